@@ -92,6 +92,8 @@ private slots:
     void failedCommitIsReported();
     void missingClientCountsAsFailedUpdate_data();
     void missingClientCountsAsFailedUpdate();
+    void conflictedFileIsNotLoaded_data();
+    void conflictedFileIsNotLoaded();
     void syncOffRunsNoClient();
 
 private:
@@ -100,7 +102,7 @@ private:
     QStringList categories() const;
     int youngestRevision() const;
     QString progressMessageShowing() const;
-    void expectAlert(const QString& message);
+    void expectAlert(const QString& message, const QString& title = "WARNING");
     // The system's request to open a file, with no current file: the unnamed model is discarded.
     void openWithoutCurrentFile(const QString& path);
 
@@ -191,10 +193,10 @@ QString TestSync::progressMessageShowing() const
     return QString();
 }
 
-void TestSync::expectAlert(const QString& message)
+void TestSync::expectAlert(const QString& message, const QString& title)
 {
     // The progress window has gone before anything is said to the user.
-    cwSheetAnswerer::instance().expect("WARNING", message, "OK", [this](QDialog*) {
+    cwSheetAnswerer::instance().expect(title, message, "OK", [this](QDialog*) {
         QCOMPARE(progressMessageShowing(), QString());
     });
 }
@@ -370,6 +372,48 @@ void TestSync::missingClientCountsAsFailedUpdate()
     expectAlert("File operations not allowed due to SVN sync failure!\n");
     _source->menuSave();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
+}
+
+void TestSync::conflictedFileIsNotLoaded_data()
+{
+    QTest::addColumn<bool>("detach");
+    QTest::newRow("waited for") << false;
+    QTest::newRow("detached") << true;
+}
+
+// svn update ends with status 0 also when it leaves the file in conflict, full of its markers.
+void TestSync::conflictedFileIsNotLoaded()
+{
+    QFETCH(bool, detach);
+    QVERIFY(writeFile(_file, dataFile({"Food", "Car"})));  // clashes with revision 2's Rent
+    const QString alert = "SVN update left " + _file
+                          + " in conflict!\nSVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r2.\n"
+                            "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
+    if (detach) {
+        expectAlert(alert, "SVN Conflict");
+        startProgram(true, _file);
+        QTRY_VERIFY_WITH_TIMEOUT(cwSheetAnswerer::instance().allAnswered(), 30000);
+        QTRY_VERIFY(_source->getMainWindow()->isEnabled());
+    } else {
+        startProgram(true, QString());
+        cwSheetAnswerer::instance().expectFile(
+            "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
+        expectAlert(alert, "SVN Conflict");
+        _source->openFile(_file);
+    }
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(categories(), QStringList());
+    QCOMPARE(_source->getFileName(), _file);
+    const QString conflicted = readFile(_file);
+    QVERIFY2(conflicted.contains("<<<<<<< .mine"), qPrintable(conflicted));
+    QVERIFY(QFile::exists(_file + ".mine"));
+
+    // The gate of a failed update holds: quitting writes nothing over svn's file.
+    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    _source->menuQuit();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(readFile(_file), conflicted);
+    QCOMPARE(youngestRevision(), 2);
 }
 
 void TestSync::syncOffRunsNoClient()
