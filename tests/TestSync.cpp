@@ -376,19 +376,36 @@ void TestSync::missingClientCountsAsFailedUpdate()
 
 void TestSync::conflictedFileIsNotLoaded_data()
 {
+    QTest::addColumn<QString>("clash");
     QTest::addColumn<bool>("detach");
-    QTest::newRow("waited for") << false;
-    QTest::newRow("detached") << true;
+    QTest::addColumn<QString>("copies");
+    const QString textCopies = "SVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r2.\n";
+    QTest::newRow("edited on both sides, waited for") << "edited" << false << textCopies;
+    QTest::newRow("edited on both sides, detached") << "edited" << true << textCopies;
+    QTest::newRow("deleted in the repository, edited here") << "deleted" << false << QString();
+    // The update itself fails, so it would load the file whatever its state.
+    QTest::newRow("left unresolved, repository gone") << "unresolved" << false << textCopies;
 }
 
 // svn update ends with status 0 also when it leaves the file in conflict, full of its markers.
 void TestSync::conflictedFileIsNotLoaded()
 {
+    QFETCH(QString, clash);
     QFETCH(bool, detach);
+    QFETCH(QString, copies);
+    if (clash == "deleted")
+        QCOMPARE(run("svn", {"update", "-q", _wc}).status, 0);
     QVERIFY(writeFile(_file, dataFile({"Food", "Car"})));  // clashes with revision 2's Rent
-    const QString alert = "SVN update left " + _file
-                          + " in conflict!\nSVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r2.\n"
-                            "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
+    if (clash == "deleted") {
+        const QString other = _dir->filePath("other");
+        QCOMPARE(run("svn", {"rm", "-q", other + "/budget.txt"}).status, 0);
+        QCOMPARE(run("svn", {"commit", "-q", "-m", "gone", other}).status, 0);
+    } else if (clash == "unresolved") {
+        QCOMPARE(run("svn", {"update", "-q", "--accept", "postpone", _wc}).status, 0);
+        QVERIFY(QDir().rename(_repo, _repo + " gone"));
+    }
+    const QString alert = "SVN update left " + _file + " in conflict!\n" + copies
+                          + "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
     if (detach) {
         expectAlert(alert, "SVN Conflict");
         startProgram(true, _file);
@@ -405,15 +422,16 @@ void TestSync::conflictedFileIsNotLoaded()
     QCOMPARE(categories(), QStringList());
     QCOMPARE(_source->getFileName(), _file);
     const QString conflicted = readFile(_file);
-    QVERIFY2(conflicted.contains("<<<<<<< .mine"), qPrintable(conflicted));
-    QVERIFY(QFile::exists(_file + ".mine"));
+    if (!copies.isEmpty()) {
+        QVERIFY2(conflicted.contains("<<<<<<< .mine"), qPrintable(conflicted));
+        QVERIFY(QFile::exists(_file + ".mine"));
+    }
 
-    // The gate of a failed update holds: quitting writes nothing over svn's file.
+    // The gate of a failed update holds: quitting writes nothing over the file svn left.
     expectAlert("File operations not allowed due to SVN sync failure!\n");
     _source->menuQuit();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QCOMPARE(readFile(_file), conflicted);
-    QCOMPARE(youngestRevision(), 2);
 }
 
 void TestSync::syncOffRunsNoClient()

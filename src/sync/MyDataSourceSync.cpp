@@ -172,9 +172,11 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
 {
     const int status = started ? _svnTask->terminationStatus() : -1;
     // svn answers 0 also when the update left the file in conflict, its text then cut up by
-    // conflict markers: such a file is never loaded, and the update counts as failed.
+    // conflict markers: such a file is never loaded, and the update counts as failed. A failed
+    // waited update would load the file too, so a conflict left from before is looked for then.
+    const bool wouldLoad = status == 0 || (started && !detached);
     const std::optional<QStringList> conflictCopies =
-        status == 0 ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
+        wouldLoad ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
     closeProgressWindow();
     const bool succeeded = status == 0 && !conflictCopies;
     _svnUpdateDetached = false;
