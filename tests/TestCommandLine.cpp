@@ -13,6 +13,8 @@ private slots:
     void table_data();
     void table();
     void fileNames();
+    void fieldsKeepEveryByte_data();
+    void fieldsKeepEveryByte();
     void unreadableFiles_data();
     void unreadableFiles();
     void help();
@@ -85,6 +87,47 @@ void TestCommandLine::fileNames()
         QCOMPARE(process.readAllStandardError(), QByteArray());
         QCOMPARE(process.readAllStandardOutput().count('\n'), 5);
     }
+}
+
+void TestCommandLine::fieldsKeepEveryByte_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray name("Groc\0eries", 10);
+    QTest::newRow("table") << QStringList{"--table"}
+                           << kHeader.toUtf8() + "Budget\t\t2500" + QByteArray("\t2500").repeated(11) + "\n"
+                                  + "Remain\t\t2454" + QByteArray("\t2500").repeated(11) + "\n"
+                                  + QByteArray("-----\t").repeated(13) + "-----\n" + name + "\t45\t45"
+                                  + QByteArray("\t0").repeated(11) + "\n";
+    QTest::newRow("register") << QStringList{"--register", "jan"}
+                              << "R\tAmount\tDay\tDescription\tCategory\tNote\n"
+                                 "X\t45.20\t3\t" + QByteArray("Mar\0ket", 7) + "\t" + name + "\t"
+                                     + QByteArray("week\0ly", 7) + "\nBudget: 2500\nRemain: 2454.8\n";
+}
+
+// A NUL byte inside a name, description or note is text like any other: nothing after it is
+// cut from the output.
+void TestCommandLine::fieldsKeepEveryByte()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected);
+    QFile fixture(kFixture);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll()
+                                 .replace("Groceries", QByteArray("Groc\0eries", 10))
+                                 .replace("Market", QByteArray("Mar\0ket", 7))
+                                 .replace("weekly", QByteArray("week\0ly", 7));
+    QTemporaryDir dir;
+    QFile file(dir.filePath("year.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    QProcess process;
+    process.start(COINWICK_BINARY, options << file.fileName());
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.readAllStandardOutput(), expected);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 void TestCommandLine::unreadableFiles_data()

@@ -63,6 +63,13 @@ void TestLineArray::lines_data()
     QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9\r\n\xe2\x82\xac 5") << QStringList{"Café", "€ 5"};
     QTest::newRow("not UTF-8 reads as Latin-1") << QByteArray("Caf\xe9\r\n\xff\x80")
                                                 << QStringList{"Café", QString::fromLatin1("\xff\x80")};
+    // Each line is decoded on its own: one stray byte leaves every other line's names intact.
+    QTest::newRow("one Latin-1 line among UTF-8 lines")
+        << QByteArray("Caf\xc3\xa9\r\nCaf\xe9\r\n\xe2\x82\xac 5") << QStringList{"Café", "Café", "€ 5"};
+    QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("Caf\xc3\xa9\r\nCaf\xc3")
+                                                   << QStringList{"Café", QString::fromLatin1("Caf\xc3")};
+    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\r\nC\xe9\0", 8)
+                                    << QStringList{QString("a") + QChar(0) + "b", QString::fromLatin1("C\xe9\0", 3)};
 }
 
 void TestLineArray::lines()

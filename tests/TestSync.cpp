@@ -92,6 +92,8 @@ private slots:
     void failedCommitIsReported();
     void missingClientCountsAsFailedUpdate_data();
     void missingClientCountsAsFailedUpdate();
+    void conflictedFileIsNotLoaded_data();
+    void conflictedFileIsNotLoaded();
     void syncOffRunsNoClient();
 
 private:
@@ -100,7 +102,7 @@ private:
     QStringList categories() const;
     int youngestRevision() const;
     QString progressMessageShowing() const;
-    void expectAlert(const QString& message);
+    void expectAlert(const QString& message, const QString& title = "WARNING");
     // The system's request to open a file, with no current file: the unnamed model is discarded.
     void openWithoutCurrentFile(const QString& path);
 
@@ -191,10 +193,10 @@ QString TestSync::progressMessageShowing() const
     return QString();
 }
 
-void TestSync::expectAlert(const QString& message)
+void TestSync::expectAlert(const QString& message, const QString& title)
 {
     // The progress window has gone before anything is said to the user.
-    cwSheetAnswerer::instance().expect("WARNING", message, "OK", [this](QDialog*) {
+    cwSheetAnswerer::instance().expect(title, message, "OK", [this](QDialog*) {
         QCOMPARE(progressMessageShowing(), QString());
     });
 }
@@ -370,6 +372,66 @@ void TestSync::missingClientCountsAsFailedUpdate()
     expectAlert("File operations not allowed due to SVN sync failure!\n");
     _source->menuSave();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
+}
+
+void TestSync::conflictedFileIsNotLoaded_data()
+{
+    QTest::addColumn<QString>("clash");
+    QTest::addColumn<bool>("detach");
+    QTest::addColumn<QString>("copies");
+    const QString textCopies = "SVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r2.\n";
+    QTest::newRow("edited on both sides, waited for") << "edited" << false << textCopies;
+    QTest::newRow("edited on both sides, detached") << "edited" << true << textCopies;
+    QTest::newRow("deleted in the repository, edited here") << "deleted" << false << QString();
+    // The update itself fails, so it would load the file whatever its state.
+    QTest::newRow("left unresolved, repository gone") << "unresolved" << false << textCopies;
+}
+
+// svn update ends with status 0 also when it leaves the file in conflict, full of its markers.
+void TestSync::conflictedFileIsNotLoaded()
+{
+    QFETCH(QString, clash);
+    QFETCH(bool, detach);
+    QFETCH(QString, copies);
+    if (clash == "deleted")
+        QCOMPARE(run("svn", {"update", "-q", _wc}).status, 0);
+    QVERIFY(writeFile(_file, dataFile({"Food", "Car"})));  // clashes with revision 2's Rent
+    if (clash == "deleted") {
+        const QString other = _dir->filePath("other");
+        QCOMPARE(run("svn", {"rm", "-q", other + "/budget.txt"}).status, 0);
+        QCOMPARE(run("svn", {"commit", "-q", "-m", "gone", other}).status, 0);
+    } else if (clash == "unresolved") {
+        QCOMPARE(run("svn", {"update", "-q", "--accept", "postpone", _wc}).status, 0);
+        QVERIFY(QDir().rename(_repo, _repo + " gone"));
+    }
+    const QString alert = "SVN update left " + _file + " in conflict!\n" + copies
+                          + "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
+    if (detach) {
+        expectAlert(alert, "SVN Conflict");
+        startProgram(true, _file);
+        QTRY_VERIFY_WITH_TIMEOUT(cwSheetAnswerer::instance().allAnswered(), 30000);
+        QTRY_VERIFY(_source->getMainWindow()->isEnabled());
+    } else {
+        startProgram(true, QString());
+        cwSheetAnswerer::instance().expectFile(
+            "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
+        expectAlert(alert, "SVN Conflict");
+        _source->openFile(_file);
+    }
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(categories(), QStringList());
+    QCOMPARE(_source->getFileName(), _file);
+    const QString conflicted = readFile(_file);
+    if (!copies.isEmpty()) {
+        QVERIFY2(conflicted.contains("<<<<<<< .mine"), qPrintable(conflicted));
+        QVERIFY(QFile::exists(_file + ".mine"));
+    }
+
+    // The gate of a failed update holds: quitting writes nothing over the file svn left.
+    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    _source->menuQuit();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(readFile(_file), conflicted);
 }
 
 void TestSync::syncOffRunsNoClient()

@@ -38,9 +38,11 @@ const char* const kUsage =
 
 const QStringList kOptions = {"--table", "--register", "--envelope", "--raw", "--help"};
 
+// Every byte of the text, a NUL inside a field included.
 void write(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
 }
 }  // namespace
 

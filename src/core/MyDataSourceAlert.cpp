@@ -29,7 +29,7 @@ int MyDataSource::modalAlertMessage(const QString& message, const QString& title
     QByteArray text = message.toUtf8();
     if (!text.endsWith('\n'))
         text.append('\n');
-    std::fputs(text.constData(), stderr);
+    std::fwrite(text.constData(), 1, text.size(), stderr);
     std::fflush(stderr);
     return 1;
 }

@@ -5,15 +5,40 @@
 #include <QUrl>
 
 namespace {
-// The writer writes UTF-8; text that is not valid UTF-8 is read as Latin-1, so that no
-// file is refused and no byte lost for its encoding.
+const QByteArray lineEnd("\r\n");
+
+// One line's bytes as UTF-8 when they are valid UTF-8, otherwise as Latin-1, so that no file
+// is refused and no byte lost for its encoding. A byte order mark is dropped only where the
+// file begins.
+QString decodeLine(QByteArrayView bytes, bool fileStart)
+{
+    QStringDecoder::Flags flags = QStringDecoder::Flag::Stateless;
+    if (!fileStart)
+        flags |= QStringDecoder::Flag::ConvertInitialBom;
+    QStringDecoder utf8(QStringDecoder::Utf8, flags);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// The writer writes UTF-8. Each line is decoded on its own, so that one line of another
+// encoding leaves the names on every other line as they were written.
 QString decodeText(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return QString::fromLatin1(bytes);
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = bytes.indexOf(lineEnd, start);
+        text += decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0);
+        if (end < 0)
+            return text;
+        text += u"\r\n";
+        start = end + lineEnd.size();
+    }
 }
 }  // namespace
 

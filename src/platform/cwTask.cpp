@@ -21,6 +21,17 @@ bool cwTask::launch(const QString& launchPath, const QStringList& arguments)
     return _launched;
 }
 
+void cwTask::captureOutput()
+{
+    _process->setProcessChannelMode(QProcess::SeparateChannels);
+    _process->setStandardErrorFile(QProcess::nullDevice());
+}
+
+QByteArray cwTask::readStandardOutput()
+{
+    return _process->readAllStandardOutput();
+}
+
 bool cwTask::isRunning() const
 {
     return _process->state() != QProcess::NotRunning;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,11 @@ public:
     // Starts the program; false when it could not be started (nothing then runs, and no
     // termination notice follows).
     bool launch(const QString& launchPath, const QStringList& arguments);
+
+    // Keeps what the child writes for readStandardOutput() instead of passing it on; its
+    // error output is dropped. Called before launch.
+    void captureOutput();
+    QByteArray readStandardOutput();
 
     bool isRunning() const;
 

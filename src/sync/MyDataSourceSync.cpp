@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMap>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 #include "cwProgressWinController.h"
 #include "cwSvnClient.h"
@@ -14,11 +19,16 @@ namespace {
 
 constexpr int pollMilliseconds = 10;
 
-// The folder that holds the file: the name without its last path component. An escaped name
-// (one holding "%") is unescaped first, since an escaped folder names no real folder.
+// The file on disk: an escaped name (one holding "%") is unescaped, since it names no real file.
+QString svnPath(const QString& fileName)
+{
+    return fileName.contains('%') ? QUrl::fromPercentEncoding(fileName.toUtf8()) : fileName;
+}
+
+// The folder that holds the file: the name without its last path component.
 QString svnFolder(const QString& fileName)
 {
-    const QString path = fileName.contains('%') ? QUrl::fromPercentEncoding(fileName.toUtf8()) : fileName;
+    const QString path = svnPath(fileName);
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
         return QString();
@@ -39,6 +49,50 @@ void pauseOneSecond()
         keepProgressMoving();
         QThread::msleep(pollMilliseconds);
     }
+}
+
+// Whether svn holds the file in conflict, and if so the copies it kept beside it (yours, the
+// base, the repository's) by name. Nothing when it is not in conflict or svn cannot say: a
+// file svn does not track, for one, is loaded as it is.
+std::optional<QStringList> svnConflictCopies(const QString& path)
+{
+    cwTask info;
+    info.captureOutput();
+    if (!info.launch(svnClientPath(), {QStringLiteral("info"), QStringLiteral("--xml"), path}))
+        return std::nullopt;
+    while (info.isRunning()) {
+        info.waitForExit(pollMilliseconds);
+        keepProgressMoving();
+    }
+    if (info.terminationStatus() != 0)
+        return std::nullopt;
+
+    static const QStringList copyElements = {QStringLiteral("prev-wc-file"), QStringLiteral("prev-base-file"),
+                                             QStringLiteral("cur-base-file")};
+    QXmlStreamReader xml(info.readStandardOutput());
+    bool conflicted = false;
+    QMap<qsizetype, QString> copies;  // in the order of copyElements
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString element = xml.name().toString();
+        if (element == u"conflict" || element == u"tree-conflict")
+            conflicted = true;
+        const qsizetype copy = copyElements.indexOf(element);
+        if (copy >= 0)
+            copies.insert(copy, QFileInfo(xml.readElementText()).fileName());
+    }
+    if (!conflicted)
+        return std::nullopt;
+    return copies.values();
+}
+
+QString svnConflictMessage(const QString& path, const QStringList& copies)
+{
+    QString message = QStringLiteral("SVN update left %1 in conflict!\n").arg(path);
+    if (!copies.isEmpty())
+        message += QStringLiteral("SVN kept the copies %1.\n").arg(copies.join(QStringLiteral(", ")));
+    return message + QStringLiteral("Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.");
 }
 
 }  // namespace
@@ -116,27 +170,37 @@ void MyDataSource::waitForSvnUpdate()
 
 void MyDataSource::finishSvnUpdate(bool detached, bool started)
 {
-    closeProgressWindow();
     const int status = started ? _svnTask->terminationStatus() : -1;
-    const bool succeeded = status == 0;
+    // svn answers 0 also when the update left the file in conflict, its text then cut up by
+    // conflict markers: such a file is never loaded, and the update counts as failed. A failed
+    // waited update would load the file too, so a conflict left from before is looked for then.
+    const bool wouldLoad = status == 0 || (started && !detached);
+    const std::optional<QStringList> conflictCopies =
+        wouldLoad ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
+    closeProgressWindow();
+    const bool succeeded = status == 0 && !conflictCopies;
     _svnUpdateDetached = false;
 
-    // A waited update loads the file whatever its outcome; a detached one only after success.
-    if (!detached || succeeded) {
+    // A waited update loads the file whatever its status; a detached one only after success.
+    if (succeeded || (!detached && !conflictCopies)) {
         _fileSynced = true;
         loadFile(_pendingFile);
     }
     if (!succeeded) {
         _fileSynced = false;
         _syncFailed = true;
+        QString title = QStringLiteral("WARNING");
         QString message;
-        if (!started)
+        if (conflictCopies) {
+            title = QStringLiteral("SVN Conflict");
+            message = svnConflictMessage(svnPath(_pendingFile), *conflictCopies);
+        } else if (!started)
             message = QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
         else if (detached)
             message = QStringLiteral("SVN update returned status %1!\nFile NOT loaded.").arg(status);
         else
             message = QStringLiteral("SVN update returned status %1!\n").arg(status);
-        modalAlertMessage(message, QStringLiteral("WARNING"), false, _mainWindow);
+        modalAlertMessage(message, title, false, _mainWindow);
     }
     releaseSvnTask();
     _pendingFile.clear();
