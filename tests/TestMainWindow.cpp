@@ -103,6 +103,8 @@ private slots:
     void badStoredValueReportedOnce();
     void registerWrittenBackOnTabSwitch();
     void alertDuringAlertIsStacked();
+    void alertsWorkAfterRefusedEnvelope_data();
+    void alertsWorkAfterRefusedEnvelope();
 
     void saveWithoutNameCancelled();
     void failedWriteSavesUnderNewName();
@@ -395,6 +397,52 @@ void TestMainWindow::alertDuringAlertIsStacked()
     answers.expect("Second", "Two", "Cancel");
     QCOMPARE(p.source.modalAlertMessage("One", "First", true, nullptr), 1);
     QCOMPARE(inner, 0);
+}
+
+void TestMainWindow::alertsWorkAfterRefusedEnvelope_data()
+{
+    QTest::addColumn<bool>("fromRegister");
+    QTest::newRow("register's envelope button") << true;
+    QTest::newRow("budget cell") << false;
+}
+
+void TestMainWindow::alertsWorkAfterRefusedEnvelope()
+{
+    // The refusal is shown over the envelope sheet, which goes away when it closes; the
+    // notice must not go with it.
+    QFETCH(bool, fromRegister);
+    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    Program p;
+    p.addCategory("Food");
+    auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect(QString(), QString(), "Close", [](QDialog* sheet) {
+        auto* envelopes = sheet->findChild<cwTableView*>();
+        envelopes->editColumn(1, 0, true);
+        auto* editor = qobject_cast<QLineEdit*>(envelopes->indexWidget(envelopes->model()->index(0, 1)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "abc");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!envelopes->indexWidget(envelopes->model()->index(0, 1)));
+    });
+    answers.expect("Currency Conversion Error", amountAlert, "OK");
+    if (fromRegister) {
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(p.button("_fillEnvelope"), Qt::LeftButton);
+    } else {
+        QVERIFY(!p.doubleClick(0, "jan"));
+        tabs->setCurrentIndex(1);
+    }
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().value("amount"), QString("0"));
+
+    answers.expect("Error", "Please select item(s) to delete.", "OK");
+    QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
+    QVERIFY(answers.allAnswered());
+    answers.expect("Error", "Please select item(s) to delete.", "OK");
+    QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
+    QVERIFY(answers.allAnswered());
 }
 
 void TestMainWindow::saveWithoutNameCancelled()
