@@ -114,6 +114,8 @@ private slots:
     void recentDocumentsReopen();
     void reopeningCurrentFileDropsChanges();
     void newFileErasesModel();
+    void untitledEmptyYearLeavesWithoutAsking_data();
+    void untitledEmptyYearLeavesWithoutAsking();
 
 private:
     QTemporaryDir _files;
@@ -581,6 +583,54 @@ void TestMainWindow::newFileErasesModel()
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----"}));
     QCOMPARE(p.cell(0, "may"), QString("0"));
     QCOMPARE(p.source.getFileName(), QString());
+}
+
+void TestMainWindow::untitledEmptyYearLeavesWithoutAsking_data()
+{
+    // An untitled year without categories and budgets holds nothing to save; one with a
+    // budget does, and is still offered for saving.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("budget");
+    QTest::newRow("new") << "new" << "0";
+    QTest::newRow("open") << "open" << "0";
+    QTest::newRow("open request") << "open request" << "0";
+    QTest::newRow("quit") << "quit" << "0";
+    QTest::newRow("budget written as zero") << "quit" << "0.00";
+    QTest::newRow("new with a budget") << "new" << "120";
+    QTest::newRow("open request with a budget") << "open request" << "120";
+}
+
+void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, budget);
+    const QString path = _files.filePath("groceries.txt");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", path));
+
+    Program p;
+    p.source.getMonthlyBudget()["apr"] = budget;
+    const bool holdsSomething = budget == "120";
+    auto& answers = cwSheetAnswerer::instance();
+    if (holdsSomething)
+        answers.expectFile(unsavedMessage, QString());
+    if (command == "new") {
+        p.action("actionNew")->trigger();
+    } else if (command == "open") {
+        answers.expectFile(QString(), path);
+        p.action("actionOpen")->trigger();
+    } else if (command == "open request") {
+        QVERIFY(p.source.openFile(path));
+    } else {
+        p.action("actionQuit")->trigger();
+        QCOMPARE(p.terminated.count(), 1);
+    }
+    QVERIFY(answers.allAnswered());
+    if (command.startsWith("open")) {
+        QCOMPARE(p.source.getFileName().isEmpty(), false);
+        QVERIFY(p.names().size() > 3);
+    }
+    QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
 }
 
 CW_TEST_MAIN(TestMainWindow)
