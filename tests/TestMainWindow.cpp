@@ -103,6 +103,8 @@ private slots:
     void badStoredValueReportedOnce();
     void registerWrittenBackOnTabSwitch();
     void alertDuringAlertIsStacked();
+    void alertsWorkAfterRefusedEnvelope_data();
+    void alertsWorkAfterRefusedEnvelope();
 
     void saveWithoutNameCancelled();
     void failedWriteSavesUnderNewName();
@@ -112,6 +114,8 @@ private slots:
     void recentDocumentsReopen();
     void reopeningCurrentFileDropsChanges();
     void newFileErasesModel();
+    void untitledEmptyYearLeavesWithoutAsking_data();
+    void untitledEmptyYearLeavesWithoutAsking();
 
 private:
     QTemporaryDir _files;
@@ -397,6 +401,52 @@ void TestMainWindow::alertDuringAlertIsStacked()
     QCOMPARE(inner, 0);
 }
 
+void TestMainWindow::alertsWorkAfterRefusedEnvelope_data()
+{
+    QTest::addColumn<bool>("fromRegister");
+    QTest::newRow("register's envelope button") << true;
+    QTest::newRow("budget cell") << false;
+}
+
+void TestMainWindow::alertsWorkAfterRefusedEnvelope()
+{
+    // The refusal is shown over the envelope sheet, which goes away when it closes; the
+    // notice must not go with it.
+    QFETCH(bool, fromRegister);
+    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    Program p;
+    p.addCategory("Food");
+    auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect(QString(), QString(), "Close", [](QDialog* sheet) {
+        auto* envelopes = sheet->findChild<cwTableView*>();
+        envelopes->editColumn(1, 0, true);
+        auto* editor = qobject_cast<QLineEdit*>(envelopes->indexWidget(envelopes->model()->index(0, 1)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "abc");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!envelopes->indexWidget(envelopes->model()->index(0, 1)));
+    });
+    answers.expect("Currency Conversion Error", amountAlert, "OK");
+    if (fromRegister) {
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(p.button("_fillEnvelope"), Qt::LeftButton);
+    } else {
+        QVERIFY(!p.doubleClick(0, "jan"));
+        tabs->setCurrentIndex(1);
+    }
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().value("amount"), QString("0"));
+
+    answers.expect("Error", "Please select item(s) to delete.", "OK");
+    QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
+    QVERIFY(answers.allAnswered());
+    answers.expect("Error", "Please select item(s) to delete.", "OK");
+    QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
+    QVERIFY(answers.allAnswered());
+}
+
 void TestMainWindow::saveWithoutNameCancelled()
 {
     Program p;
@@ -533,6 +583,54 @@ void TestMainWindow::newFileErasesModel()
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----"}));
     QCOMPARE(p.cell(0, "may"), QString("0"));
     QCOMPARE(p.source.getFileName(), QString());
+}
+
+void TestMainWindow::untitledEmptyYearLeavesWithoutAsking_data()
+{
+    // An untitled year without categories and budgets holds nothing to save; one with a
+    // budget does, and is still offered for saving.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("budget");
+    QTest::newRow("new") << "new" << "0";
+    QTest::newRow("open") << "open" << "0";
+    QTest::newRow("open request") << "open request" << "0";
+    QTest::newRow("quit") << "quit" << "0";
+    QTest::newRow("budget written as zero") << "quit" << "0.00";
+    QTest::newRow("new with a budget") << "new" << "120";
+    QTest::newRow("open request with a budget") << "open request" << "120";
+}
+
+void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, budget);
+    const QString path = _files.filePath("groceries.txt");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", path));
+
+    Program p;
+    p.source.getMonthlyBudget()["apr"] = budget;
+    const bool holdsSomething = budget == "120";
+    auto& answers = cwSheetAnswerer::instance();
+    if (holdsSomething)
+        answers.expectFile(unsavedMessage, QString());
+    if (command == "new") {
+        p.action("actionNew")->trigger();
+    } else if (command == "open") {
+        answers.expectFile(QString(), path);
+        p.action("actionOpen")->trigger();
+    } else if (command == "open request") {
+        QVERIFY(p.source.openFile(path));
+    } else {
+        p.action("actionQuit")->trigger();
+        QCOMPARE(p.terminated.count(), 1);
+    }
+    QVERIFY(answers.allAnswered());
+    if (command.startsWith("open")) {
+        QCOMPARE(p.source.getFileName().isEmpty(), false);
+        QVERIFY(p.names().size() > 3);
+    }
+    QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
 }
 
 CW_TEST_MAIN(TestMainWindow)

@@ -178,13 +178,16 @@ void TestPlatform::sheetsNestAndKeepTheirContents()
     outer.inner = &inner;
     auto& answers = cwSheetAnswerer::instance();
     answers.expect("Outer", QString(), "Nested");
-    answers.expect("Inner", QString(), "Done");
+    QWidget* stackedOn = nullptr;
+    answers.expect("Inner", QString(), "Done", [&](QDialog* sheet) { stackedOn = sheet->parentWidget(); });
     answers.expect("Outer", QString(), "Done");
     outer._edit->setText("typed once");
     outer.open(window(), "Outer");
     QCOMPARE(inner.log, QStringList({"closed while visible", "returned Inner"}));
     QCOMPARE(outer.log, QStringList({"inner returned", "closed while visible", "returned Outer"}));
-    QCOMPARE(inner.sheetWindow()->parentWidget(), outer.sheetWindow());
+    // The inner sheet hung from the outer one while it showed, and from nothing once it closed.
+    QCOMPARE(stackedOn, outer.sheetWindow());
+    QCOMPARE(inner.sheetWindow()->parentWidget(), nullptr);
 
     // A second opening finds the controls as the first left them.
     answers.expect("Outer", QString(), "Done");

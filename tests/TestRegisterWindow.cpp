@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "MyDataSource.h"
@@ -26,6 +27,7 @@ private slots:
     void deleteAnsweredBothWays();
     void carryOverAnsweredBothWays();
     void openEditIsCountedWhenTheBudgetTabShows();
+    void helpDescribesTheRegisterAsItIs();
 
 private:
     QPushButton* button(const char* name) const;
@@ -144,6 +146,34 @@ void TestRegisterWindow::openEditIsCountedWhenTheBudgetTabShows()
     QCOMPARE(list("Food", "mar").at(1).value("amount"), QString("120.00"));
     QCOMPARE(_source->getCatArray().at(3).value("mar"), QString("150"));
     QCOMPARE(_source->getCatArray().at(1).value("mar"), QString("-50"));
+}
+
+void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
+{
+    // Which cell Add opens for typing, and where the totals stand, as the window has them.
+    button("registerAdd")->click();
+    QString column;
+    const int added = _table->model()->rowCount() - 1;
+    for (int c = 0; c < _table->model()->columnCount(); ++c) {
+        if (_table->indexWidget(_table->model()->index(added, c)))
+            column = _table->model()->headerData(c, Qt::Horizontal).toString().toLower();
+    }
+    QVERIFY(!column.isEmpty());
+    QWidget* window = _source->getMainWindow();
+    const int totalsTop = window->findChild<QLabel*>("registerRemainAmount")->mapTo(window, QPoint()).y();
+    const QString place = totalsTop < _table->mapTo(window, QPoint()).y() ? "above the list" : "below the list";
+
+    button("registerHelp")->click();
+    QTextBrowser* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+            help = browser;
+    }
+    QVERIFY(help);
+    const QString text = help->toPlainText().simplified();
+    help->close();
+    QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
+    QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

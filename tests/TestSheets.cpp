@@ -4,6 +4,7 @@
 
 #include "cwAboutWinCtrl.h"
 #include "cwNotifyWinCtrl.h"
+#include "cwPrefWindowCtrl.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -20,6 +21,8 @@ private slots:
     void noticeShowsEveryLine();
     void escapeAnswersAsTheSheetWould();
     void aboutSheetIsReused();
+    void reusedSheetOutlivesTheSheetItWasShownOver_data();
+    void reusedSheetOutlivesTheSheetItWasShownOver();
 
 private:
     QWidget _window;
@@ -103,6 +106,47 @@ void TestSheets::aboutSheetIsReused()
     answers.expect("About Window", "Coinwick 1.0\nsecond", "Close");
     about.openCustomModalSheet(&_window, "About Window", "Coinwick 1.0\nsecond");
     QCOMPARE(about.sheetWindow(), first);
+}
+
+void TestSheets::reusedSheetOutlivesTheSheetItWasShownOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("notice") << "notice";
+    QTest::newRow("about") << "about";
+    QTest::newRow("preferences") << "preferences";
+}
+
+void TestSheets::reusedSheetOutlivesTheSheetItWasShownOver()
+{
+    // A sheet made once and kept is shown over another sheet, which is then closed and
+    // destroyed, as a sheet made for one use is; the kept sheet must still open afterwards.
+    QFETCH(QString, kind);
+    cwAboutWinCtrl about;
+    cwPrefWindowCtrl preferences;
+    std::function<void(QWidget*)> open;
+    QString title;
+    QString button = "Close";
+    if (kind == "notice") {
+        open = [this](QWidget* parent) { _notice.modalCustomSheet(parent, "Kept", "Still here", false); };
+        title = "Kept";
+        button = "OK";
+    } else if (kind == "about") {
+        open = [&](QWidget* parent) { about.openCustomModalSheet(parent, "About Window", "Still here"); };
+        title = "About Window";
+    } else {
+        open = [&](QWidget* parent) { preferences.openCustomModalSheet(parent); };
+    }
+
+    auto& answers = cwSheetAnswerer::instance();
+    auto* host = new cwAboutWinCtrl;
+    answers.expect("Host", QString(), "Close", [&](QDialog* sheet) { open(sheet); });
+    answers.expect(title, QString(), button);
+    host->openCustomModalSheet(&_window, "Host", "Made for one use");
+    delete host;
+
+    answers.expect(title, QString(), button);
+    open(&_window);
+    QVERIFY(answers.allAnswered());
 }
 
 CW_TEST_MAIN(TestSheets)

@@ -203,8 +203,7 @@ void TestSync::expectAlert(const QString& message, const QString& title)
 
 void TestSync::openWithoutCurrentFile(const QString& path)
 {
-    cwSheetAnswerer::instance().expectFile(
-        "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
+    // The untitled year is empty: it is not offered for saving.
     _source->openFile(path);
 }
 
@@ -276,8 +275,6 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
     for (QAction* item : tagged)
         QCOMPARE(_source->validateMenuItem(item), item->property("tag").toInt() != 20005);
 
-    cwSheetAnswerer::instance().expectFile(
-        "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
     expectAlert("SVN update returned status 1!\n");
     _source->openFile(outside);
     QCOMPARE(categories(), QStringList{"Fuel"});
@@ -362,8 +359,6 @@ void TestSync::missingClientCountsAsFailedUpdate()
         QCOMPARE(categories(), QStringList());
     } else {
         startProgram(true, QString());
-        cwSheetAnswerer::instance().expectFile(
-            "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
         expectAlert(alert);
         _source->openFile(_file);
         QCOMPARE(categories(), QStringList{"Food"});

@@ -210,6 +210,8 @@ private:
     // ---- document state ----
     int _quitCount = 0;
     void selectBudgetTab();  // the register's month goes back into the model before a file command
+    bool holdsNothingToSave() const;
+    void saveBeforeLeaving();
     bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 
     // ---- synchronisation state ----

@@ -1,6 +1,7 @@
 #include "MyDataSource.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QUrl>
@@ -136,11 +137,33 @@ void MyDataSource::selectBudgetTab()
         _ourTabView->setCurrentIndex(0);
 }
 
+bool MyDataSource::holdsNothingToSave() const
+{
+    // Untitled, without a category (so without entries or envelopes) and without a budget.
+    static const QRegularExpression zero(QStringLiteral("^\\s*[+-]?(0+(\\.0*)?|\\.0+)\\s*$"));
+    if (!_fileName.isEmpty() || _catArray.size() > 3 || !_catData.isEmpty())
+        return false;
+    for (const QString& budget : _monthlyBudget) {
+        if (!zero.match(budget).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+void MyDataSource::saveBeforeLeaving()
+{
+    // New, open and quit save the year in use first; an empty untitled year has nothing to keep,
+    // and asking where to save it would only be in the way.
+    if (holdsNothingToSave())
+        return;
+    saveToFileWithSync(true, true);
+}
+
 void MyDataSource::menuNewFile()
 {
     waitForSvnUpdate();
     selectBudgetTab();
-    saveToFileWithSync(true, true);
+    saveBeforeLeaving();
     eraseAllData();
     setFileName(QString());
 }
@@ -149,7 +172,7 @@ void MyDataSource::menuOpenFile()
 {
     waitForSvnUpdate();
     selectBudgetTab();
-    saveToFileWithSync(true, true);
+    saveBeforeLeaving();
     cwOpenPanel panel;
     panel.setAllowsMultipleSelection(false);
     panel.setAllowedFileTypes({"txt"});
@@ -183,7 +206,7 @@ void MyDataSource::menuQuit()
     if (_quitCount == 0) {
         waitForSvnUpdate();
         selectBudgetTab();
-        saveToFileWithSync(true, true);
+        saveBeforeLeaving();
     }
     ++_quitCount;
     emit terminateRequested();
@@ -196,7 +219,7 @@ bool MyDataSource::openFile(const QString& path)
     if (!fileOperationsAllowed())
         return true;
     if (path != _fileName)
-        saveToFileWithSync(true, true);
+        saveBeforeLeaving();
     _fileName = path;
     loadFromFile(path, true, false);
     setFileName(_fileName);

@@ -41,6 +41,10 @@ void cwSheetCtrl::openModalSheet(QWidget* parent)
     _loop = outer;
 
     _myCustomSheet->hide();
+    // The sheet hangs from its parent only while it shows. Kept, it would go with that parent,
+    // and a parent may be a sheet made for one use (the envelope sheet, over which a refused
+    // amount is reported) while this controller and its sheet are kept for the whole run.
+    _myCustomSheet->setParent(nullptr, _myCustomSheet->windowFlags());
     // Give the keyboard back to the window the sheet hung from, so its shortcuts work at once.
     if (parentWindow && parentWindow->isVisible())
         parentWindow->activateWindow();
