@@ -129,6 +129,7 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     if (!succeeded) {
         _fileSynced = false;
         _syncFailed = true;
+        validateMenuItems();
         QString message;
         if (!started)
             message = QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
