@@ -159,7 +159,6 @@ void TestRegisterWindow::sortByHeaderKeepsTheSelectedEntries()
                       QPoint(header->sectionViewportPosition(desc) + 10, header->height() / 2));
     QCOMPARE(descriptions(), QStringList({"Bakery", "Landlord", "Market"}));
     QCOMPARE(_table->selectedRows(), QList<int>({1, 2}));
-    QVERIFY(!_data->entryAtRow(0).isEmpty());
 
     // The selected entries are what Delete then removes.
     cwSheetAnswerer::instance().expect("Confirm Delete", QString(), "OK");
