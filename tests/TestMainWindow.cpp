@@ -117,6 +117,14 @@ private slots:
     void untitledEmptyYearLeavesWithoutAsking_data();
     void untitledEmptyYearLeavesWithoutAsking();
 
+    void openEditCommittedFirst_data();
+    void openEditCommittedFirst();
+    void budgetEditorOpensWithStoredText();
+    void commandStatesAreCurrent();
+    void newFileClearsRemainWithoutCategories();
+    void preferencesUpdateTheRegisterTotals();
+    void typingOnReadOnlyCellKeepsSelection();
+
 private:
     QTemporaryDir _files;
 };
@@ -451,8 +459,10 @@ void TestMainWindow::saveWithoutNameCancelled()
 {
     Program p;
     p.addCategory("Food");
+    // Save is off without a file; the command itself still asks for a name.
+    QVERIFY(!p.action("actionSave")->isEnabled());
     cwSheetAnswerer::instance().expectFile(unsavedMessage, QString());
-    p.action("actionSave")->trigger();
+    p.source.menuSave();
     QCOMPARE(p.source.getFileName(), QString());
     QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
 }
@@ -631,6 +641,167 @@ void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
         QVERIFY(p.names().size() > 3);
     }
     QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
+void TestMainWindow::openEditCommittedFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("categoryName");  // the new category's name is open, not a Budget cell
+    for (const char* command : {"actionSave", "actionSaveAs", "actionNew", "actionOpen", "actionPrint",
+                                "actionQuit", "close"}) {
+        QTest::addRow("budget cell, %s", command) << QString(command) << false;
+        QTest::addRow("category name, %s", command) << QString(command) << true;
+    }
+}
+
+void TestMainWindow::openEditCommittedFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, categoryName);
+    const QString path = _files.filePath("open-edit.txt");
+    const QString other = _files.filePath("open-edit-as.txt");
+    QFile::remove(path);
+    QFile::remove(other);
+    Program p;
+    p.addCategory("Food");
+    p.source.setFileName(path);
+
+    // Typed, but neither Return nor Tab nor a click elsewhere has ended the edit.
+    QLineEdit* editor = nullptr;
+    if (categoryName) {
+        QTest::mouseClick(p.button("addCategoryButton"), Qt::LeftButton);
+        editor = qobject_cast<QLineEdit*>(p.table()->indexWidget(p.table()->currentIndex()));
+    } else {
+        editor = p.doubleClick(0, "jan");
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, categoryName ? "Groceries" : "777.25");
+    const QByteArray typed = categoryName ? "Groceries" : "777.25";
+
+    auto& answers = cwSheetAnswerer::instance();
+    if (command == "close") {
+        p.window()->close();
+    } else {
+        if (command == "actionSaveAs")
+            answers.expectFile("Save File AS", other);
+        if (command == "actionOpen")
+            answers.expectFile(QString(), QString());
+        if (command == "actionPrint")
+            answers.expect("Print", QString(), "Cancel");
+        p.action(qPrintable(command))->trigger();
+    }
+    QVERIFY(answers.allAnswered());
+    if (command == "actionPrint") {
+        // What printed was the model, with the edit in it.
+        QVERIFY(p.source.buildData().contains(typed));
+        return;
+    }
+    QVERIFY(readFile(command == "actionSaveAs" ? other : path).contains(typed));
+}
+
+void TestMainWindow::budgetEditorOpensWithStoredText()
+{
+    Program p;
+    p.addCategory("Food");
+    p.source.getMonthlyBudget()["jan"] = "1500.50";
+    p.source.updateTotalsForMonth("jan");
+    QCOMPARE(p.cell(0, "jan"), QString("1500"));
+    QLineEdit* editor = p.doubleClick(0, "jan");
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("1500.50"));
+    QTest::keyClick(editor, Qt::Key_Return);  // left as it was
+    QTRY_VERIFY(!p.table()->indexWidget(p.table()->currentIndex()));
+    QCOMPARE(p.source.getMonthlyBudget().value("jan"), QString("1500.50"));
+    QCOMPARE(p.cell(1, "jan"), QString("1500"));
+}
+
+void TestMainWindow::commandStatesAreCurrent()
+{
+    Program p;
+    QWidget* window = p.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // No file yet: Save has nothing to save to, before the File menu was ever opened.
+    QVERIFY(!p.action("actionSave")->isEnabled());
+    QVERIFY(p.action("actionSaveAs")->isEnabled());
+
+    auto* fileMenu = window->findChild<QMenu*>("menuFile");
+    emit fileMenu->aboutToShow();
+    p.addCategory("Food");
+    const QString path = _files.filePath("shortcut.txt");
+    cwSheetAnswerer::instance().expectFile("Save File AS", path);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QVERIFY(p.action("actionSave")->isEnabled());
+
+    // A budget changed after Save As is written by Ctrl+S, the menu not opened again.
+    QLineEdit* editor = p.doubleClick(0, "feb");
+    QVERIFY(editor);
+    p.type(editor, "640");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(path), p.source.buildData());
+    QVERIFY(readFile(path).contains("640"));
+
+    // A file that could not be kept leaves no file to save to.
+    cwSheetAnswerer::instance().expectFile("Save File AS", _files.filePath("gone/x.txt"));
+    cwSheetAnswerer::instance().expect("WARNING", QString(), "Cancel");
+    p.action("actionSaveAs")->trigger();
+    QVERIFY(!p.action("actionSave")->isEnabled());
+}
+
+void TestMainWindow::newFileClearsRemainWithoutCategories()
+{
+    Program p;
+    p.source.getMonthlyBudget()["may"] = "900";
+    p.source.updateTotalsForMonth("may");
+    QCOMPARE(p.cell(1, "may"), QString("900"));
+    cwSheetAnswerer::instance().expectFile(unsavedMessage, QString());
+    p.action("actionNew")->trigger();
+    QCOMPARE(p.cell(0, "may"), QString("0"));
+    QCOMPARE(p.cell(1, "may"), QString("0"));
+}
+
+void TestMainWindow::preferencesUpdateTheRegisterTotals()
+{
+    Program p;
+    p.addCategory("Food");
+    const QString month = p.source.monthIdString(QDate::currentDate().month() - 1);
+    p.source.getMonthlyBudget()[month] = "300";
+    cwMonthList& food = p.source.getCatDataDictionary()["Food"][month];
+    food[0].insert("amount", "120");
+    food.append({{"day", "2"}, {"amount", "50.00"}, {"desc", "Market"}, {"note", ""}, {"reconciled", " "}});
+    auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
+    tabs->setCurrentIndex(1);
+    auto* total = p.window()->findChild<QLabel*>("registerTotalAmount");
+    auto* remaining = p.window()->findChild<QLabel*>("registerRemainAmount");
+    QCOMPARE(total->text(), QString("300"));
+    QCOMPARE(remaining->text(), QString("250"));
+
+    // Envelope mode chosen while the register shows: its month's budget is the envelopes' sum at once.
+    cwSheetAnswerer::instance().expect("Preferences", QString(), "Close", [](QDialog* sheet) {
+        sheet->findChild<QAbstractButton*>("_envelopeView")->click();
+    });
+    p.action("actionPreferences")->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(total->text(), QString("120"));
+    QCOMPARE(remaining->text(), QString("70"));
+}
+
+void TestMainWindow::typingOnReadOnlyCellKeepsSelection()
+{
+    Program p;
+    p.addCategory("Food");
+    p.addCategory("Rent");
+    // A month cell of a category is worked out, not typed: keys typed on it move nothing.
+    const QModelIndex rentMarch = p.table()->model()->index(4, p.table()->columnWithIdentifier("mar"));
+    QTest::mouseClick(p.table()->viewport(), Qt::LeftButton, {}, p.table()->visualRect(rentMarch).center());
+    QCOMPARE(p.table()->selectedRow(), 4);
+    QTest::keyClicks(p.table(), "0");
+    QCOMPARE(p.table()->selectedRow(), 4);
+    QTest::keyClicks(p.table(), "10");
+    QCOMPARE(p.table()->selectedRow(), 4);
+    QCOMPARE(p.table()->currentIndex(), QModelIndex(rentMarch));
 }
 
 CW_TEST_MAIN(TestMainWindow)

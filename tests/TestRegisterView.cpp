@@ -177,11 +177,11 @@ void TestRegisterView::headerClickSorts()
     QFETCH(QStringList, order);
     clickHeader("amount");
     QCOMPARE(column("desc"), QStringList({"Cinema", "Bakery", "Market", "Landlord"}));
-    _table->selectRow(1);
+    _table->selectRow(1);  // Bakery
     clickHeader(header);
     QCOMPARE(column("desc"), order);
     QVERIFY(_table->selectionModel()->selectedColumns().isEmpty());
-    QCOMPARE(_table->selectedRows().isEmpty(), header != "reconciled");  // no jump to other entries
+    QCOMPARE(_table->selectedRows(), QList<int>({int(order.indexOf("Bakery"))}));  // the entry, not the row number
     // The table shows the new order too.
     QCOMPARE(_table->model()->index(0, _table->columnWithIdentifier("desc")).data().toString(), order.first());
 }

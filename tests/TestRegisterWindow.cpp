@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,8 @@ private slots:
     void carryOverAnsweredBothWays();
     void openEditIsCountedWhenTheBudgetTabShows();
     void helpDescribesTheRegisterAsItIs();
+    void sortByHeaderKeepsTheSelectedEntries();
+    void tabLeavesTheNewEntrysAmount();
 
 private:
     QPushButton* button(const char* name) const;
@@ -174,6 +177,37 @@ void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
     help->close();
     QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
     QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
+void TestRegisterWindow::sortByHeaderKeepsTheSelectedEntries()
+{
+    _table->selectRow(0);  // Landlord
+    _table->selectRow(2, true);  // Market
+    QHeaderView* header = _table->horizontalHeader();
+    const int desc = _table->columnWithIdentifier("desc");
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(desc) + 10, header->height() / 2));
+    QCOMPARE(descriptions(), QStringList({"Bakery", "Landlord", "Market"}));
+    QCOMPARE(_table->selectedRows(), QList<int>({1, 2}));
+
+    // The selected entries are what Delete then removes.
+    cwSheetAnswerer::instance().expect("Confirm Delete", QString(), "OK");
+    button("registerDelete")->click();
+    QCOMPARE(descriptions(), QStringList({"Bakery"}));
+}
+
+void TestRegisterWindow::tabLeavesTheNewEntrysAmount()
+{
+    button("registerAdd")->click();
+    const int row = _data->count() - 1;
+    const QModelIndex amount = _table->model()->index(row, _table->columnWithIdentifier("amount"));
+    auto* editor = qobject_cast<QLineEdit*>(_table->indexWidget(amount));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "12.5");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(_data->entryAtRow(row).value("amount"), QString("12.50"));
+    // The next cell along, the day, is open for typing now.
+    const QModelIndex day = _table->model()->index(row, _table->columnWithIdentifier("day"));
+    QTRY_VERIFY(!_table->indexWidget(amount));
+    QVERIFY(qobject_cast<QLineEdit*>(_table->indexWidget(day)));
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QProcess>
 #include <QSettings>
@@ -280,10 +279,7 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
     QCOMPARE(categories(), QStringList{"Fuel"});
     QCOMPARE(_source->getFileName(), outside);
 
-    // The File menu asks before it shows: its governed items stay off for the rest of the run.
-    auto* fileMenu = _source->getMainWindow()->findChild<QMenu*>("menuFile");
-    QVERIFY(fileMenu);
-    emit fileMenu->aboutToShow();
+    // The governed items are off at once, menu opened or not, for the rest of the run.
     for (QAction* item : tagged) {
         QVERIFY(!_source->validateMenuItem(item));
         QVERIFY(!item->isEnabled());

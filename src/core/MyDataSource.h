@@ -23,6 +23,7 @@ class cwPrefWindowCtrl;
 class cwWSBudget;
 class cwHelpWindow;
 class QAction;
+class QMenu;
 
 // The application controller: the budget model, its categories and totals, the budget
 // table, the document commands and synchronisation. One instance lives for the whole run;
@@ -64,6 +65,11 @@ public:
     void didSelectTabViewItem(int index);
     void windowWillClose();
     int getSelectedTab() const;
+    // Takes over into the model what either table's open editor holds.
+    void commitOpenEdits();
+    // Enables each command of the File menu by validateMenuItem; runs whenever what that
+    // depends on changes, so that menu, shortcut and toolbar always agree.
+    void validateMenuItems();
 
     // ---- alerts (core/MyDataSourceAlert.cpp) ----
     // 1 for OK, 0 for Cancel. Without a main window the alert is written to standard error,
@@ -118,6 +124,7 @@ public:
     int numberOfRowsInTableView() override;
     QVariant objectValueForTableColumn(const QString& column, int row) override;
     void setObjectValue(const QVariant& value, const QString& column, int row) override;
+    QVariant editValueForTableColumn(const QString& column, int row) override;  // a budget as stored
     bool shouldEditTableColumn(const QString& column, int row) override;
     bool shouldSelectRow(int row) override;
     bool writeRowsWithIndexes(const QList<int>& rows, QMimeData* pasteboard) override;
@@ -191,6 +198,7 @@ private:
     QTabWidget* _ourTabView = nullptr;
     QAbstractButton* _fillEnvelope = nullptr;
     QAbstractButton* _menuWSBudget = nullptr;
+    QMenu* _fileMenu = nullptr;
     cwNotifyWinCtrl* _dynamicAlertSheet = nullptr;  // made at the first alert with a window
 
     // ---- budget table state ----
@@ -209,9 +217,9 @@ private:
 
     // ---- document state ----
     int _quitCount = 0;
-    void selectBudgetTab();  // the register's month goes back into the model before a file command
     bool holdsNothingToSave() const;
     void saveBeforeLeaving();
+    void selectBudgetTab();  // open edits and the register's month go back into the model before a file command
     bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 
     // ---- synchronisation state ----

@@ -5,6 +5,8 @@
 
 #include "cwAboutWinCtrl.h"
 #include "cwBundle.h"
+#include "cwCheckViewCtrl.h"
+#include "cwCheckViewData.h"
 #include "cwHelpWindow.h"
 #include "cwLog.h"
 #include "cwPrefWindowCtrl.h"
@@ -53,6 +55,9 @@ void MyDataSource::openPrefsPanel()
     if (_fillEnvelope)
         _fillEnvelope->setEnabled(_envelopeMode);
     updateView();
+    // The register's month shows its budget and remainder in the mode now chosen.
+    if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())
+        _checkView->getTableViewSource()->updateTotals();
 }
 
 void MyDataSource::menuWSBudget()

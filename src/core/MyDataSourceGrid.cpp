@@ -89,6 +89,14 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
     updateTotalsForMonth(column);
 }
 
+QVariant MyDataSource::editValueForTableColumn(const QString& column, int row)
+{
+    // The Budget row shows whole numbers; its editor opens on the budget as it was typed.
+    if (row == 0 && _monthIds.contains(column))
+        return _monthlyBudget.value(column);
+    return objectValueForTableColumn(column, row);
+}
+
 bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
 {
     if (column == "average")

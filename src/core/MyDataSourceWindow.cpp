@@ -46,6 +46,7 @@ bool MyDataSource::loadMainWindow()
     _ourTableView = ui->_ourTableView;
     _fillEnvelope = ui->_fillEnvelope;
     _menuWSBudget = ui->_menuWSBudget;
+    _fileMenu = ui->menuFile;
     auto* checkView = new cwCheckViewCtrl(window, *ui);
     _checkView = checkView;
     // The register lets go of its table before the window and its tables go.
@@ -82,11 +83,8 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionPreferences, &QAction::triggered, this, &MyDataSource::openPrefsPanel);
     connect(ui->actionAbout, &QAction::triggered, this, &MyDataSource::openAboutPanel);
     connect(ui->actionHelp, &QAction::triggered, this, &MyDataSource::btnHelp);
-    connect(ui->menuFile, &QMenu::aboutToShow, this, [this, ui] {
-        for (QAction* item : ui->menuFile->actions())
-            item->setEnabled(validateMenuItem(item));
-    });
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
+    validateMenuItems();
 
     return awakeFromNib();
 }
@@ -152,4 +150,20 @@ void MyDataSource::windowWillClose()
 int MyDataSource::getSelectedTab() const
 {
     return _selectedTab;
+}
+
+void MyDataSource::commitOpenEdits()
+{
+    if (_ourTableView)
+        _ourTableView->commitEditing();
+    if (_checkView)
+        _checkView->getTableView()->commitEditing();
+}
+
+void MyDataSource::validateMenuItems()
+{
+    if (!_fileMenu)
+        return;
+    for (QAction* item : _fileMenu->actions())
+        item->setEnabled(validateMenuItem(item));
 }

@@ -4,6 +4,16 @@
 
 #include "ui_MainMenu.h"
 
+namespace {
+// The desktop's own key for a command; where the desktop has none (Save As and Quit have none
+// outside the big desktops), the usual one, so that every file command has its key.
+QKeySequence standardKey(QKeySequence::StandardKey key, const char* usual)
+{
+    const QKeySequence sequence(key);
+    return sequence.isEmpty() ? QKeySequence(QString::fromLatin1(usual)) : sequence;
+}
+}  // namespace
+
 cwMainWindow::cwMainWindow()
     : _ui(new Ui::MainMenu)
 {
@@ -11,8 +21,8 @@ cwMainWindow::cwMainWindow()
     _ui->actionNew->setShortcut(QKeySequence::New);
     _ui->actionOpen->setShortcut(QKeySequence::Open);
     _ui->actionSave->setShortcut(QKeySequence::Save);
-    _ui->actionSaveAs->setShortcut(QKeySequence::SaveAs);
-    _ui->actionQuit->setShortcut(QKeySequence::Quit);
+    _ui->actionSaveAs->setShortcut(standardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"));
+    _ui->actionQuit->setShortcut(standardKey(QKeySequence::Quit, "Ctrl+Q"));
 }
 
 cwMainWindow::~cwMainWindow() = default;

@@ -32,6 +32,7 @@ void MyDataSource::setFileName(const QString& name)
     cwUserDefaults::standardUserDefaults().setObject(name, "DataFile");
     if (_mainWindow)
         _mainWindow->setWindowTitle(QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8())));
+    validateMenuItems();
 }
 
 QString MyDataSource::getFileName() const
@@ -67,6 +68,8 @@ void MyDataSource::eraseAllData()
     while (_catArray.size() > 3)
         deleteCategoryByIndex(3);
     _reportedBadValues.clear();
+    // Without categories nothing above recomputed the Remain row.
+    updateView();
 }
 
 bool MyDataSource::writeDataFile(const QString& url, const QByteArray& contents) const
@@ -132,6 +135,7 @@ void MyDataSource::loadFromFile(const QString& path, bool sync, bool detach)
 
 void MyDataSource::selectBudgetTab()
 {
+    commitOpenEdits();
     // Selecting the budget tab writes the register's month back into the model.
     if (_selectedTab == 1 && _ourTabView)
         _ourTabView->setCurrentIndex(0);

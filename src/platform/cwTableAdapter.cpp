@@ -55,8 +55,10 @@ QVariant cwTableAdapter::data(const QModelIndex& index, int role) const
         const bool on = _source->objectValueForTableColumn(column, index.row()).toInt() != 0;
         return on ? Qt::Checked : Qt::Unchecked;
     }
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
         return _source->objectValueForTableColumn(column, index.row()).toString();
+    if (role == Qt::EditRole)
+        return _source->editValueForTableColumn(column, index.row()).toString();
     if (role == Qt::TextAlignmentRole)
         return QVariant(_table->columnAlignment(index.column()) | Qt::AlignVCenter);
     return {};

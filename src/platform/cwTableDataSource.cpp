@@ -3,6 +3,11 @@
 // A source that answers only the three required calls gets a table whose rows can be selected
 // and whose cells can be edited, without column selection and without drag and drop.
 
+QVariant cwTableDataSource::editValueForTableColumn(const QString& column, int row)
+{
+    return objectValueForTableColumn(column, row);
+}
+
 bool cwTableDataSource::shouldEditTableColumn(const QString&, int)
 {
     return true;

@@ -20,6 +20,10 @@ public:
     virtual int numberOfRowsInTableView() = 0;
     virtual QVariant objectValueForTableColumn(const QString& column, int row) = 0;
     virtual void setObjectValue(const QVariant& value, const QString& column, int row) = 0;
+    // The text an editor of the cell opens with; by default the text the cell shows. A source
+    // that shows a value shortened answers the value itself, so that an edit left unchanged
+    // hands back exactly what was stored.
+    virtual QVariant editValueForTableColumn(const QString& column, int row);
 
     // Asked when the user starts an edit of a cell (a double click, a key, a check box click).
     virtual bool shouldEditTableColumn(const QString& column, int row);

@@ -171,6 +171,8 @@ void cwTableView::editColumn(int column, int row, bool selectText)
     if (!index.isValid())
         return;
     scrollTo(index);
+    // The edited cell becomes the current one, so that Tab moves on from it.
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     _editWithoutAsking = true;
     const bool opened = openEditor(index, QAbstractItemView::AllEditTriggers, nullptr);
     _editWithoutAsking = false;
@@ -216,6 +218,10 @@ bool cwTableView::shouldEditCell(int column, int row)
     if (!source || !source->shouldSelectRow(row))
         return false;
     return source->shouldEditTableColumn(columnIdentifier(column), row);
+}
+
+void cwTableView::keyboardSearch(const QString&)
+{
 }
 
 bool cwTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

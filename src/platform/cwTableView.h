@@ -61,6 +61,9 @@ public:
     bool shouldEditCell(int column, int row);
 
 protected:
+    // Typed letters never move the selection: a key meant for a cell that cannot be edited
+    // must not leave another row selected for the next command.
+    void keyboardSearch(const QString& search) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;

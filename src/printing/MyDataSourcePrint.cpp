@@ -6,6 +6,7 @@
 
 void MyDataSource::menuPrint()
 {
+    commitOpenEdits();
     cwPrintInfo& printInfo = cwPrintInfo::sharedPrintInfo();
     std::unique_ptr<cwPrintTableView> view;
     if (_selectedTab == 0)

@@ -1,6 +1,7 @@
 #include "cwCheckViewData.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "MyDataSource.h"
 #include "cwCheckViewCtrl.h"
@@ -143,11 +144,28 @@ QRect cwCheckViewData::rectOfTableColumn(int position) const
 void cwCheckViewData::sortByMethod(int method)
 {
     _sortMethod = method;
-    cwSortEntries(_monthData, sortKey(method));
+    // The rows are put in order as numbers, so that the selected entries can stay selected in
+    // the rows the sort moves them to; equal entries keep their order, as in cwSortEntries.
+    const QString key = sortKey(method);
+    QList<int> order(_monthData.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return cwEntryCompare(_monthData.at(a), _monthData.at(b), key) < 0; });
+    const QSet<int> selected = selectedRows();
+    QList<cwRecord> sorted;
+    sorted.reserve(order.size());
+    QList<int> selectedAfter;
+    for (int from : std::as_const(order)) {
+        if (selected.contains(from))
+            selectedAfter.append(int(sorted.size()));
+        sorted.append(_monthData.at(from));
+    }
+    _monthData = sorted;
     if (_ourTableView) {
-        // A selection kept by row number would now mark other entries.
         _ourTableView->deselectAll();
         _ourTableView->reloadData();
+        for (int row : std::as_const(selectedAfter))
+            _ourTableView->selectRow(row, true);
     }
 }
 

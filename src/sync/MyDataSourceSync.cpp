@@ -190,6 +190,7 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
         _fileSynced = false;
         _syncFailed = true;
         QString title = QStringLiteral("WARNING");
+        validateMenuItems();
         QString message;
         if (conflictCopies) {
             title = QStringLiteral("SVN Conflict");
