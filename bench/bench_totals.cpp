@@ -18,7 +18,7 @@ void fillTotalsYear(MyDataSource& model, int categories)
     fillYear(model, categories);
     for (cwMonthMap& months : model.getCatDataDictionary())
         for (cwMonthList& list : months)
-            list[0][QStringLiteral("amount")] = QStringLiteral("250.00");
+            list[0].setAmount(QStringLiteral("250.00"));
     for (const QString& month : model.monthIds())
         model.getMonthlyBudget()[month] = QStringLiteral("100000");
 }

@@ -17,11 +17,7 @@ inline void fillYear(MyDataSource& model, int categories)
         for (const QString& month : model.monthIds()) {
             cwMonthList& list = months[month];
             for (int e = 0; e < 20; ++e)
-                list.append({{"day", QString::number((c + e) % 28 + 1)},
-                             {"amount", QStringLiteral("%1.%2").arg(c % 89 + e).arg(e * 7 % 100, 2, 10, QChar('0'))},
-                             {"desc", QStringLiteral("Shop %1").arg((c * 20 + e) % 4000)},
-                             {"note", e % 3 ? QString() : QStringLiteral("weekly")},
-                             {"reconciled", e % 2 ? QStringLiteral("R") : QStringLiteral(" ")}});
+                list.append(cwEntry(QString::number((c + e) % 28 + 1), QStringLiteral("%1.%2").arg(c % 89 + e).arg(e * 7 % 100, 2, 10, QChar('0')), QStringLiteral("Shop %1").arg((c * 20 + e) % 4000), e % 3 ? QString() : QStringLiteral("weekly"), e % 2 ? QStringLiteral("R") : QStringLiteral(" ")));
         }
         model.getMonthlyBudget()[model.monthIds().at(c % 12)] = QStringLiteral("50000");
     }

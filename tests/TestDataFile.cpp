@@ -44,13 +44,13 @@ struct StartedModel
     MyDataSource model;
 };
 
-cwRecord entry(const QString& day, const QString& amount, const QString& desc, const QString& note,
-               const QString& reconciled)
+cwEntry entry(const QString& day, const QString& amount, const QString& desc, const QString& note,
+              const QString& reconciled)
 {
-    return {{"day", day}, {"amount", amount}, {"desc", desc}, {"note", note}, {"reconciled", reconciled}};
+    return cwEntry(day, amount, desc, note, reconciled);
 }
 
-cwRecord envelope(const QString& amount)
+cwEntry envelope(const QString& amount)
 {
     return entry("0", amount, "__ENVELOPE__", "", " ");
 }
@@ -121,7 +121,7 @@ void TestDataFile::workedExampleReadsBack()
     buildGroceries(expected.model);
     for (cwMonthMap& months : expected.model.getCatDataDictionary())
         for (cwMonthList& list : months)
-            list[0]["amount"] = "0.00";
+            list[0].setAmount("0.00");
     expected.model.updateView();
 
     StartedModel loaded;
@@ -156,7 +156,7 @@ void TestDataFile::readerRules_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<cwMonthList>("january");  // of the first category
-    const cwRecord fresh = envelope("0");
+    const cwEntry fresh = envelope("0");
 
     QTest::newRow("pieces of amount and day lines")
         << fileText(category("Food", {"3", "7.5", "0", "__ENVELOPE__", "abc", "9\t", "shop", "1\tR\tx", "2\ta\tb\tc", "more"}))
@@ -206,7 +206,7 @@ void TestDataFile::readerRules()
     model.loadFile(writeFile(bytes));
     QVERIFY(model.takeHeadlessAlerts().isEmpty());
     QStringList loadedNames;
-    for (const cwRecord& row : model.getCatArray().mid(3))
+    for (const cwCategoryRow& row : model.getCatArray().mid(3))
         loadedNames.append(row.value("desc"));
     QCOMPARE(loadedNames, names);
     QCOMPARE(model.getCatDataDictionary().value(names[0]).value("jan"), january);
@@ -274,7 +274,7 @@ void TestDataFile::failures()
     MyDataSource& model = started.model;
     model.setFileName(path);
     QSignalSpy noted(&model, &MyDataSource::recentDocumentNoted);
-    const QList<cwRecord> rowsBefore = model.getCatArray();
+    const QList<cwCategoryRow> rowsBefore = model.getCatArray();
 
     model.loadFile(path);
     const QList<MyDataSource::HeadlessAlert> alerts = model.takeHeadlessAlerts();
@@ -317,7 +317,7 @@ void TestDataFile::roundTripOfRandomModels()
             const QString name = model.uniqueCategoryName(QString::number(c) + text(1 + random.bounded(2)));
             QCOMPARE(model.createCategory(name, "0"), 1);
             for (cwMonthList& list : model.getCatDataDictionary()[name]) {
-                list[0]["amount"] = amount();
+                list[0].setAmount(amount());
                 const int entries = random.bounded(3) == 0 ? 0 : random.bounded(5);
                 for (int e = 0; e < entries; ++e)
                     list.append(entry(QString::number(1 + random.bounded(31)), amount(), "d" + text(random.bounded(4)),
@@ -332,9 +332,9 @@ void TestDataFile::roundTripOfRandomModels()
         cwCategoryData expected = model.getCatDataDictionary();
         for (cwMonthMap& months : expected)
             for (cwMonthList& list : months)
-                for (cwRecord& e : list) {
-                    e["amount"] = validCurrency(e["amount"]);
-                    e["note"].replace('\t', ' ');
+                for (cwEntry& e : list) {
+                    e.setAmount(validCurrency(e.amount()));
+                    e.setNote(QString(e.note()).replace('\t', ' '));
                 }
         QCOMPARE(loaded.model.getMonthlyBudget(), model.getMonthlyBudget());
         QCOMPARE(loaded.model.getCatDataDictionary(), expected);
@@ -376,9 +376,7 @@ void TestDataFile::mutatedFilesNeverBreakTheModel()
             QCOMPARE(months.size(), 12);
             for (const cwMonthList& list : months) {
                 QVERIFY(!list.isEmpty());
-                QCOMPARE(list[0].value("desc"), QString("__ENVELOPE__"));
-                for (const cwRecord& e : list)
-                    QCOMPARE(e.keys(), QStringList({"amount", "day", "desc", "note", "reconciled"}));
+                QCOMPARE(list[0].desc(), QString("__ENVELOPE__"));
             }
         }
     }

@@ -35,8 +35,8 @@ void TestExample::exampleYear()
         for (const cwMonthList& list : months) {
             for (qsizetype i = 1; i < list.size(); ++i) {
                 ++entries;
-                reconciled += list[i].value("reconciled") == "R";
-                deposits += list[i].value("amount").startsWith('-');
+                reconciled += list[i].reconciled() == "R";
+                deposits += list[i].amount().startsWith('-');
             }
         }
     }

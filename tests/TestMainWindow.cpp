@@ -45,7 +45,7 @@ struct Program
     QStringList names()
     {
         QStringList result;
-        for (const cwRecord& row : source.getCatArray())
+        for (const cwCategoryRow& row : source.getCatArray())
             result.append(row.value("desc"));
         return result;
     }
@@ -445,7 +445,7 @@ void TestMainWindow::alertsWorkAfterRefusedEnvelope()
         tabs->setCurrentIndex(1);
     }
     QVERIFY(answers.allAnswered());
-    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().value("amount"), QString("0"));
+    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().amount(), QString("0"));
 
     answers.expect("Error", "Please select item(s) to delete.", "OK");
     QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
@@ -770,7 +770,7 @@ void TestMainWindow::preferencesUpdateTheRegisterTotals()
     p.source.getMonthlyBudget()[month] = "300";
     cwMonthList& food = p.source.getCatDataDictionary()["Food"][month];
     food[0].insert("amount", "120");
-    food.append({{"day", "2"}, {"amount", "50.00"}, {"desc", "Market"}, {"note", ""}, {"reconciled", " "}});
+    food.append(cwEntry("2", "50.00", "Market", "", " "));
     auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
     tabs->setCurrentIndex(1);
     auto* total = p.window()->findChild<QLabel*>("registerTotalAmount");

@@ -172,7 +172,7 @@ void TestSync::startProgram(bool syncData, const QString& dataFile)
 QStringList TestSync::categories() const
 {
     QStringList names;
-    const QList<cwRecord>& rows = _source->getCatArray();
+    const QList<cwCategoryRow>& rows = _source->getCatArray();
     for (int i = 3; i < rows.size(); ++i)
         names << rows[i].value("desc");
     return names;

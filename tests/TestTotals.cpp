@@ -28,12 +28,12 @@ struct StartedModel
 void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
 {
     model.getCatDataDictionary()[category][month].append(
-        {{"day", "1"}, {"amount", amount}, {"desc", "x"}, {"note", ""}, {"reconciled", " "}});
+        cwEntry("1", amount, "x", "", " "));
 }
 
 void setEnvelope(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
 {
-    model.getCatDataDictionary()[category][month][0]["amount"] = amount;
+    model.getCatDataDictionary()[category][month][0].setAmount(amount);
 }
 
 QString cell(MyDataSource& model, int row, const QString& key)
@@ -103,7 +103,7 @@ void TestTotals::foodAndRent()
     QCOMPARE(cell(model, 4, "average"), averages[1]);
     QCOMPARE(cell(model, 0, "average"), QString(""));
     QCOMPARE(cell(model, 1, "average"), QString(""));
-    for (const QString& key : model.getCatArray()[2].keys())
+    for (const QString& key : MyDataSource::budgetColumnIds(model.monthIds()))
         QCOMPARE(cell(model, 2, key), QString("-----"));
     QCOMPARE(model.calculateBudgetForColumnId("jan"), january[0]);
 }
@@ -188,7 +188,7 @@ void TestTotals::descColumnChangesNothing()
     StartedModel started;
     MyDataSource& model = started.model;
     addFoodAndRent(model);
-    const QList<cwRecord> before = model.getCatArray();
+    const QList<cwCategoryRow> before = model.getCatArray();
     model.updateTotalsForMonth("desc");
     QCOMPARE(model.getCatArray(), before);
 }

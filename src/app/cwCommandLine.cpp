@@ -5,6 +5,7 @@
 #include "cwCheckViewData.h"
 #include "cwPrintCommand.h"
 #include "cwRegisterListing.h"
+#include "cwTableColumn.h"
 #include "cwURLFormat.h"
 #include "cwUserDefaults.h"
 
@@ -107,15 +108,17 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
     if (!loadModel(model, file, envelope))
         return 1;  // the alert's message is already on standard error
 
-    QStringList columns = {QStringLiteral("desc"), QStringLiteral("average")};
-    columns += model.monthIds();
-    QString text = QStringLiteral("Category\tAvg\t") + model.monthNames().join(u'\t') + u'\n';
-    const QList<cwRecord>& rows = model.getCatArray();
+    const QList<cwTableColumn>& columns = budgetColumns();
+    QStringList titles;
+    for (const cwTableColumn& column : columns)
+        titles.append(column.listedTitle);
+    QString text = titles.join(u'\t') + u'\n';
+    const QList<cwCategoryRow>& rows = model.getCatArray();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         QStringList cells;
-        for (const QString& column : columns) {
-            const QString value = rows[row].value(column);
-            cells.append(raw ? value : budgetCellText(row, column, value));
+        for (const cwTableColumn& column : columns) {
+            const QString& value = rows[row].value(column.identifier);
+            cells.append(raw ? value : budgetCellText(int(row), column.identifier, value));
         }
         text += cells.join(u'\t') + u'\n';
     }

@@ -41,7 +41,7 @@ public:
     static void initialize();  // registers the preference defaults
     void createFixedRows();    // the Budget, Remain and separator rows of a started model
 
-    QList<cwRecord>& getCatArray();
+    QList<cwCategoryRow>& getCatArray();
     cwCategoryData& getCatDataDictionary();
     QMap<QString, QString>& getMonthlyBudget();
     QString getVersion() const;
@@ -120,7 +120,7 @@ public:
     bool openFile(const QString& path);
 
     // ---- budget table (core/MyDataSourceGrid.cpp) ----
-    static QStringList budgetColumnIds(const QStringList& monthIds);  // "desc", "average", the months
+    static QStringList budgetColumnIds(const QStringList& monthIds);  // the name, the average, the months
     int numberOfRowsInTableView() override;
     QVariant objectValueForTableColumn(const QString& column, int row) override;
     void setObjectValue(const QVariant& value, const QString& column, int row) override;
@@ -173,7 +173,7 @@ private:
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;
-    qint64 averageOfRow(const cwRecord& row, int activeMonths) const;
+    qint64 averageOfRow(const cwCategoryRow& row, int activeMonths) const;
     // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
     void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
     QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;
@@ -182,7 +182,7 @@ private:
     QStringList _monthIds;
     QStringList _monthNames;
     QMap<QString, QString> _monthFriendlyNames;
-    QList<cwRecord> _catArray;
+    QList<cwCategoryRow> _catArray;
     cwCategoryData _catData;
     QMap<QString, QString> _monthlyBudget;
     QString _fileName;

@@ -9,15 +9,13 @@
 #include "cwCheckViewCtrl.h"
 #include "cwMainWindow.h"
 #include "cwRecentDocuments.h"
+#include "cwTableColumn.h"
 #include "cwTableView.h"
 #include "cwUserDefaults.h"
 #include "ui_MainMenu.h"
 
 
 namespace {
-
-const int nameColumnWidth = 190;
-const int amountColumnWidth = 66;
 
 // The File menu's recent documents, rebuilt each time it opens.
 void fillRecentMenu(QMenu* menu, MyDataSource* source)
@@ -56,12 +54,7 @@ bool MyDataSource::loadMainWindow()
         delete window;
     });
 
-    _ourTableView->addTableColumn("desc", tr("Category"), nameColumnWidth);
-    _ourTableView->addTableColumn("average", tr("Average"), amountColumnWidth + 8, cwTableView::CellKind::Text,
-                                  Qt::AlignRight);
-    for (int i = 0; i < _monthIds.size(); ++i)
-        _ourTableView->addTableColumn(_monthIds[i], _monthNames[i], amountColumnWidth, cwTableView::CellKind::Text,
-                                      Qt::AlignRight);
+    addTableColumns(_ourTableView, budgetColumns());
     _ourTableView->setDataSource(this);
     // The name column takes what room the window has beyond the amounts.
     _ourTableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

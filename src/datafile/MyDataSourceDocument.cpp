@@ -61,12 +61,11 @@ bool MyDataSource::fileOperationsAllowed()
 
 void MyDataSource::eraseAllData()
 {
-    for (const QString& monthId : _monthIds) {
-        _catArray[0].insert(monthId, "0");
+    _catArray[0].months.fill(QStringLiteral("0"));
+    for (const QString& monthId : _monthIds)
         _monthlyBudget.insert(monthId, "0");
-    }
-    while (_catArray.size() > 3)
-        deleteCategoryByIndex(3);
+    while (_catArray.size() > cwCategoryRow::fixedRowCount)
+        deleteCategoryByIndex(cwCategoryRow::fixedRowCount);
     _reportedBadValues.clear();
     // Without categories nothing above recomputed the Remain row.
     updateView();

@@ -4,12 +4,9 @@
 
 #include "MyDataSource.h"
 #include "cwCheckViewData.h"
+#include "cwRegisterColumns.h"
 
 namespace {
-
-const QStringList budgetTitles = {"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May",
-                                  "Jun",      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QStringList registerTitles = {"R", "Amount", "Day", "Description", "Category", "Note"};
 
 // The printout is black text in Verdana; where Verdana is missing, font matching picks
 // the nearest face.
@@ -37,13 +34,13 @@ void cwPrintTableView::drawRect(const QRectF& area)
 
 void cwPrintTableView::drawTableHeader(const cwTextAttributes& attributes, int index)
 {
-    const QStringList& titles = _tableId == 0 ? budgetTitles : registerTitles;
+    const QList<cwTableColumn>& columns = _tableId == 0 ? budgetColumns() : registerColumns();
 
-    for (int i = 0; i < titles.size(); ++i) {
+    for (int i = 0; i < columns.size(); ++i) {
         // The column's cell in that row, twice a row's height, reaching one row higher.
         QRectF header = rectForCell(i, index);
         header.setHeight(header.height() * 2.0);
-        drawInRect(titles.at(i), header, attributes);
+        drawInRect(columns.at(i).listedTitle, header, attributes);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "cwCategoryEditWinCtrl.h"
 #include "cwCheckViewData.h"
 #include "cwDecimalNumber.h"
+#include "cwEntryComparator.h"
 #include "cwEnvelopeWinController.h"
+#include "cwRegisterColumns.h"
 #include "cwTableView.h"
 #include "ui_MainMenu.h"
 
@@ -17,8 +19,8 @@ namespace {
 // Sort method of a clicked column header; -1 for the check box column, which does not sort.
 int sortMethodForColumn(const QString& column)
 {
-    static const QStringList keys = {"day", "category", "amount", "desc", "note"};
-    return keys.indexOf(column);
+    const cwSortKey key = cwSortKeyFor(column);
+    return key == cwSortKey::none ? -1 : int(key);
 }
 }
 
@@ -31,13 +33,7 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     , _remainTitle(form.registerRemainTitle)
     , _dataSource(std::make_unique<cwCheckViewData>())
 {
-    using Kind = cwTableView::CellKind;
-    _ourTableView->addTableColumn("reconciled", "R", 28, Kind::CheckBox, Qt::AlignCenter);
-    _ourTableView->addTableColumn("amount", "Amount", 90, Kind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->addTableColumn("day", "Day", 48, Kind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->addTableColumn("desc", "Description", 260);
-    _ourTableView->addTableColumn("category", "Category", 170, Kind::ComboBox);
-    _ourTableView->addTableColumn("note", "Note", 220);
+    addTableColumns(_ourTableView, registerColumns());
     _ourTableView->horizontalHeader()->setStretchLastSection(true);
     _ourTableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     _dataSource->setOutlets(this, _ourTableView);

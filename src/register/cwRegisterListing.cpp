@@ -3,10 +3,13 @@
 #include <QStringList>
 
 #include "cwCheckViewData.h"
+#include "cwRegisterColumns.h"
 
 QString registerListing(cwCheckViewData& data)
 {
-    static const QStringList titles = {"R", "Amount", "Day", "Description", "Category", "Note"};
+    QStringList titles;
+    for (const cwTableColumn& column : registerColumns())
+        titles.append(column.listedTitle);
     QString text = titles.join('\t') + '\n';
     for (int row = 0; row < data.count(); ++row) {
         QStringList cells;
