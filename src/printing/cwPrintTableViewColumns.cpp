@@ -75,7 +75,7 @@ const cwPrintTableView::PrintedColumns& cwPrintTableView::printedColumns() const
     for (int c = 0; c < _columnsInTable; ++c) {
         figures[c] = isFigureColumn(c);
         texts[c] = !figures[c] && c != wide;
-        least[c] = float(cwPrintableView::widthOfText(titles.value(c), titleText)) + columnGap;
+        least[c] = float(widthOfText(titles.value(c), titleText)) + columnGap;
         if (figures[c])
             for (int row = 0; row < rows; ++row)
                 least[c] = std::max(least[c], float(widthOfText(dataForCell(c, row), cellText)) + columnGap);

@@ -1,5 +1,7 @@
 #include "cwPrintTableView.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "MyDataSource.h"
@@ -10,6 +12,8 @@ namespace {
 const QStringList budgetTitles = {"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May",
                                   "Jun",      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const QStringList registerTitles = {"R", "Amount", "Day", "Description", "Category", "Note"};
+// A shortened text ends this far before the next column.
+const float shortenedGap = 4.0f;
 
 }  // namespace
 
@@ -35,9 +39,15 @@ void cwPrintTableView::drawRect(const QRectF& area)
         const QRectF rowRect = rectForRowItem(row);
         if (!rowRect.intersects(area))
             continue;
-        for (int column = 0; column < _columnsInTable; ++column)
-            drawInRect(dataForCell(column, row), rectForCell(column, row), attributes,
-                       isFigureColumn(column) ? cwTextFit::Whole : cwTextFit::Elide);
+        for (int column = 0; column < _columnsInTable; ++column) {
+            QRectF cell = rectForCell(column, row);
+            if (isFigureColumn(column)) {
+                drawInRect(dataForCell(column, row), cell, attributes, cwTextFit::Whole);
+                continue;
+            }
+            cell.setWidth(std::max(0.0, cell.width() - shortenedGap * textScale()));
+            drawInRect(dataForCell(column, row), cell, attributes, cwTextFit::Elide);
+        }
     }
 }
 
