@@ -101,6 +101,7 @@ private slots:
     void refusedNames();
     void dragAndDropKeepFixedRows();
     void badStoredValueReportedOnce();
+    void largeValuesShownWhole();
     void registerWrittenBackOnTabSwitch();
     void alertDuringAlertIsStacked();
     void alertsWorkAfterRefusedEnvelope_data();
@@ -182,6 +183,11 @@ void TestMainWindow::budgetEdits_data()
     QTest::newRow("zero") << "0" << "0" << "0" << false;
     QTest::newRow("not a number") << "abc" << "250" << "250" << true;
     QTest::newRow("currency sign") << "$40" << "250" << "250" << true;
+    QTest::newRow("grouped thousands") << "3,500" << "250" << "250" << true;
+    QTest::newRow("trailing letters") << "12abc" << "250" << "250" << true;
+    QTest::newRow("blanks around") << " 75.5 " << "75.5" << "75" << false;
+    QTest::newRow("thirteen digits") << "9999999999999" << "9999999999999" << "9999999999999" << false;
+    QTest::newRow("fourteen digits") << "99999999999999" << "250" << "250" << true;
 }
 
 void TestMainWindow::budgetEdits()
@@ -360,6 +366,21 @@ void TestMainWindow::badStoredValueReportedOnce()
     }
     QTRY_VERIFY(cwSheetAnswerer::instance().allAnswered());
     QCOMPARE(p.cell(0, "apr"), QString("0"));
+}
+
+void TestMainWindow::largeValuesShownWhole()
+{
+    // Values a data file may hold, past what 32 bits can count: shown whole, never cut short.
+    Program p;
+    p.addCategory("Food");
+    p.source.getMonthlyBudget()["jan"] = "99999999999999";
+    p.source.getCatDataDictionary()["Food"]["jan"].append(
+        {{"day", "2"}, {"amount", "-5000000000.50"}, {"desc", "Sale"}, {"note", ""}, {"reconciled", " "}});
+    p.source.updateView();
+    QCOMPARE(p.cell(0, "jan"), QString("99999999999999"));
+    QCOMPARE(p.cell(3, "jan"), QString("-5000000000"));
+    QCOMPARE(p.cell(3, "average"), QString("-5000000000"));
+    QCOMPARE(p.cell(1, "jan"), QString("100004999999999"));
 }
 
 void TestMainWindow::registerWrittenBackOnTabSwitch()
@@ -641,6 +662,8 @@ void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
         QVERIFY(p.names().size() > 3);
     }
     QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
+}
+
 void TestMainWindow::openEditCommittedFirst_data()
 {
     QTest::addColumn<QString>("command");

@@ -218,7 +218,7 @@ void TestRegisterData::cellEdits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("alert");
-    QTest::newRow("amount with trailing text") << "amount" << "12abc" << "12.00" << "";
+    QTest::newRow("amount with trailing text") << "amount" << "12abc" << "20.00" << "Invalid Currency Format";
     QTest::newRow("amount whole") << "amount" << "7" << "7.00" << "";
     QTest::newRow("amount refused") << "amount" << "abc" << "20.00" << "Invalid Currency Format";
     QTest::newRow("day leading zero") << "day" << "05" << "5" << "";

@@ -173,7 +173,7 @@ private:
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;
-    qint64 averageOfRow(const cwRecord& row, int activeMonths) const;
+    QString averageOfRow(const cwRecord& row, int activeMonths) const;
     // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
     void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
     QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;

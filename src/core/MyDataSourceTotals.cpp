@@ -15,6 +15,24 @@ cwDecimalNumber decimalOf(const QString& text)
     return cwDecimalNumber::decimalNumberWithString(text);
 }
 
+// A whole number's text divided by a divisor of 1 to 12, the fraction cut toward zero.
+QString dividedTowardZero(const QString& whole, int divisor)
+{
+    const bool negative = whole.startsWith(u'-');
+    QString quotient;
+    int remainder = 0;
+    for (qsizetype i = negative ? 1 : 0; i < whole.size(); ++i) {
+        remainder = remainder * 10 + (whole[i].unicode() - u'0');
+        const int digit = remainder / divisor;
+        remainder %= divisor;
+        if (digit != 0 || !quotient.isEmpty())
+            quotient.append(QChar(u'0' + digit));
+    }
+    if (quotient.isEmpty())
+        return QStringLiteral("0");
+    return negative ? u'-' + quotient : quotient;
+}
+
 // An entry's amount, without a copy. "amount" sorts before the entry's other keys, so it is
 // nearly always the first one; looking there first spares the search through the record on
 // every total.
@@ -86,7 +104,7 @@ void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps
         row.insert(columnId, shown.stringValue());
         total = total.decimalNumberByAdding(spent);
         if (activeMonths >= 0)
-            row.insert(kAverage, QString::number(averageOfRow(row, activeMonths)));
+            row.insert(kAverage, averageOfRow(row, activeMonths));
     }
     _catArray[1].insert(columnId, base.decimalNumberBySubtracting(total).stringValue());
     updateAveragesForCategory(1);
@@ -115,7 +133,7 @@ void MyDataSource::updateAveragesForCategory(int index)
         row.insert(kAverage, QString());
         return;
     }
-    row.insert(kAverage, QString::number(averageOfRow(row, activeMonthCount(userMonthMaps()))));
+    row.insert(kAverage, averageOfRow(row, activeMonthCount(userMonthMaps())));
 }
 
 // The month maps of the user categories in row order; they stay valid until _catData changes.
@@ -146,14 +164,14 @@ int MyDataSource::activeMonthCount(const MonthMaps& months) const
     return active;
 }
 
-// The whole numbers of all twelve month cells, summed in 64 bits so that no twelve 32-bit
-// values can overflow, divided by the active months with the fraction cut toward zero.
-qint64 MyDataSource::averageOfRow(const cwRecord& row, int activeMonths) const
+// The whole numbers of all twelve month cells, summed exactly however many digits they have,
+// divided by the active months with the fraction cut toward zero.
+QString MyDataSource::averageOfRow(const cwRecord& row, int activeMonths) const
 {
     if (activeMonths == 0)
-        return 0;
-    qint64 sum = 0;
+        return QStringLiteral("0");
+    cwDecimalNumber sum = cwDecimalNumber::zero();
     for (const QString& monthId : _monthIds)
-        sum += intValue(row.value(monthId));
-    return sum / activeMonths;
+        sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(row.value(monthId))));
+    return dividedTowardZero(sum.stringValue(), activeMonths);
 }
