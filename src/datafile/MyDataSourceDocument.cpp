@@ -189,12 +189,13 @@ void MyDataSource::menuQuit()
     emit terminateRequested();
 }
 
-bool MyDataSource::openFile(const QString& path)
+bool MyDataSource::openFile(const QString& plainPath)
 {
     waitForSvnUpdate();
     selectBudgetTab();
     if (!fileOperationsAllowed())
         return true;
+    const QString path = fileNameForPath(plainPath);
     if (path != _fileName)
         saveToFileWithSync(true, true);
     _fileName = path;
