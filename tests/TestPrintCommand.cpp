@@ -22,6 +22,8 @@ private slots:
     void veryLongFields();
     void paperSizes_data();
     void paperSizes();
+    void percentInFileName_data();
+    void percentInFileName();
     void refusals_data();
     void refusals();
 
@@ -291,6 +293,25 @@ void TestPrintCommand::paperSizes()
     const cwPdfWord budget = read.find(QStringLiteral("Budget:")).value(0);
     const cwPdfWord remain = read.find(QStringLiteral("Remain:")).value(0);
     QVERIFY(near(remain.box.top() - budget.box.top(), rowHeight, 0.1));
+}
+
+void TestPrintCommand::percentInFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("escape-like") << QStringLiteral("a%20b.txt");
+    QTest::newRow("lone percent") << QStringLiteral("100%.txt");
+}
+
+// The file named is printed, not the one its name would mean if its "%" were an escape.
+void TestPrintCommand::percentInFileName()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(yearFile, dir.filePath(name)));
+    QVERIFY(QFile::copy(emptyFile, dir.filePath(QStringLiteral("a b.txt"))));
+    const QString pdf = output(QStringLiteral("percent.pdf"));
+    QCOMPARE(print({"--print", dir.filePath(name), "--output", pdf}), 0);
+    QVERIFY(linePrinted(cwPdfWords::read(pdf), QStringLiteral("Groceries")));
 }
 
 void TestPrintCommand::refusals_data()

@@ -94,10 +94,8 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
     model.createFixedRows();
     model.setEnvelopeMode(envelope);
-    // The shell gives a plain path, maybe relative; the program takes a name with a "%" for an
-    // escaped one, so such a name is handed over escaped.
-    const QString path = QFileInfo(file).absoluteFilePath();
-    model.loadFile(path.contains(u'%') ? escapedFilePath(path) : path);
+    // The shell gives a plain path, maybe relative.
+    model.loadFile(fileNameForPath(QFileInfo(file).absoluteFilePath()));
     return model.takeHeadlessAlerts().isEmpty();
 }
 
