@@ -118,7 +118,8 @@ void cwSheetAnswerer::poll()
     // open the next sheet, and Qt does not fire a timer again while its own call still runs.
     _answering = sheet;
     QMetaObject::invokeMethod(this, [this, sheet = QPointer<QDialog>(sheet)] {
-        if (!sheet)
+        // A sheet seen again just as its answer closed it has gone by now.
+        if (!sheet || !sheet->isVisible())
             return;
         if (_expected.isEmpty()) {
             _failures.append(QString("Unexpected sheet: \"%1\" / \"%2\"").arg(titleOf(sheet), messageOf(sheet)));
