@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "MyDataSource.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Coinwick");
     QApplication::setApplicationVersion(COINWICK_VERSION);
+    // The desktop pairs the window with the installed launcher entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COINWICK_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(COINWICK_APP_ID)));
 
     MyDataSource controller;
     QObject::connect(&controller, &MyDataSource::terminateRequested, &app, [] { QCoreApplication::exit(0); },
