@@ -7,9 +7,9 @@
 //   (2) the peak resident memory of `coinwick --table FILE` above that of `coinwick --table`
 //       on an empty year, against FILE's size;
 //   (4) switching the register tab of a real main window (offscreen) to the next month, until
-//       the events it caused are handled, in wall-clock time; against copying that month's
-//       entries out of the model into a plain vector of records with the amount and the day
-//       parsed.
+//       the events it caused are handled (the table drawn), in processor time of this thread
+//       (wall-clock time beside it); against copying that month's entries out of the model into
+//       a plain vector of records with the amount and the day parsed, best of three.
 // Usage: bench_year [FILE] [--coinwick PATH]. Without FILE, a year of 200,000 transactions in 40
 // categories is generated and saved first; PATH defaults to the coinwick next to this program.
 // scripts/bench-year runs this on the comparison data and adds the third figure: opening the year
@@ -33,7 +33,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <malloc.h>
-#include <numeric>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -187,38 +186,41 @@ void timeMonthSwitch(const QString& path)
         previous->click();
     QCoreApplication::processEvents();
 
+    // Processor time of this thread, as the other figures, so that the other programs on a
+    // shared machine count as little as they can; the wall-clock time is printed beside it.
     std::vector<double> switches;
-    std::vector<double> plains;
-    double switchCpuMs = 0;
+    std::vector<double> walls;
+    double switchSum = 0;
+    double plainSum = 0;
     QElapsedTimer timer;
     for (int month = 1; month < 12; ++month) {
-        const double cpuStart = threadMilliseconds();
+        const double start = threadMilliseconds();
         timer.start();
         next->click();
         QCoreApplication::processEvents();
-        const double switchMs = timer.nsecsElapsed() / 1e6;
-        switchCpuMs += threadMilliseconds() - cpuStart;
+        const double switchMs = threadMilliseconds() - start;
+        const double wallMs = timer.nsecsElapsed() / 1e6;
         const int shown = view->getTableViewSource()->count();
 
         double plainMs = 1e300;
         size_t copied = 0;
         for (int run = 0; run < 3; ++run) {
-            timer.start();
+            const double plainStart = threadMilliseconds();
             const std::vector<PlainEntry> entries = plainMonth(model, model.monthIds().at(month));
-            plainMs = std::min(plainMs, timer.nsecsElapsed() / 1e6);
+            plainMs = std::min(plainMs, threadMilliseconds() - plainStart);
             copied = entries.size();
         }
-        std::printf("    to %s: %d entries shown, %.1f ms; plain vector of %zu entries %.2f ms\n",
-                    qPrintable(model.monthIds().at(month)), shown, switchMs, copied, plainMs);
+        std::printf("    to %s: %d entries shown, %.1f ms (%.1f ms wall); plain vector of %zu entries %.2f ms\n",
+                    qPrintable(model.monthIds().at(month)), shown, switchMs, wallMs, copied, plainMs);
         switches.push_back(switchMs);
-        plains.push_back(plainMs);
+        walls.push_back(wallMs);
+        switchSum += switchMs;
+        plainSum += plainMs;
     }
-    const double switchSum = std::accumulate(switches.begin(), switches.end(), 0.0);
-    const double plainSum = std::accumulate(plains.begin(), plains.end(), 0.0);
-    std::printf("    processor time of the 11 switches: %.1f ms in all, %.1f ms wall\n", switchCpuMs, switchSum);
-    std::printf("(4) register to the next month: median %.1f ms (max %.1f ms), %.1fx loading the month into a plain "
-                "vector (target <= 100 ms)\n",
-                median(switches), *std::max_element(switches.begin(), switches.end()), switchSum / plainSum);
+    std::printf("(4) register to the next month: median %.1f ms (max %.1f ms; wall median %.1f ms), %.1fx loading the "
+                "month into a plain vector (target <= 100 ms)\n",
+                median(switches), *std::max_element(switches.begin(), switches.end()), median(walls),
+                switchSum / plainSum);
 }
 
 }  // namespace
