@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -237,30 +238,38 @@ int main(int argc, char* argv[])
         arguments.remove(option, 2);
     }
 
+    // A generated year is written by a child process of its own: had this process built it, its
+    // children's peak memory would count this process's pages before they start the program.
+    if (arguments.value(0) == QStringLiteral("--write-year")) {
+        MyDataSource year;
+        year.createFixedRows();
+        fillTransactionYear(year, 200000, 40);
+        if (arguments.size() < 2 || !saveYear(arguments.at(1), year.buildData()))
+            return 1;
+        return 0;
+    }
+
     QTemporaryDir dir;
     const QString emptyPath = dir.filePath(QStringLiteral("empty.txt"));
     QString path = arguments.value(0);
+    bool saved = false;
     {
         MyDataSource empty;
         empty.createFixedRows();
-        bool saved = saveYear(emptyPath, empty.buildData());
-        if (path.isEmpty()) {
-            path = dir.filePath(QStringLiteral("year.txt"));
-            MyDataSource year;
-            year.createFixedRows();
-            fillTransactionYear(year, 200000, 40);
-            saved = saveYear(path, year.buildData()) && saved;
-        }
-        if (!saved) {
-            std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
-            return 1;
-        }
+        saved = saveYear(emptyPath, empty.buildData());
+    }
+    if (saved && path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("year.txt"));
+        saved = QProcess::execute(QApplication::applicationFilePath(), {QStringLiteral("--write-year"), path}) == 0;
+    }
+    if (!saved) {
+        std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
+        return 1;
     }
     path = QFileInfo(path).absoluteFilePath();
     const double fileMiB = QFileInfo(path).size() / 1048576.0;
 
-    qsizetype lines = 0;
-    const double floor = bestFloor(path, lines);
+    // The program's runs come first, while this process is still small (see above).
     const ChildFigures table = bestTable(coinwick, path);
     const ChildFigures emptyTable = bestTable(coinwick, emptyPath);
     if (table.status != 0 || emptyTable.status != 0) {
@@ -268,6 +277,8 @@ int main(int argc, char* argv[])
                      table.status != 0 ? table.status : emptyTable.status);
         return 1;
     }
+    qsizetype lines = 0;
+    const double floor = bestFloor(path, lines);
     std::printf("year: %s, %.2f MiB, %lld lines\n", qPrintable(path), fileMiB, static_cast<long long>(lines));
     std::printf("    floor (read + decode + split into lines, in process): %.1f ms\n", floor);
     std::printf("    coinwick --table: %.1f ms processor time (%.1f ms wall); on an empty year %.1f ms (%.1f ms wall)\n",
