@@ -7,9 +7,7 @@
 #include "cwUserDefaults.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,25 +41,6 @@ bool writeAtomically(const QString& path, const QByteArray& data)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-}
-
-// Decoded as the reader decodes a data file: UTF-8, or Latin-1 when it is not valid UTF-8.
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-// The floor: the file read and split into lines the straightforward way, one text per line.
-// Answers the number of lines.
-qsizetype readAndSplit(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QStringList lines = decodeText(file.readAll()).split(QStringLiteral("\r\n"));
-    return lines.size();
 }
 
 // The best of three runs, in milliseconds of this thread's processor time, so that other

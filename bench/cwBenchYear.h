@@ -1,8 +1,12 @@
 #pragma once
 
-// What the benchmarks share: a generated year of C categories x 12 months x 20 entries, and
-// the clock they read.
+// What the benchmarks share: generated years, the floor of reading a data file (read, decoded
+// and split into lines the straightforward way), and the clock they read.
 #include "MyDataSource.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
 
 #include <time.h>
 
@@ -21,6 +25,61 @@ inline void fillYear(MyDataSource& model, int categories)
         }
         model.getMonthlyBudget()[model.monthIds().at(c % 12)] = QStringLiteral("50000");
     }
+}
+
+// A household's year of the given number of transactions in the given number of categories,
+// spread evenly over the months and categories, in day order within each month: 60 payees as
+// descriptions, numbered notes, about a tenth income (a negative amount), about a third
+// reconciled, and a budget of 5000 every month. The same shape as the comparison data of
+// scripts/bench-open, for when no such file is at hand.
+inline void fillTransactionYear(MyDataSource& model, int transactions, int categories)
+{
+    for (const QString& month : model.monthIds())
+        model.getMonthlyBudget()[month] = QStringLiteral("5000");
+    QList<cwMonthMap*> monthMaps;
+    for (int c = 0; c < categories; ++c) {
+        const QString name = QStringLiteral("Category %1").arg(c);
+        model.createCategory(name, QStringLiteral("0"));
+        monthMaps.append(&model.getCatDataDictionary()[name]);
+    }
+    quint32 seed = 1;
+    const auto next = [&seed](quint32 below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    const QStringList& months = model.monthIds();
+    for (int t = 0; t < transactions; ++t) {
+        const int month = int(qint64(t) * 12 / transactions);
+        const qint64 firstOfMonth = (qint64(transactions) * month + 11) / 12;
+        const int day = int((t - firstOfMonth) * 28 / ((qint64(transactions) * (month + 1) + 11) / 12 - firstOfMonth)) + 1;
+        const bool income = next(10) == 0;
+        const quint32 cents = income ? 50000 + next(300000) : 100 + next(30000);
+        cwMonthList& list = (*monthMaps[int(next(quint32(categories)))])[months[month]];
+        // Braces: the generator's draws are taken in the order written.
+        list.append(cwEntry{QString::number(day),
+                            QStringLiteral("%1%2.%3").arg(income ? "-" : "").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0')),
+                            QStringLiteral("Payee %1").arg(next(60)), QStringLiteral("weekly shopping %1").arg(next(100)),
+                            next(10) < 3 ? QStringLiteral("R") : QStringLiteral(" ")});
+    }
+}
+
+// Decoded as the reader decodes a data file: UTF-8, or Latin-1 when it is not valid UTF-8.
+inline QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// The floor of loading a data file: the file read and split into lines the straightforward
+// way, one text per line. Answers the number of lines.
+inline qsizetype readAndSplit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QStringList lines = decodeText(file.readAll()).split(QStringLiteral("\r\n"));
+    return lines.size();
 }
 
 // Milliseconds of this thread's processor time, so that other programs on the machine do not count.

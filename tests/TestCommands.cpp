@@ -35,6 +35,7 @@ private slots:
     void envelopeChoiceTakesEffectWhenPreferencesClose();
     void aboutSheetNamesVersionAndSupport();
     void helpShowsTheBundledPage();
+    void helpWithoutItsPageSaysSo();
     void worksheetOnlyCloses();
     void testNoticeOffersCancel();
 
@@ -190,20 +191,39 @@ void TestCommands::aboutSheetNamesVersionAndSupport()
     QVERIFY(shown.contains(_mailUrls.first().path()));
 }
 
-void TestCommands::helpShowsTheBundledPage()
+namespace {
+QTextBrowser* shownHelp()
 {
-    QVERIFY(startProgram());
-    _source->btnHelp();
-    QTextBrowser* help = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible())
-            help = browser;
+            return browser;
     }
+    return nullptr;
+}
+}  // namespace
+
+void TestCommands::helpShowsTheBundledPage()
+{
+    cwBundle::setResourcePathForTesting(QString());  // the page the build puts beside the program
+    QVERIFY(startProgram());
+    _source->btnHelp();
+    QTextBrowser* help = shownHelp();
     QVERIFY(help);
     const QString text = help->toPlainText();
     for (const char* topic : {"The budget table", "The register", "Envelope mode", "The data file", "Synchronisation"})
         QVERIFY2(text.contains(topic), topic);
     QVERIFY(text.contains("Save and Save As never commit"));
+}
+
+// A resource folder without the page: the window says what is missing instead of staying blank.
+void TestCommands::helpWithoutItsPageSaysSo()
+{
+    QVERIFY(startProgram());
+    _source->btnHelp();
+    QTextBrowser* help = shownHelp();
+    QVERIFY(help);
+    QCOMPARE(help->toPlainText(), QString("The help page %1/help/coinwick.html is missing: Coinwick is not installed "
+                                          "completely.").arg(_resources->path()));
 }
 
 void TestCommands::worksheetOnlyCloses()

@@ -185,6 +185,10 @@ void TestDataFile::readerRules_data()
         << fileText(category("Food", {"2", "0\t ", "0\t", "__ENVELOPE__", "1\t ", "5\t", "first"})
                     + category("Food", {"2", "0\t ", "0\t", "__ENVELOPE__", "2\t ", "6\t", "second"}))
         << QStringList{"Food", "Food 2"} << cwMonthList{envelope("0.00"), entry("5", "1.00", "first", "", " ")};
+    QTest::newRow("a name many times, its numbers taken too")
+        << fileText(category("Rent", {"0"}) + category("Rent 3", {"0"}) + category("Rent", {"0"})
+                    + category("Rent", {"0"}) + category("Rent", {"0"}) + category("Rent 2", {"0"}))
+        << QStringList{"Rent", "Rent 3", "Rent 2", "Rent 4", "Rent 5", "Rent 2 2"} << cwMonthList{fresh};
     QTest::newRow("count not a number gives no entries")
         << fileText(category("Food", {"x"}) + category("Rent", {"-2"})) << QStringList{"Food", "Rent"}
         << cwMonthList{fresh};

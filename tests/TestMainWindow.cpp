@@ -12,8 +12,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
 
 #include "MyDataSource.h"
+#include "cwRecentDocuments.h"
 #include "cwTableView.h"
 #include "cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
@@ -101,6 +105,7 @@ private slots:
     void refusedNames();
     void dragAndDropKeepFixedRows();
     void badStoredValueReportedOnce();
+    void largeValuesShownWhole();
     void registerWrittenBackOnTabSwitch();
     void alertDuringAlertIsStacked();
     void alertsWorkAfterRefusedEnvelope_data();
@@ -109,9 +114,13 @@ private slots:
     void saveWithoutNameCancelled();
     void failedWriteSavesUnderNewName();
     void saveAsShowsNameWithoutEscapes();
+    void saveReplacesFileWhole_data();
+    void saveReplacesFileWhole();
     void openingInvalidFileForgetsName();
     void closeAndQuitSaveOnce();
     void recentDocumentsReopen();
+    void percentInFileNames_data();
+    void percentInFileNames();
     void reopeningCurrentFileDropsChanges();
     void newFileErasesModel();
     void untitledEmptyYearLeavesWithoutAsking_data();
@@ -182,6 +191,11 @@ void TestMainWindow::budgetEdits_data()
     QTest::newRow("zero") << "0" << "0" << "0" << false;
     QTest::newRow("not a number") << "abc" << "250" << "250" << true;
     QTest::newRow("currency sign") << "$40" << "250" << "250" << true;
+    QTest::newRow("grouped thousands") << "3,500" << "250" << "250" << true;
+    QTest::newRow("trailing letters") << "12abc" << "250" << "250" << true;
+    QTest::newRow("blanks around") << " 75.5 " << "75.5" << "75" << false;
+    QTest::newRow("thirteen digits") << "9999999999999" << "9999999999999" << "9999999999999" << false;
+    QTest::newRow("fourteen digits") << "99999999999999" << "250" << "250" << true;
 }
 
 void TestMainWindow::budgetEdits()
@@ -362,6 +376,21 @@ void TestMainWindow::badStoredValueReportedOnce()
     QCOMPARE(p.cell(0, "apr"), QString("0"));
 }
 
+void TestMainWindow::largeValuesShownWhole()
+{
+    // Values a data file may hold, past what 32 bits can count: shown whole, never cut short.
+    Program p;
+    p.addCategory("Food");
+    p.source.getMonthlyBudget()["jan"] = "99999999999999";
+    p.source.getCatDataDictionary()["Food"]["jan"].append(
+        cwEntry("2", "-5000000000.50", "Sale", "", " "));
+    p.source.updateView();
+    QCOMPARE(p.cell(0, "jan"), QString("99999999999999"));
+    QCOMPARE(p.cell(3, "jan"), QString("-5000000000"));
+    QCOMPARE(p.cell(3, "average"), QString("-5000000000"));
+    QCOMPARE(p.cell(1, "jan"), QString("100004999999999"));
+}
+
 void TestMainWindow::registerWrittenBackOnTabSwitch()
 {
     Program p;
@@ -513,6 +542,41 @@ void TestMainWindow::saveAsShowsNameWithoutEscapes()
     QCOMPARE(p.window()->windowTitle(), QString());
 }
 
+void TestMainWindow::saveReplacesFileWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << "year.txt";
+    QTest::newRow("249 bytes") << QString(245, 'y') + ".txt";
+    QTest::newRow("255 bytes") << QString(251, 'y') + ".txt";
+    QTest::newRow("255 bytes, two-byte letters") << QString(125, QChar(0xe9)) + "y.txt";
+}
+
+// Saving writes a new file beside the old one and puts it in the old one's place, whatever
+// the length of the name: the old file is never overwritten piece by piece, keeps its
+// permissions, and nothing else is left in the folder.
+void TestMainWindow::saveReplacesFileWhole()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", path));
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    const QByteArray old = readFile(path);
+    const QString oldLink = dir.filePath("old");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldLink).constData()), 0);
+
+    Program p;
+    p.source.setFileName(path);
+    p.addCategory("Rent");
+    p.action("actionSave")->trigger();
+    QCOMPARE(readFile(path), p.source.buildData());
+    QCOMPARE(QFile::permissions(path), permissions | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(readFile(oldLink), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(p.source.getFileName(), path);
+}
+
 void TestMainWindow::openingInvalidFileForgetsName()
 {
     const QString path = _files.filePath("notes.txt");
@@ -565,6 +629,51 @@ void TestMainWindow::recentDocumentsReopen()
     recent->actions().first()->trigger();
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Books"}));
     QCOMPARE(p.window()->windowTitle(), path);
+}
+
+void TestMainWindow::percentInFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fromRecentMenu");
+    QTest::newRow("escape-like, open request") << "a%20b.txt" << false;
+    QTest::newRow("lone percent, open request") << "100%.txt" << false;
+    QTest::newRow("escape-like, open recent") << "a%20b.txt" << true;
+    QTest::newRow("lone percent, open recent") << "100%.txt" << true;
+}
+
+// A "%" in a real file's name is part of the name: the file itself opens, and saving writes
+// back to it, never to the file its name would mean if it were an escape.
+void TestMainWindow::percentInFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fromRecentMenu);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QString decoy = dir.filePath("a b.txt");
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", path));
+    QFile other(decoy);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray("Ver 1\r\n") + QByteArray("7\r\n").repeated(12));
+    other.close();
+
+    Program p;
+    p.source.setFileName(dir.filePath("before.txt"));
+    if (fromRecentMenu) {
+        cwRecentDocuments::noteNewRecentDocumentURL(QUrl::fromLocalFile(path).toString());
+        auto* recent = p.window()->findChild<QMenu*>("menuOpenRecent");
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().first()->text(), path);
+        recent->actions().first()->trigger();
+    } else {
+        QVERIFY(p.source.openFile(path));
+    }
+    QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Groceries"}));
+    QCOMPARE(p.window()->windowTitle(), path);
+
+    p.addCategory("Rent");
+    p.action("actionSave")->trigger();
+    QVERIFY(readFile(path).contains("\r\nRent\r\n"));
+    QCOMPARE(readFile(decoy), QByteArray("Ver 1\r\n") + QByteArray("7\r\n").repeated(12));
 }
 
 void TestMainWindow::reopeningCurrentFileDropsChanges()
@@ -641,6 +750,8 @@ void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
         QVERIFY(p.names().size() > 3);
     }
     QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), QStringList());
+}
+
 void TestMainWindow::openEditCommittedFirst_data()
 {
     QTest::addColumn<QString>("command");
@@ -769,7 +880,7 @@ void TestMainWindow::preferencesUpdateTheRegisterTotals()
     const QString month = p.source.monthIdString(QDate::currentDate().month() - 1);
     p.source.getMonthlyBudget()[month] = "300";
     cwMonthList& food = p.source.getCatDataDictionary()["Food"][month];
-    food[0].insert("amount", "120");
+    food[0].setAmount("120");
     food.append(cwEntry("2", "50.00", "Market", "", " "));
     auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
     tabs->setCurrentIndex(1);

@@ -88,20 +88,40 @@ void TestNumberText::rules_data()
         row("point zero", ".0", false, "0.00", 1, "0", 1, "0", 1);
         row("minus zero", "-0", false, "-0.00", 1, "0", 1, "0", 1);
         row("minus zero two decimals", "-0.00", false, "-0.00", 1, "0", 1, "0", 1);
-        row("blank then zero", " 0", false, "0.00", 1, "0", 1, "0", 1);
-        row("blank then 7.5", " 7.5", true, "7.50", 0, "7", 0, "7", 0);
-        row("trailing letters", "12abc", true, "12.00", 0, "12", 0, "12", 0);
-        row("digit grouping", "1,234.50", true, "1.00", 0, "1", 0, "1", 0);
-        row("comma decimal", "7,5", true, "7.00", 0, "7", 0, "7", 0);
+        // Blanks around a number are no part of it.
+        row("blank then zero", " 0", true, "0.00", 0, "0", 1, "0", 0);
+        row("blank then 7.5", " 7.5", true, "7.50", 0, "7", 1, "7", 0);
+        row("blanks around a day", " 12\t", true, "12.00", 0, "12", 0, "12", 0);
+        // Text after the number, or inside it, makes the whole text no number; the readings
+        // still give the leading number, as the data file's reader needs.
+        row("trailing letters", "12abc", false, "12.00", 1, "12", 1, "12", 1);
+        row("digit grouping", "1,234.50", false, "1.00", 1, "1", 1, "1", 1);
+        row("grouped thousands", "3,500", false, "3.00", 1, "3", 1, "3", 1);
+        row("comma decimal", "7,5", false, "7.00", 1, "7", 1, "7", 1);
+        row("inner blank", "1 000", false, "1.00", 1, "1", 1, "1", 1);
+        row("exponent without digits", "1e", false, "1.00", 1, "1", 1, "1", 1);
         row("letters", "abc", false, "0.00", 1, "0", 1, "0", 1);
         row("currency sign", "$5", false, "0.00", 1, "0", 1, "0", 1);
-        row("amount", "25.99", true, "25.99", 0, "25", 0, "25", 0);
+        row("amount", "25.99", true, "25.99", 0, "25", 1, "25", 0);
         row("negative amount", "-24.23", true, "-24.23", 0, "-24", 1, "-24", 0);
         row("tiny negative", "-0.001", true, "-0.00", 0, "0", 1, "0", 0);
-        row("exponent", "1e3", true, "1000.00", 0, "1", 0, "1", 0);
+        row("exponent", "1e3", true, "1000.00", 0, "1", 1, "1", 0);
         row("last day", "31", true, "31.00", 0, "31", 0, "31", 0);
         row("past last day", "32", true, "32.00", 0, "32", 1, "32", 0);
         row("first day", "1", true, "1.00", 0, "1", 0, "1", 0);
+        row("day with leading zero", "05", true, "5.00", 0, "5", 0, "5", 0);
+        row("day with sign", "+7", true, "7.00", 0, "7", 0, "7", 0);
+        // An amount holds 13 digits before the point at most; a whole number is shown in full,
+        // however long, never cut to 32 bits.
+        row("thirteen digits", "9999999999999", true, "9999999999999.00", 0, "2147483647", 1, "9999999999999", 0);
+        row("fourteen digits", "99999999999999", true, "99999999999999.00", 1, "2147483647", 1, "99999999999999", 0);
+        row("rounds up to fourteen digits", "9999999999999.999", true, "10000000000000.00", 1, "2147483647", 1,
+            "9999999999999", 0);
+        row("fourteen digits by exponent", "1e13", true, "10000000000000.00", 1, "1", 1, "1", 0);
+        row("past 32 bits", "3000000000.75", true, "3000000000.75", 0, "2147483647", 1, "3000000000", 0);
+        row("below 32 bits", "-3000000000.75", true, "-3000000000.75", 0, "-2147483648", 1, "-3000000000", 0);
+        row("leading zeros of a long number", "-000012345678901234", true, "-12345678901234.00", 1, "-2147483648",
+            1, "-12345678901234", 0);
     });
 }
 
@@ -147,9 +167,12 @@ void TestNumberText::validNumberKeepsOrReplacesText_data()
         auto row = [&](const char* name, const QString& input, const QString& expected, int flag) {
             QTest::newRow(prefix + name) << QByteArray(locale) << input << expected << flag;
         };
-        row("trailing text kept", "12abc", "12abc", 0);
-        row("blank kept", " 7.5", " 7.5", 0);
+        row("trailing text", "12abc", "0", 1);
+        row("digit grouping", "3,500", "0", 1);
+        row("blanks dropped", " 7.5 ", "7.5", 0);
         row("not reformatted", "1e3", "1e3", 0);
+        row("thirteen digits", "9999999999999.999", "9999999999999.999", 0);
+        row("fourteen digits", "99999999999999", "0", 1);
         row("zero form", "0.00", "0.00", 0);
         row("letters", "abc", "0", 1);
         row("other zero form", "0.000", "0", 1);
@@ -187,7 +210,6 @@ void TestNumberText::currencyRounding_data()
         row("negative half to even", "-0.625", "-0.62");
         row("rounds up into the integer", "9.999", "10.00");
         row("fraction only", ".5", "0.50");
-        row("exponent without digits", "1e", "1.00");
         row("negative exponent", "25E-1", "2.50");
         row("plus sign", "+4.5", "4.50");
         row("large", "123456789012.346", "123456789012.35");

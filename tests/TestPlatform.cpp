@@ -138,6 +138,8 @@ private slots:
     void bundleExecutable();
     void fileURLTextIsEscaped();
     void savePanelDeliversChosenFile();
+    void savePanelTakesTypedNameAsIs_data();
+    void savePanelTakesTypedNameAsIs();
 
 private:
     QWidget* window();
@@ -408,6 +410,29 @@ void TestPlatform::savePanelDeliversChosenFile()
     answers.expectFile("Choose a name", QString());
     QCOMPARE(panel.runModalForDirectory(dir.path(), ""), 0);
     QCOMPARE(panel.URL(), QString());
+}
+
+void TestPlatform::savePanelTakesTypedNameAsIs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("quoted word inside") << "it's \"q\".txt" << "it's \"q\".txt";
+    QTest::newRow("two quoted names") << "\"a.txt\" \"b.txt\"" << "\"a.txt\" \"b.txt\"";
+    QTest::newRow("quotes, no type") << "\"q\"" << "\"q\".txt";
+    QTest::newRow("no quotes, no type") << "plain" << "plain.txt";
+}
+
+// A save panel names one file: double quotes typed in its name are part of the name.
+void TestPlatform::savePanelTakesTypedNameAsIs()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    cwSavePanel panel;
+    panel.setAllowedFileTypes({"txt"});
+    cwSheetAnswerer::instance().expectFile(QString(), typed);
+    QCOMPARE(panel.runModalForDirectory(dir.path(), ""), 1);
+    QCOMPARE(panel.URL(), cwFilePanel::fileURLText(dir.filePath(chosen)));
 }
 
 CW_TEST_MAIN(TestPlatform)

@@ -2,6 +2,7 @@
 // PDF without a window and read back with pdftotext -bbox.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,8 +18,12 @@ private slots:
     void registerMonth();
     void emptyBudgetAndMonth_data();
     void emptyBudgetAndMonth();
+    void veryLongFields_data();
+    void veryLongFields();
     void paperSizes_data();
     void paperSizes();
+    void percentInFileName_data();
+    void percentInFileName();
     void refusals_data();
     void refusals();
 
@@ -211,6 +216,60 @@ void TestPrintCommand::emptyBudgetAndMonth()
         QVERIFY2(word.box.top() < 90 + 3 * letterRow, qPrintable(word.text));
 }
 
+void TestPrintCommand::veryLongFields_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("budget table") << QStringList() << QStringList{"Budget 500", "Remain 475"};
+    QTest::newRow("register") << QStringList{"--register", "mar"} << QStringList{"25.00 3"};
+}
+
+void TestPrintCommand::veryLongFields()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lines);
+
+    // A category name, a description and a note of a megabyte each print in moments,
+    // shortened to their columns.
+    const QString name = QStringLiteral("Name") + QString(1 << 20, u'n');
+    const QString description = QStringLiteral("Description") + QString(1 << 20, u'd');
+    const QString note = QStringLiteral("Note") + QString(1 << 20, u'o');
+    QStringList file{"; ****** MONTHLY_BUDGET ******", "Ver 1"};
+    for (int month = 0; month < 12; ++month)
+        file.append(QStringLiteral("500"));
+    file << "; ****** CATEGORY_ID ******" << name;
+    for (const QString& month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+        const bool march = month == QStringLiteral("Mar");
+        file << QStringLiteral("; ****** [%1] %2 %3 Entries ******").arg(month, name).arg(march ? 2 : 1)
+             << QString::number(march ? 2 : 1) << "0\t " << "0\t" << "__ENVELOPE__";
+        if (march)
+            file << "25.00\t " << QStringLiteral("3\t") + note << description;
+    }
+    const QString data = output(QStringLiteral("long-%1.txt").arg(QTest::currentDataTag()));
+    QFile out(data);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    out.close();
+
+    const QString pdf = output(QStringLiteral("long-%1.pdf").arg(QTest::currentDataTag()));
+    QCOMPARE(print(QStringList{"--print", data, "--output", pdf} + options), 0);
+    const cwPdfWords read = cwPdfWords::read(pdf);
+    QCOMPARE(read.pageCount(), 1);
+    for (const QString& line : lines)
+        QVERIFY2(linePrinted(read, line), qPrintable(line));
+    // Each long field prints as the start of one word, ending in an ellipsis.
+    const QStringList starts = options.isEmpty() ? QStringList{"Name"} : QStringList{"Name", "Description", "Note"};
+    for (const QString& start : starts) {
+        int shortened = 0;
+        for (const cwPdfWord& word : read.words)
+            if (word.text.startsWith(start) && word.text.size() < 200
+                && (word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QStringLiteral("..."))))
+                ++shortened;
+        QVERIFY2(shortened == 1, qPrintable(start));
+    }
+}
+
 void TestPrintCommand::paperSizes_data()
 {
     QTest::addColumn<QString>("paper");
@@ -234,6 +293,25 @@ void TestPrintCommand::paperSizes()
     const cwPdfWord budget = read.find(QStringLiteral("Budget:")).value(0);
     const cwPdfWord remain = read.find(QStringLiteral("Remain:")).value(0);
     QVERIFY(near(remain.box.top() - budget.box.top(), rowHeight, 0.1));
+}
+
+void TestPrintCommand::percentInFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("escape-like") << QStringLiteral("a%20b.txt");
+    QTest::newRow("lone percent") << QStringLiteral("100%.txt");
+}
+
+// The file named is printed, not the one its name would mean if its "%" were an escape.
+void TestPrintCommand::percentInFileName()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(yearFile, dir.filePath(name)));
+    QVERIFY(QFile::copy(emptyFile, dir.filePath(QStringLiteral("a b.txt"))));
+    const QString pdf = output(QStringLiteral("percent.pdf"));
+    QCOMPARE(print({"--print", dir.filePath(name), "--output", pdf}), 0);
+    QVERIFY(linePrinted(cwPdfWords::read(pdf), QStringLiteral("Groceries")));
 }
 
 void TestPrintCommand::refusals_data()

@@ -6,12 +6,15 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "MyDataSource.h"
 #include "cwTableView.h"
 #include "cwUserDefaults.h"
 #include "cwPrintInfo.h"
+#include "cwPrintOperation.h"
 #include "cwPrintTableView.h"
+#include "support/cwPdfWords.h"
 #include "support/cwTestMain.h"
 #include "support/cwWhenShown.h"
 
@@ -27,6 +30,8 @@ private slots:
     void pageRangeCoversEveryRow();
     void cellsFollowTheScreenColumns();
     void printCommandPrintsTheShownTable();
+    void figuresPrintWholeAtAnyWindowWidth_data();
+    void figuresPrintWholeAtAnyWindowWidth();
 };
 
 namespace {
@@ -158,9 +163,11 @@ namespace {
 // The main window as the user finds it, with no about sheet in the way.
 struct Program
 {
-    Program()
+    explicit Program(const QString& dataFile = QString())
     {
-        cwUserDefaults::standardUserDefaults().setObject(QStringLiteral(COINWICK_VERSION), "CurrentVersion");
+        cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+        defaults.setObject(QStringLiteral(COINWICK_VERSION), "CurrentVersion");
+        defaults.setObject(dataFile, "DataFile");
         loaded = source.loadMainWindow();
     }
     cwTableView* table(const char* name) { return source.getMainWindow()->findChild<cwTableView*>(name); }
@@ -175,30 +182,51 @@ void TestPrintTableView::cellsFollowTheScreenColumns()
 {
     Program program;
     QVERIFY(program.loaded);
-    QHeaderView* header = program.table("_ourTableView")->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Interactive);
-    header->resizeSection(0, 150);
-    header->resizeSection(1, 60);
-    for (int month = 2; month < 14; ++month)
-        header->resizeSection(month, 35);
-
     cwPrintInfo info = printInfo(QPageSize::Letter);
-    const auto view = cwPrintTableView::initWithBudgetView(&program.source, &info);
-    // 8/10 of the screen column, 50 points in; the row's height and place.
+
+    // The register: 8/10 of each screen column, 50 points in, in the row's height and
+    // place; the note, as wide on screen as the window allows, has the rest of the sheet
+    // up to 24 points before its right edge.
+    QHeaderView* header = program.table("registerTable")->horizontalHeader();
+    header->resizeSection(3, 250);
+    auto view = cwPrintTableView::initWithDataView(&program.source, &info);
     const QRectF row = view->rectForRowItem(2);
-    QCOMPARE(view->rectForCell(0, 2), QRectF(50, row.y(), 120, row.height()));
-    QCOMPARE(view->rectForCell(1, 2), QRectF(170, row.y(), 48, row.height()));
+    const QRectF mark = view->rectForCell(0, 2);
+    QCOMPARE(mark.topLeft(), row.topLeft() + QPointF(50, 0));
+    QCOMPARE(mark.height(), row.height());
+    QCOMPARE(float(mark.width()), 0.8f * 28);
+    QCOMPARE(float(view->rectForCell(3, 2).x()), 50.0f + 0.8f * (28 + 90 + 48));
+    QCOMPARE(float(view->rectForCell(3, 2).width()), 0.8f * 250);
+    const QRectF note = view->rectForCell(5, 2);
+    QCOMPARE(float(note.x()), 50.0f + 0.8f * (28 + 90 + 48 + 250 + 170));
+    QCOMPARE(float(note.right()), 612.0f - 24.0f);
 
-    // A column widened on screen widens in print.
-    header->resizeSection(0, 160);
-    QCOMPARE(view->rectForCell(1, 2).x(), 178.0);
+    // A column widened on screen widens in print; the note gives way.
+    header->resizeSection(3, 260);
+    view = cwPrintTableView::initWithDataView(&program.source, &info);
+    QCOMPARE(float(view->rectForCell(4, 2).x()), 50.0f + 0.8f * (28 + 90 + 48 + 260));
+    QCOMPARE(float(view->rectForCell(5, 2).right()), 612.0f - 24.0f);
 
-    // A table too wide for the sheet at 8/10 is narrowed until December ends 50 points
-    // before the sheet's right edge, its columns keeping their proportions.
-    header->resizeSection(0, 790);
-    const QRectF december = view->rectForCell(13, 2);
-    QCOMPARE(float(december.x() + december.width()), 612.0f - 50.0f);
-    QCOMPARE(float(view->rectForCell(1, 2).width()), float(view->rectForCell(0, 2).width()) * 60.0f / 790.0f);
+    // The budget table: the amount columns as wide as their figures and titles, the names
+    // the rest, however wide the name column is on screen.
+    program.source.createCategory(QStringLiteral("Groceries"), QStringLiteral("0"));
+    header = program.table("_ourTableView")->horizontalHeader();
+    QList<QRectF> printed;
+    for (int nameWidth : {150, 790}) {
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+        header->resizeSection(0, nameWidth);
+        view = cwPrintTableView::initWithBudgetView(&program.source, &info);
+        QList<QRectF> cells;
+        for (int column = 0; column < 14; ++column)
+            cells.append(view->rectForCell(column, 3));
+        if (printed.isEmpty())
+            printed = cells;
+        QCOMPARE(cells, printed);
+    }
+    QCOMPARE(printed.first().x(), 50.0);
+    QCOMPARE(float(printed.last().right()), 612.0f - 24.0f);
+    QVERIFY(printed.first().width() > 150);
+    QCOMPARE(view->textScale(), 1.0f);
 }
 
 void TestPrintTableView::printCommandPrintsTheShownTable()
@@ -229,6 +257,84 @@ void TestPrintTableView::printCommandPrintsTheShownTable()
         });
         program.source.menuPrint();
         QCOMPARE(previewPages, tab == 0 ? 2 : 1);
+    }
+}
+
+void TestPrintTableView::figuresPrintWholeAtAnyWindowWidth_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("cutTails");
+
+    // Seven-digit budgets and amounts, a deposit, a remaining amount larger than the budget,
+    // and a name, a description and a note too long for any sheet.
+    QTest::newRow("budget table")
+        << 0 << QStringList{"1234567", "7529414", "-7654321", "1450", "123456"}
+        << QStringList{"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}
+        << QStringList{"winter"};
+    QTest::newRow("register")
+        << 1 << QStringList{"1450.00", "1234567.89", "-7654321.00", "123456.00", "28", "15", "X"}
+        << QStringList{"R", "Amount", "Day", "Description", "Category", "Note"}
+        << QStringList{"winter", "register", "paper"};
+}
+
+void TestPrintTableView::figuresPrintWholeAtAnyWindowWidth()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, figures);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, cutTails);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("wide.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(COINWICK_TEST_DATA "/print-wide.txt"), file));
+    Program program(file);
+    QVERIFY(program.loaded);
+    QWidget* window = program.source.getMainWindow();
+    window->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(tab);
+
+    QStringList firstPrintout;
+    for (int width : {900, 1140, 1900}) {
+        window->resize(width, 700);
+        QCoreApplication::processEvents();
+        cwPrintInfo info = printInfo(QPageSize::Letter);
+        const auto view = tab == 0 ? cwPrintTableView::initWithBudgetView(&program.source, &info)
+                                   : cwPrintTableView::initWithDataView(&program.source, &info);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(width));
+        QVERIFY(cwPrintOperation(*view, info).runToPdf(pdf));
+        const cwPdfWords read = cwPdfWords::read(pdf);
+
+        // Every figure prints whole: as a word of its own, with nothing of it on the next line.
+        for (const QString& figure : figures)
+            QVERIFY2(!read.find(figure).isEmpty(), qPrintable(QStringLiteral("%1 at %2 px").arg(figure).arg(width)));
+        // Texts that do not fit are shortened visibly.
+        for (const QString& tail : cutTails)
+            QVERIFY2(read.find(tail).isEmpty(), qPrintable(tail));
+        QStringList shortened;
+        for (const cwPdfWord& word : read.words)
+            if (word.text.endsWith(QChar(0x2026)) || word.text.endsWith(QStringLiteral("...")))
+                shortened.append(word.text);
+        QVERIFY2(shortened.size() >= cutTails.size(), qPrintable(shortened.join(u' ')));
+
+        // The titles stand on one line, each clear of the next.
+        qreal previousRight = 0;
+        for (const QString& title : titles) {
+            const QList<cwPdfWord> found = read.find(title);
+            QVERIFY2(!found.isEmpty(), qPrintable(title));
+            QVERIFY2(found.first().box.left() > previousRight, qPrintable(title));
+            QVERIFY(found.first().box.right() < 612);
+            previousRight = found.first().box.right();
+        }
+
+        // Nothing of the printout depends on the window's width.
+        QStringList printout;
+        for (const cwPdfWord& word : read.words)
+            printout.append(QStringLiteral("%1 %2 %3,%4").arg(word.page).arg(word.text)
+                                .arg(qRound(word.box.left())).arg(qRound(word.box.top())));
+        if (firstPrintout.isEmpty())
+            firstPrintout = printout;
+        QCOMPARE(printout, firstPrintout);
     }
 }
 

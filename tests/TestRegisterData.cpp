@@ -2,6 +2,7 @@
 
 #include "MyDataSource.h"
 #include "cwCheckViewData.h"
+#include "cwRegisterColumns.h"
 #include "support/cwTestMain.h"
 
 // The register's month data without a window: loading, write-back, totals, editing with
@@ -216,7 +217,7 @@ void TestRegisterData::cellEdits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("alert");
-    QTest::newRow("amount with trailing text") << "amount" << "12abc" << "12.00" << "";
+    QTest::newRow("amount with trailing text") << "amount" << "12abc" << "20.00" << "Invalid Currency Format";
     QTest::newRow("amount whole") << "amount" << "7" << "7.00" << "";
     QTest::newRow("amount refused") << "amount" << "abc" << "20.00" << "Invalid Currency Format";
     QTest::newRow("day leading zero") << "day" << "05" << "5" << "";
@@ -243,10 +244,10 @@ void TestRegisterData::cellEdits()
     _data->loadMonthData("mar");
     const int bakery = column("desc").indexOf("Bakery");
     _data->setObjectValue(typed, key, bakery);
-    QCOMPARE(_data->entryAtRow(bakery).value(key), stored);
+    QCOMPARE(registerField(_data->entryAtRow(bakery), key), stored);
     QCOMPARE(alertTitles(), alert.isEmpty() ? QStringList() : QStringList({alert}));
     _data->storeAndReleaseMonthData();
-    QCOMPARE(list("Food", "mar").at(1).value(key == "category" ? "desc" : key),
+    QCOMPARE(registerField({list("Food", "mar").at(1)}, key == "category" ? "desc" : key),
              key == "category" ? QString(stored == "Food" ? "Bakery" : "Market") : stored);
 }
 

@@ -142,7 +142,7 @@ void TestRegisterSheets::envelopeEdits_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("alert");
     QTest::newRow("whole") << "50" << "50.00" << "";
-    QTest::newRow("trailing text") << "12abc" << "12.00" << "";
+    QTest::newRow("trailing text") << "12abc" << "30" << "Currency Conversion Error";
     QTest::newRow("refused") << "abc" << "30" << "Currency Conversion Error";
     QTest::newRow("unchanged text") << "30" << "30" << "";
 }
@@ -198,7 +198,7 @@ void TestRegisterSheets::envelopeTypingIsTakenOverOnClose()
 void TestRegisterSheets::envelopeSheetWithoutCategories()
 {
     _model->setEnvelopeMode(true);
-    _model->getCatArray()[0]["may"] = "stale";
+    _model->getCatArray()[0].setValue("may", "stale");
     cwEnvelopeWinController sheet;
     int rows = -1;
     cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close",

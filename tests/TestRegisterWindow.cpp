@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "MyDataSource.h"
 #include "cwCheckViewCtrl.h"
 #include "cwCheckViewData.h"
+#include "cwRegisterColumns.h"
 #include "cwTableView.h"
 #include "cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
@@ -31,11 +33,14 @@ private slots:
     void helpDescribesTheRegisterAsItIs();
     void sortByHeaderKeepsTheSelectedEntries();
     void tabLeavesTheNewEntrysAmount();
+    void typedNumbers_data();
+    void typedNumbers();
 
 private:
     QPushButton* button(const char* name) const;
     QStringList descriptions() const;
     cwMonthList& list(const QString& category, const QString& month);
+    static void typeIntoCell(cwTableView* table, int column, int row, const QString& text);
 
     MyDataSource* _source = nullptr;
     cwCheckViewData* _data = nullptr;
@@ -58,6 +63,18 @@ QStringList TestRegisterWindow::descriptions() const
 cwMonthList& TestRegisterWindow::list(const QString& category, const QString& month)
 {
     return _source->getCatDataDictionary()[category][month];
+}
+
+// Types into the cell's real editor, as a user does, and ends the edit with Return.
+void TestRegisterWindow::typeIntoCell(cwTableView* table, int column, int row, const QString& text)
+{
+    table->editColumn(column, row, true);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(row, column)));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!table->indexWidget(table->model()->index(row, column)));
 }
 
 void TestRegisterWindow::initTestCase()
@@ -177,6 +194,8 @@ void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
     help->close();
     QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
     QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
+}
+
 void TestRegisterWindow::sortByHeaderKeepsTheSelectedEntries()
 {
     _table->selectRow(0);  // Landlord
@@ -208,6 +227,85 @@ void TestRegisterWindow::tabLeavesTheNewEntrysAmount()
     const QModelIndex day = _table->model()->index(row, _table->columnWithIdentifier("day"));
     QTRY_VERIFY(!_table->indexWidget(amount));
     QVERIFY(qobject_cast<QLineEdit*>(_table->indexWidget(day)));
+}
+
+void TestRegisterWindow::typedNumbers_data()
+{
+    const QString amountAlert =
+        "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"
+        "Valid Examples: 25, 4.27, 3.2, -24.23\nNOTE: Negative amounts are treated as deposits.";
+    const QString dayAlert = "Day must be in INTEGER format.\n(I.e NO month, year etc).\n\nValid Examples: 1, 24, 31 etc.";
+    QTest::addColumn<QString>("column");  // "amount" or "day" of the register, or "envelope"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("alertTitle");  // empty when the text is taken
+    QTest::addColumn<QString>("alertMessage");
+
+    auto taken = [](const char* name, const char* column, const QString& typed, const QString& stored) {
+        QTest::newRow(name) << column << typed << stored << QString() << QString();
+    };
+    auto refused = [&](const char* name, const char* column, const QString& typed) {
+        const QString kept = QString(column) == "amount" ? "20.00" : QString(column) == "day" ? "3" : "40";
+        const QString title = QString(column) == "amount" ? "Invalid Currency Format"
+                              : QString(column) == "day"  ? "Invalid Day"
+                                                          : "Currency Conversion Error";
+        QTest::newRow(name) << column << typed << kept << title << (QString(column) == "day" ? dayAlert : amountAlert);
+    };
+    taken("amount", "amount", "1234.5", "1234.50");
+    taken("amount with blanks around", "amount", "  -24.23 ", "-24.23");
+    taken("amount of thirteen digits", "amount", "9999999999999.99", "9999999999999.99");
+    refused("amount with grouping", "amount", "1,234.50");
+    refused("amount with trailing letters", "amount", "12abc");
+    refused("amount with comma decimal", "amount", "7,5");
+    refused("amount with a sign after it", "amount", "25$");
+    refused("amount of fourteen digits", "amount", "10000000000000");
+    taken("day", "day", "24", "24");
+    taken("day with blanks and a leading zero", "day", " 05 ", "5");
+    refused("day with letters", "day", "12abc");
+    refused("day with a fraction", "day", "7.5");
+    refused("day and month", "day", "12/3");
+    refused("day past 32 bits", "day", "4294967297");
+    taken("envelope", "envelope", "50", "50.00");
+    refused("envelope with grouping", "envelope", "3,500");
+    refused("envelope with trailing letters", "envelope", "12abc");
+    refused("envelope of fourteen digits", "envelope", "99999999999999");
+}
+
+void TestRegisterWindow::typedNumbers()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, alertTitle);
+    QFETCH(QString, alertMessage);
+    auto& answers = cwSheetAnswerer::instance();
+
+    if (column == "envelope") {
+        _source->setEnvelopeMode(true);
+        list("Food", "mar")[0].setAmount("40");
+        answers.expect("Envelopes", QString(), "Close", [&](QDialog* sheet) {
+            auto* envelopes = sheet->findChild<cwTableView*>("_ourTableView");
+            QCOMPARE(envelopes->model()->index(0, 0).data().toString(), QString("Food"));
+            // The alert, if any, shows over the envelope sheet while the edit ends.
+            if (!alertTitle.isEmpty())
+                answers.expect(alertTitle, alertMessage, "OK");
+            typeIntoCell(envelopes, 1, 0, typed);
+        });
+        QPushButton* fill = button("_fillEnvelope");
+        fill->setEnabled(true);
+        fill->click();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(list("Food", "mar").at(0).amount(), stored);
+        return;
+    }
+
+    // Row 1 is Bakery: day 3, amount 20.00.
+    if (!alertTitle.isEmpty())
+        answers.expect(alertTitle, alertMessage, "OK");
+    typeIntoCell(_table, _table->columnWithIdentifier(column), 1, typed);
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(_data->entryAtRow(1).entry.desc(), QString("Bakery"));
+    QCOMPARE(registerField(_data->entryAtRow(1), column), stored);
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

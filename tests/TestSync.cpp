@@ -311,25 +311,26 @@ void TestSync::failedDetachedUpdateLoadsNothing()
 void TestSync::failedCommitIsReported_data()
 {
     QTest::addColumn<bool>("clientGone");
-    QTest::addColumn<int>("status");
-    QTest::newRow("the repository refuses") << false << 1;
-    QTest::newRow("the client cannot be started") << true << -1;
+    QTest::newRow("the repository refuses") << false;
+    QTest::newRow("the client cannot be started") << true;
 }
 
 void TestSync::failedCommitIsReported()
 {
     QFETCH(bool, clientGone);
-    QFETCH(int, status);
     const QString hook = _repo + "/hooks/pre-commit";
     QVERIFY(writeFile(hook, "#!/bin/sh\necho 'commits are closed' >&2\nexit 1\n"));
     QVERIFY(QFile::setPermissions(hook, QFile::permissions(hook) | QFile::ExeOwner));
     startProgram(true, QString());
     openWithoutCurrentFile(_file);
     _source->createCategory("Car", "0");
+    const QString missing = _dir->filePath("no-svn-here");
     if (clientGone)
-        setSvnClientPathForTesting(_dir->filePath("no-svn-here"));
+        setSvnClientPathForTesting(missing);
 
-    expectAlert(QString("SVN commit returned status %1!\nThe file was saved but not committed.\n").arg(status));
+    const QString cause = clientGone ? "Subversion client " + missing + " could not be started.\n"
+                                     : QString("SVN commit returned status 1!\n");
+    expectAlert(cause + "The file was saved but not committed.\n");
     _source->menuQuit();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QVERIFY(readFile(_file).contains("\r\nCar\r\n"));

@@ -126,7 +126,7 @@ void TestTotals::averagesCountActiveMonthsOfAllCategories()
     model.updateTotalsForMonth("mar");
     QCOMPARE(cell(model, 3, "mar"), QString("-3"));
     QCOMPARE(cell(model, 3, "average"), QString("73"));
-    model.getCatArray()[4]["average"] = "stale";
+    model.getCatArray()[4].setValue("average", "stale");
     model.updateAveragesForCategory(4);
     QCOMPARE(cell(model, 4, "average"), QString("400"));
     model.updateAveragesForCategory(1);
@@ -173,12 +173,12 @@ void TestTotals::averagesSumInSixtyFourBits()
     addEntry(model, "Big", "jan", "2000000000");
     model.updateView();
     model.getMonthlyBudget()["jan"] = "0";
-    model.getCatArray()[3]["feb"] = "2000000000";  // cells are what averages read
+    model.getCatArray()[3].setValue("feb", "2000000000");  // cells are what averages read
     model.updateAveragesForCategory(3);
     QCOMPARE(cell(model, 3, "average"), QString("4000000000"));
     model.createCategory("Small", "0");
     addEntry(model, "Small", "feb", "1");
-    model.getCatArray()[3]["feb"] = "2000000000";
+    model.getCatArray()[3].setValue("feb", "2000000000");
     model.updateAveragesForCategory(3);
     QCOMPARE(cell(model, 3, "average"), QString("2000000000"));
 }

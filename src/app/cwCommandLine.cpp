@@ -2,6 +2,7 @@
 
 #include "MyDataSource.h"
 #include "cwBudgetCellText.h"
+#include "cwBundle.h"
 #include "cwCheckViewData.h"
 #include "cwPrintCommand.h"
 #include "cwRegisterListing.h"
@@ -12,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdio>
 
@@ -21,9 +23,10 @@ const char* const kUsage =
     "       coinwick --table FILE [--envelope] [--raw]\n"
     "       coinwick --register MONTH FILE [--envelope]\n"
     "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
-    "       coinwick --help\n"
+    "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
+    "The window also takes the window system's own options (-style, -platform, ...).\n"
     "\n"
     "  --table FILE   print the budget table of the data file FILE as tab-separated lines:\n"
     "                 a header, then the Budget, Remain and separator rows and every category\n"
@@ -35,9 +38,17 @@ const char* const kUsage =
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
     "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
     "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
-    "  --help         show this help\n";
+    "  --help         show this help\n"
+    "  --version      print the program's name and version\n";
 
-const QStringList kOptions = {"--table", "--register", "--envelope", "--raw", "--help"};
+// The window system's own options, which the window takes ("-style fusion", "--style=fusion"),
+// each with whether a value follows it.
+const QHash<QString, bool> kWindowSystemOptions = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"reverse", false}, {"widgetcount", false},
+};
 
 // Every byte of the text, a NUL inside a field included.
 void write(std::FILE* stream, const QString& text)
@@ -49,12 +60,20 @@ void write(std::FILE* stream, const QString& text)
 
 bool cwCommandLine::handles(int argc, char* argv[])
 {
+    // Every option but the window system's is ours: a mode without a window, or a mistake that
+    // is answered with the usage instead of a window.
     for (int i = 1; i < argc; ++i) {
-        const QString option = QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0);
-        if (kOptions.contains(option))
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0);
+        const auto windowOption = kWindowSystemOptions.constFind(name);
+        if (windowOption == kWindowSystemOptions.cend())
             return true;
+        if (*windowOption && !argument.contains(u'='))
+            ++i;  // its value
     }
-    return cwPrintCommand::handles(argc, argv);
+    return false;
 }
 
 int cwCommandLine::run(int argc, char* argv[])
@@ -70,7 +89,8 @@ int cwCommandLine::run(int argc, char* argv[])
     const QCommandLineOption registerMonth(QStringLiteral("register"), QString(), QStringLiteral("MONTH"));
     const QCommandLineOption raw(QStringLiteral("raw"));
     const QCommandLineOption help(QStringLiteral("help"));
-    parser.addOptions({table, registerMonth, envelope, raw, help});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({table, registerMonth, envelope, raw, help, version});
     if (!parser.parse(arguments)) {
         write(stderr, parser.errorText() + u'\n');
         std::fputs(kUsage, stderr);
@@ -78,6 +98,10 @@ int cwCommandLine::run(int argc, char* argv[])
     }
     if (parser.isSet(help)) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout, QStringLiteral("Coinwick %1\n").arg(cwBundle::version()));
         return 0;
     }
     if (parser.isSet(registerMonth) && !parser.isSet(table) && !parser.isSet(raw)
@@ -95,10 +119,8 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
     model.createFixedRows();
     model.setEnvelopeMode(envelope);
-    // The shell gives a plain path, maybe relative; the program takes a name with a "%" for an
-    // escaped one, so such a name is handed over escaped.
-    const QString path = QFileInfo(file).absoluteFilePath();
-    model.loadFile(path.contains(u'%') ? escapedFilePath(path) : path);
+    // The shell gives a plain path, maybe relative.
+    model.loadFile(fileNameForPath(QFileInfo(file).absoluteFilePath()));
     return model.takeHeadlessAlerts().isEmpty();
 }
 
@@ -109,10 +131,7 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
         return 1;  // the alert's message is already on standard error
 
     const QList<cwTableColumn>& columns = budgetColumns();
-    QStringList titles;
-    for (const cwTableColumn& column : columns)
-        titles.append(column.listedTitle);
-    QString text = titles.join(u'\t') + u'\n';
+    QString text = listedTitles(columns).join(u'\t') + u'\n';
     const QList<cwCategoryRow>& rows = model.getCatArray();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         QStringList cells;

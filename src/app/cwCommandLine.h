@@ -10,7 +10,8 @@ class MyDataSource;
 class cwCommandLine
 {
 public:
-    // True when the process arguments ask for a command-line mode.
+    // True when the process arguments hold an option other than the window system's: a
+    // command-line mode, or an option nobody knows, which is answered with the usage.
     static bool handles(int argc, char* argv[]);
     // Runs the mode the process arguments ask for and answers the exit status.
     static int run(int argc, char* argv[]);

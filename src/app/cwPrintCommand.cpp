@@ -13,6 +13,7 @@
 #include "cwPrintInfo.h"
 #include "cwPrintOperation.h"
 #include "cwPrintTableView.h"
+#include "cwURLFormat.h"
 #include "cwUserDefaults.h"
 #include "ui_MainMenu.h"
 
@@ -91,7 +92,7 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.useInMemoryStore();
 
     // The program's file names are absolute paths; the shell's may be relative.
-    const QString path = QFileInfo(file).absoluteFilePath();
+    const QString path = fileNameForPath(QFileInfo(file).absoluteFilePath());
     if (!loadsWithoutAlerts(path))
         return 1;
 

@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QFileInfo>
+#include <QIcon>
 
 #include "MyDataSource.h"
 
 #include "cwCommandLine.h"
+#include "cwWindowStart.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,19 +13,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Coinwick");
     QApplication::setApplicationVersion(COINWICK_VERSION);
+    // The desktop pairs the window with the installed launcher entry and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COINWICK_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(COINWICK_APP_ID)));
 
     MyDataSource controller;
     QObject::connect(&controller, &MyDataSource::terminateRequested, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
-    if (!controller.loadMainWindow())
+    if (!startMainWindow(controller, QApplication::arguments().mid(1)))
         return 0;
-
-    // A file named on the command line reaches the program as the system's request to open it.
-    const QStringList files = QApplication::arguments().mid(1);
-    if (!files.isEmpty()) {
-        const QString path = QFileInfo(files.first()).absoluteFilePath();
-        QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(path); },
-                                  Qt::QueuedConnection);
-    }
     return app.exec();
 }

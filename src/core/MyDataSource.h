@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QHash>
 #include <QUrl>
 
 #include "cwRecords.h"
@@ -86,8 +87,10 @@ public:
     int createCategory(const QString& name, const QString& value);
     void renameCategory(int index, const QString& newName);
     void deleteCategoryByIndex(int index);
-    // The first of base, "base 2", "base 3", ... that no user category has.
-    QString uniqueCategoryName(const QString& base) const;
+    // The first of base, "base 2", "base 3", ... that no user category has. A caller naming
+    // many categories while none is removed passes the same map of the numbers to try next,
+    // so that each base's numbers are tried once in all rather than again from 2 every time.
+    QString uniqueCategoryName(const QString& base, QHash<QString, int>* nextNumbers = nullptr) const;
     // Renames the user category at index unless the name is "", unchanged, one the data file
     // cannot hold ("Invalid Name" alert) or taken ("Duplicate Category" alert). Answers true
     // when the name is the category's name afterwards.
@@ -173,7 +176,7 @@ private:
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;
-    qint64 averageOfRow(const cwCategoryRow& row, int activeMonths) const;
+    QString averageOfRow(const cwCategoryRow& row, int activeMonths) const;
     // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
     void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
     QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;

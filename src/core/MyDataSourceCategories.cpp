@@ -44,11 +44,17 @@ void MyDataSource::deleteCategoryByIndex(int index)
     updateView();
 }
 
-QString MyDataSource::uniqueCategoryName(const QString& base) const
+QString MyDataSource::uniqueCategoryName(const QString& base, QHash<QString, int>* nextNumbers) const
 {
-    QString name = base;
-    for (int n = 2; _catData.contains(name); ++n)
-        name = QStringLiteral("%1 %2").arg(base, QString::number(n));
+    if (!_catData.contains(base))
+        return base;
+    int n = nextNumbers ? qMax(2, nextNumbers->value(base)) : 2;
+    QString name;
+    do
+        name = QStringLiteral("%1 %2").arg(base, QString::number(n++));
+    while (_catData.contains(name));
+    if (nextNumbers)
+        nextNumbers->insert(base, n);
     return name;
 }
 

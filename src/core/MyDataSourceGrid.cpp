@@ -75,12 +75,12 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
     if (row != 0 || !_monthIds.contains(column))
         return;
     int flag = 0;
-    validNumber(text, &flag);
+    const QString budget = validNumber(text, &flag);  // as typed, without blanks around it
     if (flag != 0) {
         modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
         return;
     }
-    _monthlyBudget.insert(column, text);
+    _monthlyBudget.insert(column, budget);
     updateTotalsForMonth(column);
 }
 

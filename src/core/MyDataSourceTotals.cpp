@@ -9,6 +9,24 @@ cwDecimalNumber decimalOf(const QString& text)
     return cwDecimalNumber::decimalNumberWithString(text);
 }
 
+// A whole number's text divided by a divisor of 1 to 12, the fraction cut toward zero.
+QString dividedTowardZero(const QString& whole, int divisor)
+{
+    const bool negative = whole.startsWith(u'-');
+    QString quotient;
+    int remainder = 0;
+    for (qsizetype i = negative ? 1 : 0; i < whole.size(); ++i) {
+        remainder = remainder * 10 + (whole[i].unicode() - u'0');
+        const int digit = remainder / divisor;
+        remainder %= divisor;
+        if (digit != 0 || !quotient.isEmpty())
+            quotient.append(QChar(u'0' + digit));
+    }
+    if (quotient.isEmpty())
+        return QStringLiteral("0");
+    return negative ? u'-' + quotient : quotient;
+}
+
 // What a month list's register entries add up to; element 0 is the envelope entry.
 cwDecimalNumber monthSpending(const cwMonthList& list)
 {
@@ -72,7 +90,7 @@ void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps
         row.months[month] = shown.stringValue();
         total = total.decimalNumberByAdding(spent);
         if (activeMonths >= 0)
-            row.average = QString::number(averageOfRow(row, activeMonths));
+            row.average = averageOfRow(row, activeMonths);
     }
     _catArray[1].months[month] = base.decimalNumberBySubtracting(total).stringValue();
     updateAveragesForCategory(1);
@@ -103,7 +121,7 @@ void MyDataSource::updateAveragesForCategory(int index)
         row.average = QString();
         return;
     }
-    row.average = QString::number(averageOfRow(row, activeMonthCount(userMonthMaps())));
+    row.average = averageOfRow(row, activeMonthCount(userMonthMaps()));
 }
 
 // The month maps of the user categories in row order; they stay valid until _catData changes.
@@ -134,14 +152,14 @@ int MyDataSource::activeMonthCount(const MonthMaps& months) const
     return active;
 }
 
-// The whole numbers of all twelve month cells, summed in 64 bits so that no twelve 32-bit
-// values can overflow, divided by the active months with the fraction cut toward zero.
-qint64 MyDataSource::averageOfRow(const cwCategoryRow& row, int activeMonths) const
+// The whole numbers of all twelve month cells, summed exactly however many digits they have,
+// divided by the active months with the fraction cut toward zero.
+QString MyDataSource::averageOfRow(const cwCategoryRow& row, int activeMonths) const
 {
     if (activeMonths == 0)
-        return 0;
-    qint64 sum = 0;
+        return QStringLiteral("0");
+    cwDecimalNumber sum = cwDecimalNumber::zero();
     for (const QString& cell : row.months)
-        sum += intValue(cell);
-    return sum / activeMonths;
+        sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(cell)));
+    return dividedTowardZero(sum.stringValue(), activeMonths);
 }

@@ -25,3 +25,11 @@ void addTableColumns(cwTableView* view, const QList<cwTableColumn>& columns)
     for (const cwTableColumn& column : columns)
         view->addTableColumn(column.identifier, column.title, column.width, column.kind, column.alignment);
 }
+
+QStringList listedTitles(const QList<cwTableColumn>& columns)
+{
+    QStringList titles;
+    for (const cwTableColumn& column : columns)
+        titles.append(column.listedTitle);
+    return titles;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "cwTableView.h"
 
@@ -19,6 +20,9 @@ struct cwTableColumn
 
 // The budget table's columns: the category's name, its average, then the months.
 const QList<cwTableColumn>& budgetColumns();
+
+// The columns' titles in listings and printouts.
+QStringList listedTitles(const QList<cwTableColumn>& columns);
 
 // Adds the columns to a table view in their order.
 void addTableColumns(cwTableView* view, const QList<cwTableColumn>& columns);

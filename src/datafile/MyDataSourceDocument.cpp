@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QUrl>
 #include <QWidget>
 
+#include "cwAtomicWrite.h"
 #include "cwLog.h"
 #include "cwOpenPanel.h"
 #include "cwRecentDocuments.h"
@@ -73,16 +73,7 @@ void MyDataSource::eraseAllData()
 
 bool MyDataSource::writeDataFile(const QString& url, const QByteArray& contents) const
 {
-    // The bytes reach the disk in a temporary file beside the target, which then replaces the
-    // target in one rename: a failed write leaves the old file as it was.
-    QSaveFile file(QUrl(url).toLocalFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeToFileAtomically(QUrl(url).toLocalFile(), contents);
 }
 
 bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
@@ -215,12 +206,13 @@ void MyDataSource::menuQuit()
     emit terminateRequested();
 }
 
-bool MyDataSource::openFile(const QString& path)
+bool MyDataSource::openFile(const QString& plainPath)
 {
     waitForSvnUpdate();
     selectBudgetTab();
     if (!fileOperationsAllowed())
         return true;
+    const QString path = fileNameForPath(plainPath);
     if (path != _fileName)
         saveBeforeLeaving();
     _fileName = path;

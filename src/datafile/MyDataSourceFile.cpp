@@ -171,10 +171,11 @@ void MyDataSource::loadFile(const QString& path)
         _monthlyBudget.insert(monthId, line->toString());
         line = reader.getNextLine();
     }
+    QHash<QString, int> nextNumbers;  // nothing is removed while loading
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
         // An empty name creates no category; its entries are read and dropped.
-        const QString name = line->isEmpty() ? QString() : uniqueCategoryName(line->toString());
+        const QString name = line->isEmpty() ? QString() : uniqueCategoryName(line->toString(), &nextNumbers);
         const bool created = createCategory(name, QStringLiteral("0")) == 1;
         for (const QString& monthId : _monthIds) {
             const std::optional<QStringView> countLine = reader.getNextLine();

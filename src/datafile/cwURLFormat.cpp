@@ -19,3 +19,8 @@ QString escapedFilePath(const QString& plainPath)
     // is escaped so that the URL names the same file.
     return QString::fromLatin1(QUrl::toPercentEncoding(plainPath, "/!$&'()*+,;=:@"));
 }
+
+QString fileNameForPath(const QString& plainPath)
+{
+    return plainPath.contains(u'%') ? escapedFilePath(plainPath) : plainPath;
+}

@@ -13,3 +13,6 @@ QString filePathToURL(const QString& path);
 // The escaped form of a plain path: everything a URL path cannot hold as a percent escape,
 // characters beyond ASCII as UTF-8.
 QString escapedFilePath(const QString& plainPath);
+// The name the program keeps for a plain path as the shell, the system or the recent-documents
+// list give it: the path itself, or its escaped form when a "%" in it would be taken for an escape.
+QString fileNameForPath(const QString& plainPath);

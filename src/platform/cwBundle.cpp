@@ -21,7 +21,12 @@ QString cwBundle::resourcePath()
 {
     if (!testResourcePath().isEmpty())
         return testResourcePath();
-    return QDir(QCoreApplication::applicationDirPath()).filePath("resources");
+    // In the build folder the resources stand beside the executable; installed, they live in
+    // the data folder beside bin/ (share/coinwick), wherever the whole tree was put.
+    const QDir folder(QCoreApplication::applicationDirPath());
+    if (folder.exists(QStringLiteral("resources")))
+        return folder.filePath(QStringLiteral("resources"));
+    return QDir::cleanPath(folder.filePath(QStringLiteral(COINWICK_RESOURCE_DIR)));
 }
 
 void cwBundle::setResourcePathForTesting(const QString& path)

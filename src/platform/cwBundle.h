@@ -9,6 +9,7 @@ class cwBundle
 {
 public:
     static QString version();
+    // The folder of the help page, the example year and the companion application.
     static QString resourcePath();
     // Tests keep their own small bundles in a temporary resource folder.
     static void setResourcePathForTesting(const QString& path);

@@ -4,14 +4,60 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QUrl>
 #include <QVBoxLayout>
+
+// The file chooser, which in a save panel takes the typed name as the one name it is.
+class cwFileChooser : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    QStringList chosenFiles() const { return _typedPath.isEmpty() ? selectedFiles() : QStringList{_typedPath}; }
+    void accept() override;
+
+private:
+    QString _typedPath;
+};
+
+void cwFileChooser::accept()
+{
+    _typedPath.clear();
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text() : QString();
+    // The chooser reads double quotes as a list of names ("a.txt" "b.txt"); a file is saved
+    // under one name, and quotes may stand in it.
+    if (acceptMode() != AcceptSave || !typed.contains(u'"')) {
+        QFileDialog::accept();
+        return;
+    }
+    QString path = directory().absoluteFilePath(typed);
+    if (!QFileInfo(path).fileName().contains(u'.') && !defaultSuffix().isEmpty())
+        path += u'.' + defaultSuffix();
+    const QFileInfo chosen(path);
+    if (chosen.isDir()) {
+        setDirectory(path);
+        edit->clear();
+        return;
+    }
+    if (chosen.exists()
+        && QMessageBox::warning(this, windowTitle(),
+                                tr("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    _typedPath = path;
+    done(Accepted);
+}
 
 cwFilePanel::cwFilePanel(bool saving)
     : _panel(new QDialog(QApplication::activeWindow())),
       _message(new QLabel(_panel)),
-      _chooser(new QFileDialog(_panel))
+      _chooser(new cwFileChooser(_panel))
 {
     _panel->setObjectName("cwFilePanel");
     _panel->setWindowTitle(saving ? QObject::tr("Save") : QObject::tr("Open"));
@@ -67,7 +113,7 @@ int cwFilePanel::runModalForDirectory(const QString& directory, const QString& f
     _chooser->show();
     if (_panel->exec() != QDialog::Accepted)
         return 0;
-    _chosen = _chooser->selectedFiles();
+    _chosen = _chooser->chosenFiles();
     return _chosen.isEmpty() ? 0 : 1;
 }
 

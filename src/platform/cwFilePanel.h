@@ -6,6 +6,7 @@
 class QDialog;
 class QFileDialog;
 class QLabel;
+class cwFileChooser;
 
 // A modal file panel: the file chooser with the program's message above it. The chosen file
 // comes back as file URL text in the form the program's path conversions expect,
@@ -32,6 +33,6 @@ protected:
 private:
     QDialog* _panel;
     QLabel* _message;
-    QFileDialog* _chooser;
+    cwFileChooser* _chooser;
     QStringList _chosen;
 };

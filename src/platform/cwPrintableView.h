@@ -15,6 +15,15 @@ struct cwTextAttributes
     QColor foreground;
 };
 
+// How a text meets a rectangle narrower than itself: wrapped onto further lines, kept whole
+// on one line (the caller made the rectangle wide enough), or shortened with an ellipsis.
+enum class cwTextFit
+{
+    Wrap,
+    Whole,
+    Elide
+};
+
 // A run of pages: the first page number and how many follow.
 struct cwPageRange
 {
@@ -45,10 +54,15 @@ public:
     virtual void drawRect(const QRectF& area) = 0;
     virtual void drawPageBorderWithSize(const QSizeF& pageSize) = 0;
 
+    // The width in points that the text takes on one line, the same on every printer.
+    static qreal widthOfText(const QString& text, const cwTextAttributes& attributes);
+
 protected:
-    // Lays the text out from the rectangle's top-left corner, left-aligned and wrapped at
-    // its width; nothing is drawn outside the rectangle.
-    void drawInRect(const QString& text, const QRectF& rect, const cwTextAttributes& attributes);
+    // Lays the text out from the rectangle's top-left corner, left-aligned. Wrapped at its
+    // width, nothing is drawn outside the rectangle; a whole line may reach past its right
+    // edge; a shortened one ends in an ellipsis inside it.
+    void drawInRect(const QString& text, const QRectF& rect, const cwTextAttributes& attributes,
+                    cwTextFit fit = cwTextFit::Wrap);
 
 private:
     friend class cwPrintOperation;

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QList>
+#include <QStringList>
+
 #include "cwPrintableView.h"
 
 class MyDataSource;
@@ -9,10 +12,11 @@ class cwCheckViewData;
 class cwPrintInfo;
 
 // The printable form of the budget table or of the register's month on display: an
-// off-screen view as tall as a whole number of sheets, with one row per table row. Column
-// positions and widths follow the on-screen table, at 8/10 of their size (less when the table
-// would not fit the sheet) and 50 points in from the left; the cell texts are those the on-screen table shows. The view serves one
-// print operation and owns nothing it refers to.
+// off-screen view as tall as a whole number of sheets, with one row per table row, 50 points
+// in from the left. The cell texts are those the on-screen table shows. Columns are laid out
+// for the sheet, never for the window: figures are never cut, and names, descriptions and
+// notes too long for their column are shortened with an ellipsis. The view serves one print
+// operation and owns nothing it refers to.
 class cwPrintTableView : public cwPrintableView
 {
 public:
@@ -30,6 +34,10 @@ public:
     int pages() const;
     float rectHeight() const;
 
+    // ---- columns (cwPrintTableViewColumns.cpp) ----
+    bool isFigureColumn(int column) const;
+    float textScale() const;  // below 1 only where the figures alone are wider than the sheet
+
     // ---- drawing (cwPrintTableViewDrawing.cpp) ----
     void drawRect(const QRectF& area) override;
     void drawTableHeader(const cwTextAttributes& attributes, int index);
@@ -41,8 +49,20 @@ private:
 
     int printedRowCount() const;  // the rows of the on-screen table, read afresh
     QRect rectOfTableColumn(int column) const;
-    float columnScale() const;
     QString dataForCell(int column, int row) const;
+    const QStringList& columnTitles() const;
+    static cwTextAttributes textAttributes(float points);
+
+    // The printed columns' left edges and widths, laid out for a sheet of the given width.
+    struct PrintedColumns
+    {
+        float paperWidth = -1.0f;
+        QList<float> x;
+        QList<float> width;
+        float textScale = 1.0f;
+    };
+    const PrintedColumns& printedColumns() const;
+    int windowWideColumn() const;
 
     int _rowsPerPage;
     int _pages;
@@ -53,4 +73,5 @@ private:
     cwPrintInfo* _printInfo;
     MyDataSource* _dataSource;
     cwCheckViewData* _checkData;
+    mutable PrintedColumns _printedColumns;
 };

@@ -1,5 +1,7 @@
 #include "cwPrintTableView.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "MyDataSource.h"
@@ -8,46 +10,63 @@
 
 namespace {
 
+// A shortened text ends this far before the next column.
+const float shortenedGap = 4.0f;
+
+}  // namespace
+
+const QStringList& cwPrintTableView::columnTitles() const
+{
+    static const QStringList budgetTitles = listedTitles(budgetColumns());
+    static const QStringList registerTitles = listedTitles(registerColumns());
+    return _tableId == 0 ? budgetTitles : registerTitles;
+}
+
 // The printout is black text in Verdana; where Verdana is missing, font matching picks
 // the nearest face.
-cwTextAttributes verdana(qreal points)
+cwTextAttributes cwPrintTableView::textAttributes(float points)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
     return cwTextAttributes{font, Qt::black};
 }
 
-}  // namespace
-
 void cwPrintTableView::drawRect(const QRectF& area)
 {
-    const cwTextAttributes attributes = verdana(8.0);
+    const cwTextAttributes attributes = textAttributes(8.0f * textScale());
     const int rows = printedRowCount();
     for (int row = 0; row < rows; ++row) {
         const QRectF rowRect = rectForRowItem(row);
         if (!rowRect.intersects(area))
             continue;
-        for (int column = 0; column < _columnsInTable; ++column)
-            drawInRect(dataForCell(column, row), rectForCell(column, row), attributes);
+        for (int column = 0; column < _columnsInTable; ++column) {
+            QRectF cell = rectForCell(column, row);
+            if (isFigureColumn(column)) {
+                drawInRect(dataForCell(column, row), cell, attributes, cwTextFit::Whole);
+                continue;
+            }
+            cell.setWidth(std::max(0.0, cell.width() - shortenedGap * textScale()));
+            drawInRect(dataForCell(column, row), cell, attributes, cwTextFit::Elide);
+        }
     }
 }
 
 void cwPrintTableView::drawTableHeader(const cwTextAttributes& attributes, int index)
 {
-    const QList<cwTableColumn>& columns = _tableId == 0 ? budgetColumns() : registerColumns();
+    const QStringList& titles = columnTitles();
 
-    for (int i = 0; i < columns.size(); ++i) {
+    for (int i = 0; i < titles.size(); ++i) {
         // The column's cell in that row, twice a row's height, reaching one row higher.
         QRectF header = rectForCell(i, index);
         header.setHeight(header.height() * 2.0);
-        drawInRect(columns.at(i).listedTitle, header, attributes);
+        drawInRect(titles.at(i), header, attributes);
     }
 }
 
 void cwPrintTableView::drawPageBorderWithSize(const QSizeF& pageSize)
 {
     const QRectF remembered = frame();
-    const cwTextAttributes attributes = verdana(10.0);
+    const cwTextAttributes attributes = textAttributes(10.0f);
 
     // Row rectangles now count from the page's top edge.
     setFrame(QRectF(QPointF(0, 0), pageSize));
@@ -65,7 +84,8 @@ void cwPrintTableView::drawPageBorderWithSize(const QSizeF& pageSize)
         drawInRect(QStringLiteral("Remain: %1").arg(_checkData->getRemaining()), line, attributes);
     }
 
-    drawTableHeader(attributes, 6);
+    // The titles shrink with the columns where the figures had to.
+    drawTableHeader(textAttributes(10.0f * textScale()), 6);
 
     setFrame(remembered);
 }

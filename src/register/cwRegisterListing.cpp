@@ -7,9 +7,7 @@
 
 QString registerListing(cwCheckViewData& data)
 {
-    QStringList titles;
-    for (const cwTableColumn& column : registerColumns())
-        titles.append(column.listedTitle);
+    const QStringList titles = listedTitles(registerColumns());
     QString text = titles.join('\t') + '\n';
     for (int row = 0; row < data.count(); ++row) {
         QStringList cells;

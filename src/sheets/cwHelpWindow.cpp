@@ -1,22 +1,23 @@
 #include "cwHelpWindow.h"
 
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
-// The page is compiled into the static library; its resource must be registered by name.
-static void registerHelpResource()
-{
-    Q_INIT_RESOURCE(help);
-}
+#include "cwBundle.h"
 
 cwHelpWindow::cwHelpWindow()
     : _browser(new QTextBrowser)
 {
-    registerHelpResource();
     _browser->setWindowTitle(QStringLiteral("Coinwick Help"));
     _browser->setOpenExternalLinks(true);
     _browser->resize(640, 720);
-    _browser->setSource(QUrl(QStringLiteral("qrc:/help/coinwick.html")));
+    // The page is installed with the program, in its resource folder.
+    const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");
+    if (QFileInfo::exists(page))
+        _browser->setSource(QUrl::fromLocalFile(page));
+    else
+        _browser->setPlainText(QStringLiteral("The help page %1 is missing: Coinwick is not installed completely.").arg(page));
 }
 
 cwHelpWindow::~cwHelpWindow()

@@ -222,8 +222,10 @@ void MyDataSource::doSvnCommit()
     const int status = started ? _svnTask->terminationStatus() : -1;
     releaseSvnTask();
     // The save itself succeeded; the user must still learn that the year is not in the repository.
-    if (status != 0)
-        modalAlertMessage(
-            QStringLiteral("SVN commit returned status %1!\nThe file was saved but not committed.\n").arg(status),
-            QStringLiteral("WARNING"), false, _mainWindow);
+    if (status == 0)
+        return;
+    const QString cause = started ? QStringLiteral("SVN commit returned status %1!\n").arg(status)
+                                  : QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
+    modalAlertMessage(cause + QStringLiteral("The file was saved but not committed.\n"), QStringLiteral("WARNING"),
+                      false, _mainWindow);
 }

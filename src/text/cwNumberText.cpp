@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -21,9 +22,15 @@ qsizetype skipLeadingSpace(QStringView text)
     return i;
 }
 
-// The text of the leading number, in the C notation strtod reads: optional sign, digits with an
-// optional "." and fraction digits, optional exponent. Empty when the text does not begin with one.
-std::string leadingNumber(QStringView text)
+// Where the leading number ends, in the C notation strtod reads: optional sign, digits with an
+// optional "." and fraction digits, optional exponent. Leading white space is skipped; start is
+// where the number begins. end == start when the text does not begin with a number.
+struct NumberSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+NumberSpan leadingNumberSpan(QStringView text)
 {
     qsizetype i = skipLeadingSpace(text);
     const qsizetype start = i;
@@ -42,7 +49,7 @@ std::string leadingNumber(QStringView text)
         }
     }
     if (digits == 0)
-        return {};
+        return {start, start};
     // An exponent counts only when digits follow it: "1e" and "1e+" read as 1.
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
@@ -54,11 +61,52 @@ std::string leadingNumber(QStringView text)
             i = j;
         }
     }
-    std::string number(size_t(i - start), '\0');
-    for (qsizetype k = start; k < i; ++k)
-        number[size_t(k - start)] = char(text[k].unicode());
+    return {start, i};
+}
+
+std::string leadingNumber(QStringView text)
+{
+    const NumberSpan span = leadingNumberSpan(text);
+    std::string number(size_t(span.end - span.start), '\0');
+    for (qsizetype k = span.start; k < span.end; ++k)
+        number[size_t(k - span.start)] = char(text[k].unicode());
     return number;
 }
+
+bool onlySpaceFrom(QStringView text, qsizetype i)
+{
+    for (; i < text.size(); ++i) {
+        if (!text[i].isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Whether the text is a number and nothing else, white space around it aside. "12abc" and
+// "1,234.50" are not: their readings would silently drop what follows the leading number.
+bool isWholeNumber(QStringView text)
+{
+    const NumberSpan span = leadingNumberSpan(text);
+    return span.end > span.start && onlySpaceFrom(text, span.end);
+}
+
+// Whether the text is an optional sign and decimal digits and nothing else, white space aside.
+bool isWholeInteger(QStringView text)
+{
+    qsizetype i = skipLeadingSpace(text);
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < text.size() && isAsciiDigit(text[i]))
+        ++i;
+    return i > digitsStart && onlySpaceFrom(text, i);
+}
+
+// An amount holds at most this many digits before the point: then the double read from its text
+// lies within 10^13 * 2^-53 (about 0.001) of its value, well inside half a cent, and the
+// two-decimal text written from that double gives the amount back exactly.
+constexpr int kHeldIntegerDigits = 13;
+constexpr double kHeldLimit = 1e13;
 
 // Conversions read with the C locale, so a user whose decimal point is "," gets the same values.
 locale_t cLocale()
@@ -73,16 +121,15 @@ void setFlag(int* flag, bool rejected)
         *flag = rejected ? 1 : 0;
 }
 
-// Whether text is already in the form validCurrency gives: an optional "-", "0" or digits
-// without a leading zero, ".", two digits. With at most 13 integer digits the double read from
-// it lies within 10^13 * 2^-53 (about 0.001) of its value, well inside half a cent, so
-// rounding that double to two decimals gives the same text back. Amounts the program saved
-// are in this form.
+// Whether text is already in the form validCurrency gives: an optional "-", "0" or at most
+// kHeldIntegerDigits digits without a leading zero, ".", two digits. Rounding the double read
+// from such a text to two decimals gives the same text back. Amounts the program saved are in
+// this form.
 bool isCanonicalCurrency(QStringView text)
 {
     const qsizetype start = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
     const qsizetype integerDigits = text.size() - start - 3;
-    if (integerDigits < 1 || integerDigits > 13)
+    if (integerDigits < 1 || integerDigits > kHeldIntegerDigits)
         return false;
     if (integerDigits > 1 && text[start] == u'0')
         return false;
@@ -132,17 +179,17 @@ int intValue(const QString& text)
 
 bool isValidNumber(const QString& text)
 {
-    const double value = doubleValue(text);
-    if (text == u"0" || text == u"0.0" || text == u"0.00")
+    const QString number = text.trimmed();
+    if (number == u"0" || number == u"0.0" || number == u"0.00")
         return true;
-    return value != 0.0;
+    return isWholeNumber(number) && doubleValue(number) != 0.0;
 }
 
 QString validNumber(const QString& text, int* flag)
 {
-    if (isValidNumber(text)) {
+    if (isValidNumber(text) && std::fabs(doubleValue(text)) < kHeldLimit) {
         setFlag(flag, false);
-        return text;
+        return text.trimmed();
     }
     setFlag(flag, true);
     return QStringLiteral("0");
@@ -156,23 +203,44 @@ QString validCurrency(const QString& text, int* flag)
         return text;
     }
     const double value = doubleValue(text);
-    setFlag(flag, !isValidNumber(text));
     // Fixed notation with two decimals, rounded on the exact binary value (ties to even),
     // independent of the locale. 330 characters hold the widest double in fixed notation.
     char buffer[330];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    const QString amount = QString::fromLatin1(buffer, result.ptr - buffer);
+    // The two-decimal text itself must stay within the digits an amount holds ("9999999999999.999"
+    // rounds up past them).
+    const qsizetype integerDigits = amount.size() - (value < 0 ? 1 : 0) - 3;
+    setFlag(flag, !isValidNumber(text) || !(std::fabs(value) < kHeldLimit) || integerDigits > kHeldIntegerDigits);
+    return amount;
 }
 
 QString validDay(const QString& text, int* flag)
 {
     const int day = intValue(text);
-    setFlag(flag, day < 1 || day > 31);
+    setFlag(flag, !isWholeInteger(text) || day < 1 || day > 31);
     return QString::number(day);
 }
 
+// The leading integer written out in full, however many digits it has: shown values are never cut
+// to a machine integer's range.
 QString roundCurrency(const QString& text, int* flag)
 {
-    validNumber(text, flag);
-    return QString::number(intValue(text));
+    setFlag(flag, !isValidNumber(text));
+    const QStringView view(text);
+    qsizetype i = skipLeadingSpace(view);
+    bool negative = false;
+    if (i < view.size() && (view[i] == u'+' || view[i] == u'-')) {
+        negative = view[i] == u'-';
+        ++i;
+    }
+    while (i < view.size() && view[i] == u'0')
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < view.size() && isAsciiDigit(view[i]))
+        ++i;
+    if (i == digitsStart)
+        return QStringLiteral("0");
+    const QString digits = view.sliced(digitsStart, i - digitsStart).toString();
+    return negative ? u'-' + digits : digits;
 }

@@ -118,8 +118,13 @@ void cwSheetAnswerer::poll()
     // open the next sheet, and Qt does not fire a timer again while its own call still runs.
     _answering = sheet;
     QMetaObject::invokeMethod(this, [this, sheet = QPointer<QDialog>(sheet)] {
-        if (!sheet)
+        // An answered sheet stays on the screen until its loop resumes; one polled in that moment
+        // is gone by now and needs no second answer.
+        if (!sheet || !sheet->isVisible()) {
+            if (_answering == sheet)
+                _answering = nullptr;
             return;
+        }
         if (_expected.isEmpty()) {
             _failures.append(QString("Unexpected sheet: \"%1\" / \"%2\"").arg(titleOf(sheet), messageOf(sheet)));
             dismiss(sheet);

@@ -1,0 +1,42 @@
+#include "cwAtomicWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The permissions the file at the path has, or those a new file gets (0666 less the umask).
+mode_t permissionsFor(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool writeToFileAtomically(const QString& path, const QByteArray& contents)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    // The new file's name is short and of its own: the target's name may already be as long as
+    // a name can be, so nothing can be added to it.
+    QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.coinwick-XXXXXX"));
+    if (!written.open())
+        return false;
+    if (written.write(contents) != contents.size() || !written.flush())
+        return false;
+    if (::fchmod(written.handle(), permissionsFor(target)) != 0 || ::fsync(written.handle()) != 0)
+        return false;
+    if (::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    written.setAutoRemove(false);
+    return true;
+}

@@ -1,0 +1,178 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "MyDataSource.h"
+#include "cwCommandLine.h"
+#include "cwUserDefaults.h"
+#include "cwWindowStart.h"
+#include "support/cwSheetAnswerer.h"
+#include "support/cwTestMain.h"
+
+// How the coinwick executable starts: what its arguments ask for, and the data file named
+// on the command line of the window program.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void versionAnswersWithoutWindow();
+    void unknownOptionsAreRefused_data();
+    void unknownOptionsAreRefused();
+    void windowSystemOptionsStartTheWindow_data();
+    void windowSystemOptionsStartTheWindow();
+    void fileOnCommandLine_data();
+    void fileOnCommandLine();
+
+private:
+    QTemporaryDir _files;
+};
+
+namespace {
+
+struct Result
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// Runs the executable as a script would; a run that opens the window instead of answering
+// is stopped and reported as exit code -1.
+Result run(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(COINWICK_BINARY, arguments);
+    if (!process.waitForFinished(15000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QString(), QString()};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+void TestStartup::init()
+{
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
+    defaults.setObject(QString(), "DataFile");
+}
+
+void TestStartup::cleanup()
+{
+    const QStringList failures = cwSheetAnswerer::instance().takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+void TestStartup::versionAnswersWithoutWindow()
+{
+    const Result result = run({"--version"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QString("Coinwick " COINWICK_VERSION "\n"));
+    QCOMPARE(result.err, QString());
+}
+
+void TestStartup::unknownOptionsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("long") << QStringList{"--bogus"};
+    QTest::newRow("short") << QStringList{"-v"};
+    QTest::newRow("before a file") << QStringList{"--verbose", COINWICK_TEST_DATA "/groceries.txt"};
+    QTest::newRow("after a window-system option") << QStringList{"-style", "fusion", "--bogus"};
+    QTest::newRow("print option without --print") << QStringList{"--output", "out.pdf"};
+    QTest::newRow("version with a value") << QStringList{"--version=2"};
+}
+
+// An option the program does not know is answered with the usage, and no window.
+void TestStartup::unknownOptionsAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.contains("Usage: coinwick [FILE]\n"), qPrintable(result.err));
+}
+
+void TestStartup::windowSystemOptionsStartTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("nothing") << QStringList{} << true;
+    QTest::newRow("a file") << QStringList{"year.txt"} << true;
+    QTest::newRow("style and a file") << QStringList{"-style", "fusion", "year.txt"} << true;
+    QTest::newRow("style with =") << QStringList{"--style=fusion"} << true;
+    QTest::newRow("platform and reverse") << QStringList{"-platform", "offscreen", "-reverse"} << true;
+    QTest::newRow("version") << QStringList{"--version"} << false;
+    QTest::newRow("unknown single dash") << QStringList{"-x", "year.txt"} << false;
+    QTest::newRow("table") << QStringList{"--table", "year.txt"} << false;
+}
+
+// The window system's own options (style, platform, ...) still reach the window program.
+void TestStartup::windowSystemOptionsStartTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    QList<QByteArray> bytes = {"coinwick"};
+    for (const QString& argument : arguments)
+        bytes.append(argument.toLocal8Bit());
+    QList<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.append(argument.data());
+    argv.append(nullptr);
+    QCOMPARE(!cwCommandLine::handles(int(bytes.size()), argv.data()), window);
+}
+
+void TestStartup::fileOnCommandLine_data()
+{
+    QTest::addColumn<QString>("stored");  // the DataFile preference, in the folder
+    QTest::addColumn<QString>("named");   // the file named on the command line
+    QTest::addColumn<QStringList>("alerts");
+    QTest::addColumn<QString>("title");
+    const QString missing = "Source File %1 not found!\n";
+    const QString invalid = "Selected file is NOT a valid data file\n";
+    QTest::newRow("start-up file, missing") << "gone.txt" << "gone.txt" << QStringList{missing.arg("%1/gone.txt")}
+                                            << QString();
+    QTest::newRow("start-up file stored escaped") << "My%20Budget.txt" << "My Budget.txt" << QStringList{invalid}
+                                                  << QString();
+    QTest::newRow("start-up file, valid") << "year.txt" << "year.txt" << QStringList{} << "%1/year.txt";
+    QTest::newRow("another file") << "year.txt" << "gone.txt" << QStringList{missing.arg("%1/gone.txt")} << QString();
+}
+
+// A file named on the command line is opened after start-up as the system's request to open
+// it would; the file start-up has just loaded is not loaded a second time.
+void TestStartup::fileOnCommandLine()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, named);
+    QFETCH(QStringList, alerts);
+    QFETCH(QString, title);
+    const QString folder = _files.path();
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", folder + "/year.txt") || QFile::exists(folder + "/year.txt"));
+    QVERIFY(writeFile(folder + "/My Budget.txt", "not a budget\r\n"));
+    cwUserDefaults::standardUserDefaults().setObject(folder + "/" + stored, "DataFile");
+    auto& answers = cwSheetAnswerer::instance();
+    for (const QString& alert : alerts)
+        answers.expect("WARNING", alert.contains("%1") ? alert.arg(folder) : alert, "OK");
+
+    MyDataSource source;
+    QVERIFY(startMainWindow(source, {folder + "/" + named}));
+    QTRY_VERIFY(answers.allAnswered());
+    QTest::qWait(200);  // a second load would show its alert by now
+    QCOMPARE(source.getMainWindow()->windowTitle(), title.isEmpty() ? title : title.arg(folder));
+    QCOMPARE(source.getCatArray().size(), title.isEmpty() ? 3 : 4);
+}
+
+CW_TEST_MAIN(TestStartup)
+#include "TestStartup.moc"
