@@ -404,9 +404,7 @@ void TestSync::conflictedFileIsNotLoaded()
         QTRY_VERIFY_WITH_TIMEOUT(cwSheetAnswerer::instance().allAnswered(), 30000);
         QTRY_VERIFY(_source->getMainWindow()->isEnabled());
     } else {
-        startProgram(true, QString());
-        cwSheetAnswerer::instance().expectFile(
-            "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.", QString());
+        startProgram(true, QString());  // an empty untitled year: nothing to save first
         expectAlert(alert, "SVN Conflict");
         _source->openFile(_file);
     }
