@@ -14,6 +14,7 @@
 #include "cwPrintOperation.h"
 #include "cwPrintTableView.h"
 #include "cwURLFormat.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 #include "ui_MainMenu.h"
 
@@ -98,9 +99,9 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
 
     // The main window as the user would find it with this file, never shown: no about
     // sheet, no synchronisation.
-    defaults.setObject(QStringLiteral(COINWICK_VERSION), QStringLiteral("CurrentVersion"));
-    defaults.setObject(path, QStringLiteral("DataFile"));
-    defaults.setBool(false, QStringLiteral("SyncData"));
+    defaults.setObject(QStringLiteral(COINWICK_VERSION), cwPreferenceKeys::currentVersion);
+    defaults.setObject(path, cwPreferenceKeys::dataFile);
+    defaults.setBool(false, cwPreferenceKeys::syncData);
     // Made after the check above: the program reaches its one controller through getMyDataSource().
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))

@@ -5,6 +5,7 @@
 
 #include "MyDataSource.h"
 #include "cwURLFormat.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 
 namespace {
@@ -17,7 +18,7 @@ QString fileRead(const QString& name)
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
-    const QString loadedAtStart = fileRead(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"));
+    const QString loadedAtStart = fileRead(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
     if (!controller.loadMainWindow())
         return false;
     // A file named on the command line reaches the program as the system's request to open it,

@@ -1,6 +1,7 @@
 #include "MyDataSource.h"
 
 #include "cwTableView.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 
 namespace {
@@ -35,15 +36,7 @@ MyDataSource* MyDataSource::getMyDataSource()
 
 void MyDataSource::initialize()
 {
-    cwUserDefaults::standardUserDefaults().registerDefaults({
-        {"SyncData", false},
-        {"SVNRunScript", false},
-        {"SortData", true},
-        {"EnvelopeView", false},
-        {"EnvelopeCarryOver", false},
-        {"DataFile", QString()},
-        {"CurrentVersion", QString()},
-    });
+    cwUserDefaults::standardUserDefaults().registerDefaults(cwPreferenceKeys::defaults());
 }
 
 void MyDataSource::createFixedRows()

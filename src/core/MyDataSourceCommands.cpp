@@ -11,6 +11,7 @@
 #include "cwLog.h"
 #include "cwPrefWindowCtrl.h"
 #include "cwTask.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 #include "cwWSBudget.h"
 
@@ -51,7 +52,7 @@ void MyDataSource::openPrefsPanel()
         _prefWindow->setParent(this);
     }
     _prefWindow->openCustomModalSheet(_mainWindow);
-    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("EnvelopeView"));
+    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
     if (_fillEnvelope)
         _fillEnvelope->setEnabled(_envelopeMode);
     updateView();
@@ -87,7 +88,7 @@ bool MyDataSource::validateMenuItem(const QAction* item) const
 bool MyDataSource::startCompanionApplication()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    if (!defaults.boolForKey(QStringLiteral("SVNRunScript")) || !defaults.boolForKey(QStringLiteral("SyncData")))
+    if (!defaults.boolForKey(cwPreferenceKeys::svnRunScript) || !defaults.boolForKey(cwPreferenceKeys::syncData))
         return true;
 
     const QString executable = cwBundle::executablePath(cwBundle::resourcePath() + QStringLiteral("/Fernhollow.app"));
@@ -98,7 +99,7 @@ bool MyDataSource::startCompanionApplication()
             QStringLiteral("Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n"),
             QStringLiteral("Script NOT found"), true, _mainWindow);
         if (answer == 1)
-            defaults.setBool(false, QStringLiteral("SVNRunScript"));
+            defaults.setBool(false, cwPreferenceKeys::svnRunScript);
         return false;
     }
     modalAlertMessage(QStringLiteral("Continue launching Coinwick"), QStringLiteral("Continue"), false, _mainWindow);

@@ -11,6 +11,7 @@
 #include "cwRecentDocuments.h"
 #include "cwTableColumn.h"
 #include "cwTableView.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 #include "ui_MainMenu.h"
 
@@ -93,13 +94,13 @@ bool MyDataSource::awakeFromNib()
     _menuWSBudget->setEnabled(false);
     _menuWSBudget->hide();
 
-    _fileName = defaults.stringForKey("DataFile");
-    _envelopeMode = defaults.boolForKey("EnvelopeView");
+    _fileName = defaults.stringForKey(cwPreferenceKeys::dataFile);
+    _envelopeMode = defaults.boolForKey(cwPreferenceKeys::envelopeView);
     _fillEnvelope->setEnabled(_envelopeMode);
     _mainWindow->show();
 
-    if (defaults.stringForKey("CurrentVersion") != _appVersion) {
-        defaults.setObject(_appVersion, "CurrentVersion");
+    if (defaults.stringForKey(cwPreferenceKeys::currentVersion) != _appVersion) {
+        defaults.setObject(_appVersion, cwPreferenceKeys::currentVersion);
         openAboutPanel();
     }
     createFixedRows();

@@ -12,6 +12,7 @@
 #include "cwRecentDocuments.h"
 #include "cwSavePanel.h"
 #include "cwURLFormat.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 
 namespace {
@@ -21,7 +22,7 @@ const char* const unsavedChangesMessage =
 
 bool syncWanted()
 {
-    return cwUserDefaults::standardUserDefaults().boolForKey("SyncData");
+    return cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ bool syncWanted()
 void MyDataSource::setFileName(const QString& name)
 {
     _fileName = name;
-    cwUserDefaults::standardUserDefaults().setObject(name, "DataFile");
+    cwUserDefaults::standardUserDefaults().setObject(name, cwPreferenceKeys::dataFile);
     if (_mainWindow)
         _mainWindow->setWindowTitle(QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8())));
     validateMenuItems();

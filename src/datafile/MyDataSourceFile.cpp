@@ -6,6 +6,7 @@
 #include "cwLog.h"
 #include "cwNumberText.h"
 #include "cwURLFormat.h"
+#include "cwPreferenceKeys.h"
 #include "cwUserDefaults.h"
 
 #include <algorithm>
@@ -163,7 +164,7 @@ void MyDataSource::loadFile(const QString& path)
     }
 
     // A file that ends early keeps everything read up to its last complete entry.
-    const bool sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("SortData"));
+    const bool sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::sortData);
     line = reader.getNextLine();
     for (const QString& monthId : _monthIds) {
         if (!line)
