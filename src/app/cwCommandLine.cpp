@@ -50,6 +50,13 @@ const QHash<QString, bool> kWindowSystemOptions = {
     {"reverse", false}, {"widgetcount", false},
 };
 
+// The year a command-line mode loads. The process ends once the mode's output is written: the
+// year is left to the process's end instead of being taken apart entry by entry first.
+MyDataSource& yearForOneRun()
+{
+    return *new MyDataSource;
+}
+
 // Every byte of the text, a NUL inside a field included.
 void write(std::FILE* stream, const QString& text)
 {
@@ -126,7 +133,7 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
 
 int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
 {
-    MyDataSource model;
+    MyDataSource& model = yearForOneRun();
     if (!loadModel(model, file, envelope))
         return 1;  // the alert's message is already on standard error
 
@@ -147,7 +154,7 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
 
 int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope)
 {
-    MyDataSource model;
+    MyDataSource& model = yearForOneRun();
     if (!model.monthIds().contains(monthId)) {
         write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2.\n").arg(monthId, model.monthIds().join(u' ')));
         return 2;

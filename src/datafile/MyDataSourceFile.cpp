@@ -55,10 +55,32 @@ QString fieldText(QStringView piece)
     return piece.toString();
 }
 
+// Descriptions repeat across a year's entries (a shop, a landlord): each distinct one is made
+// once and shared by the entries that hold it. The pool stops growing at a bound, so that a year of
+// mostly distinct texts does not also pay for a large pool.
+class TextPool
+{
+public:
+    QString text(QStringView piece)
+    {
+        const size_t hash = qHash(piece);
+        const auto found = _texts.constFind(hash);
+        if (found != _texts.cend() && *found == piece)
+            return *found;
+        QString made = piece.toString();
+        if (found == _texts.cend() && _texts.size() < 65536)
+            _texts.insert(hash, made);
+        return made;
+    }
+
+private:
+    QHash<size_t, QString> _texts;  // by the hash of their characters
+};
+
 // Reads the three lines of one entry and answers its description line, or nothing when the
 // file ends before that line. Only the fields kept become texts of their own. The amount line holds amount TAB reconciled (further pieces
 // ignored), the day line day TAB note, where every further TAB of the note reads as a space.
-std::optional<QStringView> readEntry(cwLineArray& reader, cwEntry& entry)
+std::optional<QStringView> readEntry(cwLineArray& reader, TextPool& pool, cwEntry& entry)
 {
     const std::optional<QStringView> amountLine = reader.getNextLine();
     const std::optional<QStringView> dayLine = amountLine ? reader.getNextLine() : std::nullopt;
@@ -79,19 +101,19 @@ std::optional<QStringView> readEntry(cwLineArray& reader, cwEntry& entry)
         note.replace(u'\t', u' ');
     entry = cwEntry(fieldText(dayEnd < 0 ? dayText : dayText.first(dayEnd)),
                     validCurrency((amountEnd < 0 ? amountText : amountText.first(amountEnd)).toString()),
-                    descLine->toString(), std::move(note), std::move(reconciled));
+                    pool.text(*descLine), std::move(note), std::move(reconciled));
     return descLine;
 }
 
 // Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
 // at the head of the block replaces the envelope entry, every other entry is appended.
 // Answers false when the file ended inside the block.
-bool readMonthEntries(cwLineArray& reader, int count, cwMonthList& list)
+bool readMonthEntries(cwLineArray& reader, TextPool& pool, int count, cwMonthList& list)
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
         cwEntry entry;
-        const std::optional<QStringView> desc = readEntry(reader, entry);
+        const std::optional<QStringView> desc = readEntry(reader, pool, entry);
         if (!desc)
             return false;
         if (j == 0 && *desc == cwEntry::envelopeDesc)
@@ -106,13 +128,10 @@ bool readMonthEntries(cwLineArray& reader, int count, cwMonthList& list)
 // whatever day a hand-edited file gives the entries.
 void sortRegisterEntries(cwMonthList& list)
 {
-    const auto outOfOrder = [](const cwEntry& a, const cwEntry& b) { return cwEntryCompare(b, a, cwSortKey::day) < 0; };
-    if (std::adjacent_find(list.cbegin() + 1, list.cend(), outOfOrder) == list.cend())
+    const auto before = [](const cwEntry& a, const cwEntry& b) { return cwEntryCompare(a, b, cwSortKey::day) < 0; };
+    if (std::is_sorted(list.begin() + 1, list.end(), before))
         return;  // a year the program saved is mostly in day order already
-    cwMonthList entries = list.mid(1);
-    cwSortEntries(entries, cwSortKey::day);
-    list.resize(1);
-    list.append(entries);
+    std::stable_sort(list.begin() + 1, list.end(), before);
 }
 }  // namespace
 
@@ -172,6 +191,7 @@ void MyDataSource::loadFile(const QString& path)
         _monthlyBudget.insert(monthId, line->toString());
         line = reader.getNextLine();
     }
+    TextPool pool;
     QHash<QString, int> nextNumbers;  // nothing is removed while loading
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
@@ -184,7 +204,7 @@ void MyDataSource::loadFile(const QString& path)
                 break;
             cwMonthList dropped{cwEntry()};
             cwMonthList& list = created ? _catData[name][monthId] : dropped;
-            const bool complete = readMonthEntries(reader, entryCount(*countLine), list);
+            const bool complete = readMonthEntries(reader, pool, entryCount(*countLine), list);
             if (sortByDay)
                 sortRegisterEntries(list);
             if (!complete)

@@ -89,12 +89,6 @@ int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, const QSt
     return cwEntryCompare(a, b, cwSortKeyFor(key));
 }
 
-void cwSortEntries(QList<cwEntry>& entries, cwSortKey key)
-{
-    std::stable_sort(entries.begin(), entries.end(),
-                     [key](const cwEntry& a, const cwEntry& b) { return cwEntryCompare(a, b, key) < 0; });
-}
-
 void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key)
 {
     const cwSortKey sortKey = cwSortKeyFor(key);

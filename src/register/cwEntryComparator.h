@@ -18,5 +18,4 @@ int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, cwSortKey
 int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, const QString& key);
 
 // Sorts a list of entries in place with cwEntryCompare under the key; equal entries keep their order.
-void cwSortEntries(QList<cwEntry>& entries, cwSortKey key);
 void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key);
