@@ -2,9 +2,9 @@
 // 750,000 lines, in day order as the program saves them; a shuffled copy is timed too): (a) reading the file and splitting it into lines alone, the floor;
 // (b) loadFile including updateView; (c) buildData plus the atomic write. Targets: (b) within
 // 4x the floor, (c) within 3x. Times are processor time of the benchmark's thread.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -14,11 +14,11 @@
 // categories is generated and saved first; PATH defaults to the coinwick next to this program.
 // scripts/bench-year runs this on the comparison data and adds the third figure: opening the year
 // in the window against another program opening the same transactions.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "MyDataSource.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwTestMain.h"
 
 #include <QSettings>

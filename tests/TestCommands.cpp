@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "MyDataSource.h"
-#include "cwBundle.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwBundle.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 

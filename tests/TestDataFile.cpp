@@ -1,8 +1,8 @@
-#include "MyDataSource.h"
-#include "cwNumberText.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwTestMain.h"
+#include "text/cwNumberText.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include <QFile>
 
-#include "MyDataSource.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwTestMain.h"
 
 // The example year in examples/ is one the program wrote itself: reading it and writing it

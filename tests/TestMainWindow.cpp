@@ -16,10 +16,10 @@
 
 #include <unistd.h>
 
-#include "MyDataSource.h"
-#include "cwRecentDocuments.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -337,7 +337,7 @@ void TestMainWindow::refusedNames()
 void TestMainWindow::dragAndDropKeepFixedRows()
 {
     Program p;
-    for (const QString& name : {"A", "B", "C", "D"})
+    for (const char* name : {"A", "B", "C", "D"})
         p.addCategory(name);
     QAbstractItemModel* model = p.table()->model();
     QVERIFY(!model->mimeData({model->index(0, 0)}));  // a drag from the Budget row does not start

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
 
 // coinwick --register MONTH FILE, run as a user would run it on a file the program wrote.

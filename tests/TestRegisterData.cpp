@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCheckViewData.h"
-#include "cwRegisterColumns.h"
+#include "core/MyDataSource.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 #include "support/cwTestMain.h"
 
 // The register's month data without a window: loading, write-back, totals, editing with
@@ -247,7 +247,7 @@ void TestRegisterData::cellEdits()
     QCOMPARE(registerField(_data->entryAtRow(bakery), key), stored);
     QCOMPARE(alertTitles(), alert.isEmpty() ? QStringList() : QStringList({alert}));
     _data->storeAndReleaseMonthData();
-    QCOMPARE(registerField({list("Food", "mar").at(1)}, key == "category" ? "desc" : key),
+    QCOMPARE(registerField({list("Food", "mar").at(1), QString()}, key == "category" ? "desc" : key),
              key == "category" ? QString(stored == "Food" ? "Bakery" : "Market") : stored);
 }
 

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwEnvelopeWinController.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "envelopes/cwEnvelopeWinController.h"
+#include "platform/cwTableView.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 

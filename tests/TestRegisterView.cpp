@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "ui_MainMenu.h"
@@ -113,7 +113,7 @@ void TestRegisterView::init()
 {
     _model = new MyDataSource;
     _model->createFixedRows();
-    for (const QString& name : {"Food", "Rent", "Fun"})
+    for (const char* name : {"Food", "Rent", "Fun"})
         _model->createCategory(name, "0");
     for (const QString& month : _model->monthIds()) {
         _model->getMonthlyBudget()[month] = "1000";

@@ -7,12 +7,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwRegisterColumns.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 

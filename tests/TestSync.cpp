@@ -10,11 +10,11 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "MyDataSource.h"
-#include "cwSvnClient.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
+#include "sync/cwSvnClient.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
 
 // Monthly totals, Remain and averages in standard and envelope mode.

@@ -1,14 +1,14 @@
-#include "cwCommandLine.h"
+#include "app/cwCommandLine.h"
 
-#include "MyDataSource.h"
-#include "cwBudgetCellText.h"
-#include "cwBundle.h"
-#include "cwCheckViewData.h"
-#include "cwPrintCommand.h"
-#include "cwRegisterListing.h"
-#include "cwTableColumn.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "app/cwPrintCommand.h"
+#include "core/cwBudgetCellText.h"
+#include "core/cwTableColumn.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwBundle.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterListing.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "cwPrintCommand.h"
+#include "app/cwPrintCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,15 +7,15 @@
 
 #include <cstdio>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwMainWindow.h"
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintTableView.h"
-#include "cwURLFormat.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "core/cwMainWindow.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
+#include "platform/cwUserDefaults.h"
+#include "printing/cwPrintTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "sheets/cwPreferenceKeys.h"
 #include "ui_MainMenu.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "cwWindowStart.h"
+#include "app/cwWindowStart.h"
 
 #include <QFileInfo>
 #include <QUrl>
 
-#include "MyDataSource.h"
-#include "cwURLFormat.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 // The file the program reads for a file name, plain or escaped.

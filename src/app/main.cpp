@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwCommandLine.h"
-#include "cwWindowStart.h"
+#include "app/cwCommandLine.h"
+#include "app/cwWindowStart.h"
 
 int main(int argc, char* argv[])
 {

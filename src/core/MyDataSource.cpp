@@ -1,8 +1,8 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwTableView.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 MyDataSource* theInstance = nullptr;

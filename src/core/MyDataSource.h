@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QUrl>
 
-#include "cwRecords.h"
-#include "cwTableDataSource.h"
+#include "core/cwRecords.h"
+#include "platform/cwTableDataSource.h"
 
 class QAbstractButton;
 class QTabWidget;
@@ -57,7 +57,7 @@ public:
     const QStringList& monthIds() const;
     const QStringList& monthNames() const;
 
-    // ---- main window, start-up and tabs (core/MyDataSourceWindow.cpp) ----
+    // ---- main window, start-up and tabs (app/MyDataSourceWindow.cpp) ----
     // Builds the main window from its form, connects it and runs the start-up sequence; false
     // when the program must end instead (the companion application could not be started).
     bool loadMainWindow();
@@ -71,6 +71,7 @@ public:
     // Enables each command of the File menu by validateMenuItem; runs whenever what that
     // depends on changes, so that menu, shortcut and toolbar always agree.
     void validateMenuItems();
+    void openPrefsPanel();  // then applies the envelope mode chosen to the table and the register
 
     // ---- alerts (core/MyDataSourceAlert.cpp) ----
     // 1 for OK, 0 for Cancel. Without a main window the alert is written to standard error,
@@ -142,7 +143,6 @@ public:
     void btnHelp();
     void btnTest();
     void openAboutPanel();
-    void openPrefsPanel();  // then applies the envelope mode chosen
     void menuWSBudget();
     void modalWorkSheet();
     // By the item's "tag" property: 20002 to 20004 need file operations to be allowed, 20005 a
@@ -151,6 +151,10 @@ public:
     // Starts the companion application when SVNRunScript and SyncData are on. False when the
     // program must end instead of starting (the companion could not be found).
     bool startCompanionApplication();
+
+    // ---- envelopes (envelopes/MyDataSourceEnvelopes.cpp) ----
+    // The envelope sheet for the month, over the main window; every total is current afterwards.
+    void openEnvelopeSheet(const QString& monthId);
 
     // ---- printing (printing/MyDataSourcePrint.cpp) ----
     void menuPrint();  // prints the table the main window shows

@@ -1,6 +1,6 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwStorableText.h"
+#include "text/cwStorableText.h"
 
 namespace {
 // A new month list: only the envelope entry, with amount "0".

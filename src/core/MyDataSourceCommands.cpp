@@ -1,19 +1,17 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QAction>
 #include <QAbstractButton>
 
-#include "cwAboutWinCtrl.h"
-#include "cwBundle.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwHelpWindow.h"
-#include "cwLog.h"
-#include "cwPrefWindowCtrl.h"
-#include "cwTask.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
-#include "cwWSBudget.h"
+#include "platform/cwBundle.h"
+#include "platform/cwLog.h"
+#include "platform/cwTask.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwAboutWinCtrl.h"
+#include "sheets/cwHelpWindow.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "sheets/cwPrefWindowCtrl.h"
+#include "sheets/cwWSBudget.h"
 
 void MyDataSource::btnHelp()
 {
@@ -45,21 +43,6 @@ void MyDataSource::openAboutPanel()
     _aboutWindow->openCustomModalSheet(_mainWindow, QStringLiteral("About Window"), message);
 }
 
-void MyDataSource::openPrefsPanel()
-{
-    if (!_prefWindow) {
-        _prefWindow = new cwPrefWindowCtrl;
-        _prefWindow->setParent(this);
-    }
-    _prefWindow->openCustomModalSheet(_mainWindow);
-    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
-    if (_fillEnvelope)
-        _fillEnvelope->setEnabled(_envelopeMode);
-    updateView();
-    // The register's month shows its budget and remainder in the mode now chosen.
-    if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())
-        _checkView->getTableViewSource()->updateTotals();
-}
 
 void MyDataSource::menuWSBudget()
 {

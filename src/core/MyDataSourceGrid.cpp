@@ -1,13 +1,12 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QMetaObject>
 #include <QMimeData>
 
-#include "cwAmountMessages.h"
-#include "cwBudgetCellText.h"
-#include "cwEnvelopeWinController.h"
-#include "cwNumberText.h"
-#include "cwTableView.h"
+#include "core/cwBudgetCellText.h"
+#include "platform/cwTableView.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
 
 namespace {
 
@@ -109,8 +108,7 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
         return true;
     // In envelope mode a month's budget is the sum of its envelopes, set in the envelope sheet.
     _ourTableView->deselectAll();
-    cwEnvelopeWinController envelopes;
-    envelopes.openCustomModalSheet(_mainWindow, column);
+    openEnvelopeSheet(column);
     updateTotalsForMonth(column);
     return false;
 }

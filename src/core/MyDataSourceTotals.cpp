@@ -1,7 +1,7 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwDecimalNumber.h"
-#include "cwNumberText.h"
+#include "platform/cwDecimalNumber.h"
+#include "text/cwNumberText.h"
 
 namespace {
 cwDecimalNumber decimalOf(const QString& text)

@@ -1,7 +1,7 @@
-#include "cwBudgetCellText.h"
+#include "core/cwBudgetCellText.h"
 
-#include "cwNumberText.h"
-#include "cwRecords.h"
+#include "core/cwRecords.h"
+#include "text/cwNumberText.h"
 
 QString budgetCellText(int row, const QString& columnId, const QString& value, int* flag)
 {

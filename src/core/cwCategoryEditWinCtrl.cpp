@@ -1,10 +1,9 @@
-#include "cwCategoryEditWinCtrl.h"
+#include "core/cwCategoryEditWinCtrl.h"
 
 #include <QDialog>
-#include <QHeaderView>
 
-#include "MyDataSource.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
 #include "ui_CategoryEdit.h"
 
 namespace {
@@ -17,7 +16,7 @@ cwCategoryEditWinCtrl::cwCategoryEditWinCtrl()
     _ui->setupUi(_myCustomSheet);
     _ourTable = _ui->_ourTable;
     _ourTable->addTableColumn(cwColumnIds::desc, "Category", 260);
-    _ourTable->horizontalHeader()->setStretchLastSection(true);
+    _ourTable->setLastColumnStretches();
     _ourTable->setDataSource(this);
     connect(_ui->addButton, &QPushButton::clicked, this, &cwCategoryEditWinCtrl::addCategory);
     connect(_ui->deleteButton, &QPushButton::clicked, this, &cwCategoryEditWinCtrl::delCategory);

@@ -1,6 +1,6 @@
-#include "cwRecords.h"
+#include "core/cwRecords.h"
 
-#include "cwNumberText.h"
+#include "text/cwNumberText.h"
 
 namespace cwColumnIds {
 const QString desc = QStringLiteral("desc");

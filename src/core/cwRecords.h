@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "cwDecimalNumber.h"
+#include "platform/cwDecimalNumber.h"
 
 // The budget model's records. Every value is text and keeps its text exactly as it was set (a
 // budget of "abc" stays "abc"); an amount and a day are also read as numbers once, when they

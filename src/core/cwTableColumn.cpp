@@ -1,6 +1,6 @@
-#include "cwTableColumn.h"
+#include "core/cwTableColumn.h"
 
-#include "cwRecords.h"
+#include "core/cwRecords.h"
 
 const QList<cwTableColumn>& budgetColumns()
 {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cwTableView.h"
+#include "platform/cwTableView.h"
 
 // A column of one of the program's tables: its identifier, its title on screen and in
 // listings and printouts, its width on screen, what its cells are and how they align.

@@ -1,4 +1,4 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -6,14 +6,14 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "cwAtomicWrite.h"
-#include "cwLog.h"
-#include "cwOpenPanel.h"
-#include "cwRecentDocuments.h"
-#include "cwSavePanel.h"
-#include "cwURLFormat.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwAtomicWrite.h"
+#include "platform/cwLog.h"
+#include "platform/cwOpenPanel.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwSavePanel.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwAppendString.h"
-#include "cwEntryComparator.h"
-#include "cwLineArray.h"
-#include "cwLog.h"
-#include "cwNumberText.h"
-#include "cwURLFormat.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "datafile/cwAppendString.h"
+#include "datafile/cwLineArray.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwLog.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwEntryComparator.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "text/cwNumberText.h"
 
 #include <algorithm>
 #include <climits>

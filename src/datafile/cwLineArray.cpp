@@ -1,4 +1,4 @@
-#include "cwLineArray.h"
+#include "datafile/cwLineArray.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,12 +1,11 @@
-#include "cwEnvelopeWinController.h"
+#include "envelopes/cwEnvelopeWinController.h"
 
 #include <QDialog>
-#include <QHeaderView>
 
-#include "MyDataSource.h"
-#include "cwAmountMessages.h"
-#include "cwNumberText.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
 #include "ui_EnvelopeWindow.h"
 
 cwEnvelopeWinController::cwEnvelopeWinController()
@@ -19,7 +18,7 @@ cwEnvelopeWinController::cwEnvelopeWinController()
     _ourTableView->addTableColumn(cwColumnIds::category, "Category", 200);
     _ourTableView->addTableColumn(cwColumnIds::amount, "Envelope", 110, cwTableView::CellKind::Text,
                                   Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->horizontalHeader()->setStretchLastSection(true);
+    _ourTableView->setLastColumnStretches();
     _ourTableView->setDataSource(this);
     connect(_ui->closeButton, &QPushButton::clicked, this, &cwEnvelopeWinController::closePressed);
 }

@@ -1,12 +1,12 @@
-#include "cwPrintTableView.h"
+#include "printing/cwPrintTableView.h"
 
 #include <algorithm>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwPrintInfo.h"
-#include "cwRegisterColumns.h"
+#include "core/MyDataSource.h"
+#include "platform/cwPrintInfo.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "cwPrintTableView.h"
+#include "printing/cwPrintTableView.h"
 
 #include <algorithm>
 
 #include <QStringList>
 
-#include "MyDataSource.h"
-#include "cwCheckViewData.h"
-#include "cwRegisterColumns.h"
+#include "core/MyDataSource.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 namespace {
 

@@ -1,18 +1,16 @@
-#include "cwCheckViewCtrl.h"
+#include "register/cwCheckViewCtrl.h"
 
 #include <QDate>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwDecimalNumber.h"
-#include "cwEntryComparator.h"
-#include "cwEnvelopeWinController.h"
-#include "cwRegisterColumns.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwEntryComparator.h"
+#include "register/cwRegisterColumns.h"
 #include "ui_MainMenu.h"
 
 namespace {
@@ -34,8 +32,8 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     , _dataSource(std::make_unique<cwCheckViewData>())
 {
     addTableColumns(_ourTableView, registerColumns());
-    _ourTableView->horizontalHeader()->setStretchLastSection(true);
-    _ourTableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    _ourTableView->setLastColumnStretches();
+    _ourTableView->allowMultipleSelection();
     _dataSource->setOutlets(this, _ourTableView);
     _ourTableView->setDataSource(_dataSource.get());
 
@@ -154,8 +152,7 @@ void cwCheckViewCtrl::btnEditEnvelopes()
     MyDataSource* model = MyDataSource::getMyDataSource();
     const QString monthId = _dataSource->getMonthId().isNull() ? model->monthIdString(_monthIndex)
                                                                : _dataSource->getMonthId();
-    cwEnvelopeWinController envelopes;
-    envelopes.openCustomModalSheet(model->getMainWindow(), monthId);
+    model->openEnvelopeSheet(monthId);
     if (!_dataSource->getMonthId().isNull())
         _dataSource->updateTotals();
 }

@@ -1,11 +1,11 @@
-#include "cwCheckViewData.h"
+#include "register/cwCheckViewData.h"
 
 #include <QHash>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwDecimalNumber.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
 
 namespace {
 const int firstUserCategory = cwCategoryRow::fixedRowCount;

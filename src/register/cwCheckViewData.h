@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "cwRegisterEntry.h"
-#include "cwTableDataSource.h"
+#include "platform/cwTableDataSource.h"
+#include "register/cwRegisterEntry.h"
 
 class MyDataSource;
 class cwCheckViewCtrl;

@@ -1,16 +1,16 @@
-#include "cwCheckViewData.h"
+#include "register/cwCheckViewData.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwAmountMessages.h"
-#include "cwEntryComparator.h"
-#include "cwNumberText.h"
-#include "cwRegisterColumns.h"
-#include "cwStorableText.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwEntryComparator.h"
+#include "register/cwRegisterColumns.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
+#include "text/cwStorableText.h"
 
 namespace {
 const int firstUserCategory = cwCategoryRow::fixedRowCount;

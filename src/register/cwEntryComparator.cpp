@@ -1,4 +1,4 @@
-#include "cwEntryComparator.h"
+#include "register/cwEntryComparator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cwRegisterColumns.h"
+#include "register/cwRegisterColumns.h"
 
 const QList<cwTableColumn>& registerColumns()
 {

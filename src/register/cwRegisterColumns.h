@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cwRegisterEntry.h"
-#include "cwTableColumn.h"
+#include "core/cwTableColumn.h"
+#include "register/cwRegisterEntry.h"
 
 // The register's columns in their on-screen order: reconciled mark, amount, day, description,
 // category, note.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cwRecords.h"
+#include "core/cwRecords.h"
 
 // The register's working copy of an entry: the entry itself and the category it belongs to,
 // which never reach the model as part of the entry.

@@ -1,9 +1,9 @@
-#include "cwRegisterListing.h"
+#include "register/cwRegisterListing.h"
 
 #include <QStringList>
 
-#include "cwCheckViewData.h"
-#include "cwRegisterColumns.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 QString registerListing(cwCheckViewData& data)
 {

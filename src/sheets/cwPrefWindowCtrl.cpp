@@ -1,10 +1,10 @@
-#include "cwPrefWindowCtrl.h"
+#include "sheets/cwPrefWindowCtrl.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 #include "ui_PrefWindow.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cwPreferenceKeys.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace cwPreferenceKeys {
 const QString syncData = QStringLiteral("SyncData");

@@ -1,4 +1,4 @@
-#include "cwAmountMessages.h"
+#include "text/cwAmountMessages.h"
 
 const QString amountFormatMessage = QStringLiteral(
     "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"

@@ -1,4 +1,4 @@
-#include "cwStorableText.h"
+#include "text/cwStorableText.h"
 
 bool isStorableText(const QString& text, bool onLineOfItsOwn)
 {

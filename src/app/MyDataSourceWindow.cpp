@@ -1,18 +1,19 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
 
-#include "cwCheckViewCtrl.h"
-#include "cwMainWindow.h"
-#include "cwRecentDocuments.h"
-#include "cwTableColumn.h"
-#include "cwTableView.h"
-#include "cwPreferenceKeys.h"
-#include "cwUserDefaults.h"
+#include "core/cwMainWindow.h"
+#include "core/cwTableColumn.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "sheets/cwPrefWindowCtrl.h"
 #include "ui_MainMenu.h"
 
 
@@ -58,7 +59,7 @@ bool MyDataSource::loadMainWindow()
     addTableColumns(_ourTableView, budgetColumns());
     _ourTableView->setDataSource(this);
     // The name column takes what room the window has beyond the amounts.
-    _ourTableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    _ourTableView->setColumnStretches(0);
 
     connect(ui->addCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnNewCategory);
     connect(ui->deleteCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnDeleteCategory);
@@ -160,4 +161,20 @@ void MyDataSource::validateMenuItems()
         return;
     for (QAction* item : _fileMenu->actions())
         item->setEnabled(validateMenuItem(item));
+}
+
+void MyDataSource::openPrefsPanel()
+{
+    if (!_prefWindow) {
+        _prefWindow = new cwPrefWindowCtrl;
+        _prefWindow->setParent(this);
+    }
+    _prefWindow->openCustomModalSheet(_mainWindow);
+    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
+    if (_fillEnvelope)
+        _fillEnvelope->setEnabled(_envelopeMode);
+    updateView();
+    // The register's month shows its budget and remainder in the mode now chosen.
+    if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())
+        _checkView->getTableViewSource()->updateTotals();
 }
