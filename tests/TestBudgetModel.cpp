@@ -1,5 +1,6 @@
 #include "core/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
 
 #include <QSettings>
@@ -26,12 +27,7 @@ private slots:
 
 namespace {
 
-struct StartedModel
-{
-    StartedModel() { model.createFixedRows(); }
-    ~StartedModel() { model.takeHeadlessAlerts(); }
-    MyDataSource model;
-};
+using StartedModel = cwStartedModel;
 
 void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& day,
               const QString& amount)

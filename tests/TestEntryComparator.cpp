@@ -13,6 +13,7 @@ private slots:
     void sortOrdersByKey();
     void sortKeepsOrderOfManyEqualEntries_data();
     void sortKeepsOrderOfManyEqualEntries();
+    void readingsFollowTheText();
 };
 
 namespace {
@@ -130,6 +131,23 @@ void TestEntryComparator::sortKeepsOrderOfManyEqualEntries()
     for (const cwRegisterEntry& e : std::as_const(entries))
         descs << e.entry.desc();
     QCOMPARE(descs, order);
+}
+
+// An entry's amount and day are read when they are set: an edit reorders the entry and counts
+// in its sums at once.
+void TestEntryComparator::readingsFollowTheText()
+{
+    cwRegisterEntry a = entry("5", "10.00", "a");
+    const cwRegisterEntry b = entry("5", "20.00", "b");
+    QCOMPARE(cwEntryCompare(a, b, "amount"), -1);
+    a.entry.setAmount("30.00");
+    QCOMPARE(cwEntryCompare(a, b, "amount"), 1);
+    QCOMPARE(a.entry.amountValue().stringValue(), QString("30"));
+    a.entry.setDay("4");
+    QCOMPARE(cwEntryCompare(a, b, "day"), -1);
+    a.entry.setAmount("abc");
+    QVERIFY(a.entry.amountValue().isNotANumber());
+    QCOMPARE(a.entry.amountKey(), 0.0f);
 }
 
 QTEST_APPLESS_MAIN(TestEntryComparator)

@@ -3,6 +3,7 @@
 #include "core/MyDataSource.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
+#include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
 
 // The register's month data without a window: loading, write-back, totals, editing with
@@ -50,7 +51,7 @@ private:
 cwEntry TestRegisterData::entry(const QString& day, const QString& amount, const QString& desc,
                                 const QString& note, const QString& reconciled) const
 {
-    return cwEntry(day, amount, desc, note, reconciled);
+    return testEntry(day, amount, desc, note, reconciled);
 }
 
 void TestRegisterData::addEntry(const QString& category, const QString& month, const cwEntry& e)
@@ -73,10 +74,7 @@ QStringList TestRegisterData::column(const QString& key) const
 
 QStringList TestRegisterData::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterData::init()

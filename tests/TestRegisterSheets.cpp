@@ -6,6 +6,7 @@
 #include "core/MyDataSource.h"
 #include "envelopes/cwEnvelopeWinController.h"
 #include "platform/cwTableView.h"
+#include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -51,10 +52,7 @@ QStringList TestRegisterSheets::userCategories() const
 
 QStringList TestRegisterSheets::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterSheets::init()

@@ -13,6 +13,7 @@
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
+#include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "ui_MainMenu.h"
@@ -63,7 +64,7 @@ private:
 cwEntry TestRegisterView::entry(const QString& day, const QString& amount, const QString& desc,
                                 const QString& reconciled)
 {
-    return cwEntry(day, amount, desc, "", reconciled);
+    return testEntry(day, amount, desc, "", reconciled);
 }
 
 cwMonthList& TestRegisterView::list(const QString& category, const QString& month)
@@ -81,10 +82,7 @@ QStringList TestRegisterView::column(const QString& key) const
 
 QStringList TestRegisterView::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterView::clickHeader(const QString& identifier)
