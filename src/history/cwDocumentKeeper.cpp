@@ -46,7 +46,7 @@ void cwDocumentKeeper::attachToWindow()
 {
     auto* window = static_cast<cwMainWindow*>(_controller.getMainWindow());
     Ui::MainMenu* ui = window->ui();
-    auto* restore = new QAction(tr("Restore Backup…"), window);
+    auto* restore = new QAction(tr("Restore &Backup…"), window);
     restore->setObjectName(QStringLiteral("actionRestoreBackup"));
     restore->setProperty("tag", 20003);  // a file command: refused while synchronisation has failed
     ui->menuFile->insertAction(ui->actionPrint, restore);
