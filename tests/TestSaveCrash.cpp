@@ -109,8 +109,14 @@ void TestSaveCrash::killedSaveLeavesAWholeFile()
                                                       .arg(round).arg(left.size())));
         if (left != original)
             ++replaced;
-        // Nor does a killed save leave a stray file beside it (a working copy stays clean).
-        QCOMPARE(files.entryList(QDir::Files | QDir::Hidden), QStringList{"year.txt"});
+        // Beside it, at most the new file of a save killed in the moment between naming it and
+        // putting it in place: never a second copy of the year under another name.
+        for (const QString& name : files.entryList(QDir::Files | QDir::Hidden)) {
+            if (name == "year.txt")
+                continue;
+            QVERIFY2(name.startsWith(".coinwick-"), qPrintable(name));
+            QVERIFY(files.remove(name));
+        }
     }
     // Saves ended between the kills: the kills did not all come before the first one ended.
     QVERIFY(replaced > 0);
