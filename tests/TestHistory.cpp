@@ -347,8 +347,7 @@ void TestHistory::restoredBackupOpensUntitled()
     QCOMPARE(p.names(), QStringList({"Groceries"}));
     QCOMPARE(p.source.getFileName(), QString());
     QCOMPARE(p.window()->windowTitle(), QString());
-    // The year in use was saved before it left the window; the backup is no document to offer.
-    QCOMPARE(p.source.getFileName(), QString());
+    // The backup is no document to offer again.
     QCOMPARE(cwRecentDocuments::recentDocumentPaths(), QStringList{_file});
 }
 
