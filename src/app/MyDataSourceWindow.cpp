@@ -140,6 +140,9 @@ void MyDataSource::didSelectTabViewItem(int index)
 void MyDataSource::windowWillClose()
 {
     menuQuit();
+    // The user cancelled the quit's save: the window stays with its year.
+    if (_quitCount == 0)
+        static_cast<cwMainWindow*>(_mainWindow)->keepOpen();
 }
 
 int MyDataSource::getSelectedTab() const

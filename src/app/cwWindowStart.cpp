@@ -1,8 +1,14 @@
 #include "app/cwWindowStart.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
+#include <functional>
+
+#include "app/cwSingleInstance.h"
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwUserDefaults.h"
@@ -13,6 +19,16 @@ namespace {
 QString fileRead(const QString& name)
 {
     return name.isEmpty() ? QString() : QUrl(filePathToURL(name)).toLocalFile();
+}
+
+// Runs the work once the main window is there and no sheet waits for an answer.
+void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
+{
+    if (!controller.getMainWindow() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, &controller, [&controller, work] { whenNoSheet(controller, work); });
+        return;
+    }
+    work();
 }
 }  // namespace
 
@@ -31,4 +47,23 @@ bool startMainWindow(MyDataSource& controller, const QStringList& files)
                                   Qt::QueuedConnection);
     }
     return true;
+}
+
+void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
+{
+    QObject::connect(&instance, &cwSingleInstance::openRequested, &controller, [&controller](const QString& path) {
+        // Out of the socket's own signal: opening may ask questions in loops of their own.
+        QTimer::singleShot(0, &controller, [&controller, path] {
+            whenNoSheet(controller, [&controller, path] {
+                QWidget* window = controller.getMainWindow();
+                window->showNormal();
+                window->raise();
+                window->activateWindow();
+                // The file the window already shows stays as it is: opening it again would
+                // drop what was changed since it was last saved.
+                if (!path.isEmpty() && fileRead(controller.getFileName()) != path)
+                    controller.openFile(path);
+            });
+        });
+    });
 }

@@ -4,7 +4,9 @@
 #include "core/MyDataSource.h"
 
 #include "app/cwCommandLine.h"
+#include "app/cwSingleInstance.h"
 #include "app/cwWindowStart.h"
+#include "history/cwDocumentKeeper.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,10 +19,20 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(COINWICK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(COINWICK_APP_ID)));
 
+    // One window per user: a later start hands its request to the running one.
+    const QStringList files = QApplication::arguments().mid(1);
+    cwSingleInstance instance;
+    if (instance.forward(files))
+        return 0;
+
     MyDataSource controller;
+    cwDocumentKeeper keeper(controller);
     QObject::connect(&controller, &MyDataSource::terminateRequested, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
-    if (!startMainWindow(controller, QApplication::arguments().mid(1)))
+    instance.listen();
+    serveOpenRequests(controller, instance);
+    if (!startMainWindow(controller, files))
         return 0;
+    keeper.attachToWindow();
     return app.exec();
 }

@@ -23,6 +23,7 @@ class cwAboutWinCtrl;
 class cwPrefWindowCtrl;
 class cwWSBudget;
 class cwHelpWindow;
+class cwDocumentGuard;
 class QAction;
 class QMenu;
 
@@ -122,6 +123,8 @@ public:
     void menuQuit();
     // The system's request to open a file (a plain path); always answers true.
     bool openFile(const QString& path);
+    // Asked before every write of the data file; none by default.
+    void setDocumentGuard(cwDocumentGuard* guard);
 
     // ---- budget table (core/MyDataSourceGrid.cpp) ----
     static QStringList budgetColumnIds(const QStringList& monthIds);  // the name, the average, the months
@@ -224,8 +227,10 @@ private:
 
     // ---- document state ----
     int _quitCount = 0;
+    cwDocumentGuard* _documentGuard = nullptr;
+    bool _saveCancelled = false;  // the user chose to keep the year and the file as they are
     bool holdsNothingToSave() const;
-    void saveBeforeLeaving();
+    bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
     void selectBudgetTab();  // open edits and the register's month go back into the model before a file command
     bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 

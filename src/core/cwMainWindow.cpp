@@ -34,6 +34,12 @@ Ui::MainMenu* cwMainWindow::ui() const
 
 void cwMainWindow::closeEvent(QCloseEvent* event)
 {
+    _keepOpen = false;
     emit windowWillClose();
-    event->accept();
+    event->setAccepted(!_keepOpen);
+}
+
+void cwMainWindow::keepOpen()
+{
+    _keepOpen = true;
 }

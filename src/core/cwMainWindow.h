@@ -16,6 +16,8 @@ public:
     ~cwMainWindow() override;
 
     Ui::MainMenu* ui() const;
+    // Called from windowWillClose: the close is refused and the window stays.
+    void keepOpen();
 
 signals:
     void windowWillClose();
@@ -25,4 +27,5 @@ protected:
 
 private:
     QScopedPointer<Ui::MainMenu> _ui;
+    bool _keepOpen = false;
 };

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/cwDocumentGuard.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwLog.h"
@@ -88,9 +89,22 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
     const QByteArray contents = buildData();
     for (;;) {
         const QString url = filePathToURL(_fileName);
+        const QString path = QUrl(url).toLocalFile();
+        if (_documentGuard) {
+            const cwDocumentGuard::Replace answer = _documentGuard->mayReplace(path);
+            if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName("Save Changes AS"))
+                continue;
+            if (answer != cwDocumentGuard::Replace::Overwrite) {
+                _saveCancelled = true;
+                return false;
+            }
+            _documentGuard->willReplace(path);
+        }
         cwLog(QString("Save File String: %1\n").arg(_fileName));
         cwLog(QString("Save File URL: %1\n").arg(url));
         if (writeDataFile(url, contents)) {
+            if (_documentGuard)
+                _documentGuard->didWrite(path, contents);
             cwRecentDocuments::noteNewRecentDocumentURL(url);
             if (sync && _fileSynced && syncWanted())
                 doSvnCommit();
@@ -145,20 +159,28 @@ bool MyDataSource::holdsNothingToSave() const
     return true;
 }
 
-void MyDataSource::saveBeforeLeaving()
+bool MyDataSource::saveBeforeLeaving()
 {
     // New, open and quit save the year in use first; an empty untitled year has nothing to keep,
     // and asking where to save it would only be in the way.
     if (holdsNothingToSave())
-        return;
+        return true;
+    _saveCancelled = false;
     saveToFileWithSync(true, true);
+    return !_saveCancelled;
+}
+
+void MyDataSource::setDocumentGuard(cwDocumentGuard* guard)
+{
+    _documentGuard = guard;
 }
 
 void MyDataSource::menuNewFile()
 {
     waitForSvnUpdate();
     selectBudgetTab();
-    saveBeforeLeaving();
+    if (!saveBeforeLeaving())
+        return;
     eraseAllData();
     setFileName(QString());
 }
@@ -167,7 +189,8 @@ void MyDataSource::menuOpenFile()
 {
     waitForSvnUpdate();
     selectBudgetTab();
-    saveBeforeLeaving();
+    if (!saveBeforeLeaving())
+        return;
     cwOpenPanel panel;
     panel.setAllowsMultipleSelection(false);
     panel.setAllowedFileTypes({"txt"});
@@ -201,7 +224,8 @@ void MyDataSource::menuQuit()
     if (_quitCount == 0) {
         waitForSvnUpdate();
         selectBudgetTab();
-        saveBeforeLeaving();
+        if (!saveBeforeLeaving())
+            return;
     }
     ++_quitCount;
     emit terminateRequested();
@@ -214,8 +238,8 @@ bool MyDataSource::openFile(const QString& plainPath)
     if (!fileOperationsAllowed())
         return true;
     const QString path = fileNameForPath(plainPath);
-    if (path != _fileName)
-        saveBeforeLeaving();
+    if (path != _fileName && !saveBeforeLeaving())
+        return true;
     _fileName = path;
     loadFromFile(path, true, false);
     setFileName(_fileName);

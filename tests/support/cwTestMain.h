@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QTest>
 
-// Points HOME and XDG_CONFIG_HOME at a temporary folder that lives for the whole test run,
-// so that no test reads or changes the user's preferences or files. Call it before the
+// Points HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR at a temporary folder that lives for the
+// whole test run, so that no test reads or changes the user's preferences or files, or talks
+// to the user's running program. Call it before the
 // application object is made.
 void cwUsePrivateHome();
 

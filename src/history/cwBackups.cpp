@@ -1,0 +1,118 @@
+#include "history/cwBackups.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+const QString sourceName = QStringLiteral("source");
+const QString timeFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
+const QString suffix = QStringLiteral(".txt");
+
+QList<cwBackups::Version> versionsIn(const QString& fileFolder)
+{
+    QList<cwBackups::Version> found;
+    QFile sourceFile(fileFolder + u'/' + sourceName);
+    if (!sourceFile.open(QIODevice::ReadOnly))
+        return found;
+    const QString source = QString::fromUtf8(sourceFile.readAll());
+    const QDir folder(fileFolder);
+    for (const QString& name : folder.entryList({u'*' + suffix}, QDir::Files)) {
+        // The time, then maybe "-2", "-3" for versions of the same millisecond.
+        QDateTime saved = QDateTime::fromString(name.left(timeFormat.size()), timeFormat);
+        if (!saved.isValid())
+            continue;
+        saved.setTimeSpec(Qt::UTC);
+        found.append({source, saved, folder.filePath(name)});
+    }
+    return found;
+}
+
+void newestFirst(QList<cwBackups::Version>& versions)
+{
+    std::sort(versions.begin(), versions.end(), [](const cwBackups::Version& a, const cwBackups::Version& b) {
+        return a.saved != b.saved ? a.saved > b.saved : a.copy > b.copy;
+    });
+}
+
+}  // namespace
+
+QString cwBackups::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups");
+}
+
+cwBackups::cwBackups(const QString& folder)
+    : _folder(folder)
+{
+}
+
+QString cwBackups::folderOf(const QString& path) const
+{
+    // The file's name to find it by, and a digest of its whole path to tell apart files of one name.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray digest = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    return _folder + u'/' + QFileInfo(absolute).fileName() + u'-' + QString::fromLatin1(digest);
+}
+
+QString cwBackups::keep(const QString& path, const QDateTime& now)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+    const QString fileFolder = folderOf(path);
+    if (!QDir().mkpath(fileFolder))
+        return QStringLiteral("cannot create the folder %1").arg(fileFolder);
+    QFile sourceFile(fileFolder + u'/' + sourceName);
+    const QByteArray source = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (!sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || sourceFile.write(source) != source.size())
+        return QStringLiteral("cannot write %1").arg(sourceFile.fileName());
+    sourceFile.close();
+
+    const QString stamp = now.toUTC().toString(timeFormat);
+    QString copy = fileFolder + u'/' + stamp + suffix;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = fileFolder + u'/' + stamp + u'-' + QString::number(n) + suffix;
+    QFile original(path);
+    if (!original.copy(copy))
+        return QStringLiteral("cannot copy %1 to %2: %3").arg(path, copy, original.errorString());
+    prune(fileFolder, now);
+    return QString();
+}
+
+void cwBackups::prune(const QString& fileFolder, const QDateTime& now) const
+{
+    QList<Version> versions = versionsIn(fileFolder);
+    newestFirst(versions);
+    const QDate oldestDaily = now.toLocalTime().date().addDays(-keptDays);
+    QSet<QDate> daysKept;
+    for (qsizetype i = 0; i < versions.size(); ++i) {
+        const QDate day = versions[i].saved.toLocalTime().date();
+        const bool kept = i < keptVersions || (day >= oldestDaily && !daysKept.contains(day));
+        if (kept)
+            daysKept.insert(day);
+        else
+            QFile::remove(versions[i].copy);
+    }
+}
+
+QList<cwBackups::Version> cwBackups::versions() const
+{
+    QList<Version> all;
+    for (const QString& name : QDir(_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        all += versionsIn(_folder + u'/' + name);
+    newestFirst(all);
+    return all;
+}
+
+QList<cwBackups::Version> cwBackups::versionsOf(const QString& path) const
+{
+    QList<Version> versions = versionsIn(folderOf(path));
+    newestFirst(versions);
+    return versions;
+}

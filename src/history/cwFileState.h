@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// What the program knows of a data file as it last read or wrote it: its size, its time of
+// change and a checksum of its bytes. Another program's change shows as a different checksum;
+// size and time only spare reading the file again when neither moved.
+struct cwFileState
+{
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray checksum;
+
+    // The file as it is on disk now.
+    static cwFileState of(const QString& path);
+    // The file just written with these bytes.
+    static cwFileState written(const QString& path, const QByteArray& contents);
+
+    // True when the file on disk is no longer the one this state describes. A file that is
+    // gone holds nothing to lose, and counts as unchanged.
+    bool changedOnDisk(const QString& path) const;
+};

@@ -1,0 +1,355 @@
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/MyDataSource.h"
+#include "history/cwBackups.h"
+#include "history/cwDocumentKeeper.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwUserDefaults.h"
+#include "support/cwSheetAnswerer.h"
+#include "support/cwTestMain.h"
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A data file of one category, named as given, with the twelve budgets.
+QByteArray yearWith(const QString& category, const QString& budget = "100")
+{
+    QByteArray bytes = "; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n";
+    for (int month = 0; month < 12; ++month)
+        bytes += budget.toUtf8() + "\r\n";
+    bytes += "; ****** CATEGORY_ID ******\r\n" + category.toUtf8() + "\r\n";
+    for (int month = 0; month < 12; ++month)
+        bytes += "; marker\r\n1\r\n0\t \r\n0\t\r\n__ENVELOPE__\r\n";
+    return bytes;
+}
+
+// The window program as main() starts it, on the data file given, with its backups in a folder
+// of the test's own.
+struct Program
+{
+    MyDataSource source;
+    cwDocumentKeeper keeper;
+    QSignalSpy terminated{&source, &MyDataSource::terminateRequested};
+
+    Program(const QString& file, const QString& backups)
+        : keeper(source, cwBackups(backups))
+    {
+        cwUserDefaults::standardUserDefaults().setObject(file, "DataFile");
+        if (!source.loadMainWindow())
+            qFatal("start-up ended");
+        keeper.attachToWindow();
+    }
+
+    QWidget* window() { return source.getMainWindow(); }
+    QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
+    QStringList names()
+    {
+        QStringList result;
+        for (qsizetype row = 3; row < source.getCatArray().size(); ++row)
+            result.append(source.getCatArray()[row].value("desc"));
+        return result;
+    }
+    void change() { source.createCategory("Added here", "0"); }
+};
+
+const QString changedTitle = "File Changed";
+
+}  // namespace
+
+// What keeps earlier versions of the year, and the user's year from other programs' writes:
+// backups, the question before overwriting a file changed on disk, the offer to reload it.
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void backupRotation();
+    void saveKeepsThePreviousVersionElsewhere();
+    void failedBackupDoesNotBlockTheSave();
+    void changedFileIsNotOverwrittenUnasked_data();
+    void changedFileIsNotOverwrittenUnasked();
+    void cancelledQuitKeepsWindowAndYear();
+    void unchangedFileIsSavedWithoutQuestion();
+    void outsideChangeOffersReload();
+    void restoredBackupOpensUntitled();
+
+private:
+    QTemporaryDir* _files = nullptr;
+    QString _file;
+    QString _backups;
+};
+
+void TestHistory::init()
+{
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
+    defaults.setBool(false, "SyncData");
+    cwRecentDocuments::clearRecentDocuments();
+    _files = new QTemporaryDir;
+    QDir(_files->path()).mkdir("work");
+    _file = _files->filePath("work/year.txt");
+    _backups = _files->filePath("backups");
+    writeFile(_file, yearWith("Groceries"));
+}
+
+void TestHistory::cleanup()
+{
+    delete _files;
+    _files = nullptr;
+    const QStringList failures = cwSheetAnswerer::instance().takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+void TestHistory::backupRotation()
+{
+    cwBackups backups(_backups);
+    const QDateTime today(QDate(2026, 6, 15), QTime(9, 0), Qt::UTC);
+    // One version a day for the forty days before; the last of them and the thirty days before
+    // it keep theirs.
+    for (int day = 40; day >= 1; --day) {
+        writeFile(_file, "day " + QByteArray::number(day));
+        QCOMPARE(backups.keep(_file, today.addDays(-day)), QString());
+    }
+    QCOMPARE(backups.versionsOf(_file).size(), 31);
+
+    // Ten saves today: the ten newest are today's; each earlier day still has its one.
+    for (int save = 1; save <= 10; ++save) {
+        writeFile(_file, "save " + QByteArray::number(save));
+        QCOMPARE(backups.keep(_file, today.addSecs(save * 60)), QString());
+    }
+    QList<cwBackups::Version> versions = backups.versionsOf(_file);
+    QCOMPARE(versions.size(), 10 + 30);
+    QCOMPARE(readFile(versions.first().copy), QByteArray("save 10"));
+    QCOMPARE(readFile(versions[9].copy), QByteArray("save 1"));
+    QCOMPARE(readFile(versions.last().copy), QByteArray("day 30"));
+    QCOMPARE(versions.first().source, QFileInfo(_file).absoluteFilePath());
+
+    // The eleventh drops the oldest of today; the daily ones stay.
+    writeFile(_file, "save 11");
+    QCOMPARE(backups.keep(_file, today.addSecs(11 * 60)), QString());
+    versions = backups.versionsOf(_file);
+    QCOMPARE(versions.size(), 10 + 30);
+    QCOMPARE(readFile(versions.first().copy), QByteArray("save 11"));
+    QCOMPARE(readFile(versions[9].copy), QByteArray("save 2"));
+    QCOMPARE(readFile(versions[10].copy), QByteArray("day 1"));
+    QCOMPARE(readFile(versions.last().copy), QByteArray("day 30"));
+
+    // Another file of the same name keeps versions of its own.
+    QDir(_files->path()).mkdir("other");
+    const QString namesake = _files->filePath("other/year.txt");
+    writeFile(namesake, "namesake");
+    QCOMPARE(backups.keep(namesake, today), QString());
+    QCOMPARE(backups.versionsOf(namesake).size(), 1);
+    QCOMPARE(backups.versionsOf(_file).size(), 40);
+    QCOMPARE(backups.versions().size(), 41);
+    // A file that is not there has nothing to keep.
+    QCOMPARE(backups.keep(_files->filePath("none.txt"), today), QString());
+}
+
+void TestHistory::saveKeepsThePreviousVersionElsewhere()
+{
+    Program p(_file, _backups);
+    const QByteArray original = readFile(_file);
+    p.change();
+    p.action("actionSave")->trigger();
+    const QByteArray first = readFile(_file);
+    QCOMPARE(first, p.source.buildData());
+    p.source.createCategory("Second", "0");
+    p.action("actionSave")->trigger();
+
+    const QList<cwBackups::Version> versions = cwBackups(_backups).versionsOf(_file);
+    QCOMPARE(versions.size(), 2);
+    QCOMPARE(readFile(versions[0].copy), first);
+    QCOMPARE(readFile(versions[1].copy), original);
+    // Nothing beside the file: a working copy stays clean.
+    QCOMPARE(QDir(_files->filePath("work")).entryList(QDir::Files | QDir::Hidden), QStringList{"year.txt"});
+}
+
+void TestHistory::failedBackupDoesNotBlockTheSave()
+{
+    // The backups' folder cannot be made: a file stands in its place.
+    writeFile(_backups, "in the way");
+    Program p(_file, _backups);
+    p.change();
+    p.action("actionSave")->trigger();
+    QCOMPARE(readFile(_file), p.source.buildData());
+    const QString shown = static_cast<QMainWindow*>(p.window())->statusBar()->currentMessage();
+    QVERIFY2(shown.startsWith("No backup was kept of " + _file), qPrintable(shown));
+}
+
+void TestHistory::changedFileIsNotOverwrittenUnasked_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("saveAs");  // the name typed in the panel; "" cancels it
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("overwrite") << "Overwrite" << QString() << true;
+    QTest::newRow("save as") << "Save As…" << "elsewhere.txt" << false;
+    QTest::newRow("save as, panel cancelled") << "Save As…" << "" << false;
+    QTest::newRow("cancel") << "Cancel" << QString() << false;
+}
+
+void TestHistory::changedFileIsNotOverwrittenUnasked()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, overwritten);
+
+    Program p(_file, _backups);
+    p.change();
+    const QByteArray windowYear = p.source.buildData();
+    const QByteArray outside = yearWith("Written elsewhere");
+    writeFile(_file, outside);
+
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect(changedTitle, QString(), button, [&](QDialog* sheet) {
+        // Until the user answers, the other program's version stays.
+        QVERIFY(cwSheetAnswerer::messageOf(sheet).startsWith(_file + " was changed by another program"));
+        QCOMPARE(readFile(_file), outside);
+    });
+    const QString other = saveAs.isEmpty() ? QString() : _files->filePath(saveAs);
+    if (!saveAs.isNull())
+        answers.expectFile("Save Changes AS", other);
+    p.action("actionSave")->trigger();
+    QVERIFY(answers.allAnswered());
+
+    QCOMPARE(readFile(_file), overwritten ? windowYear : outside);
+    QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
+    if (!other.isEmpty()) {
+        QCOMPARE(readFile(other), windowYear);
+        QCOMPARE(p.window()->windowTitle(), other);
+    } else {
+        QCOMPARE(p.source.getFileName(), _file);
+    }
+    // Overwritten, the file is the window's again and the next save asks nothing.
+    if (overwritten) {
+        p.action("actionSave")->trigger();
+        QCOMPARE(readFile(_file), windowYear);
+    }
+}
+
+void TestHistory::cancelledQuitKeepsWindowAndYear()
+{
+    Program p(_file, _backups);
+    p.change();
+    const QByteArray outside = yearWith("Written elsewhere");
+    writeFile(_file, outside);
+
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect(changedTitle, QString(), "Cancel");
+    p.window()->close();
+    QVERIFY(answers.allAnswered());
+    QVERIFY(p.window()->isVisible());
+    QCOMPARE(p.terminated.count(), 0);
+    QCOMPARE(readFile(_file), outside);
+    QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
+
+    // New is cancelled the same way.
+    answers.expect(changedTitle, QString(), "Cancel");
+    p.action("actionNew")->trigger();
+    QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
+    QCOMPARE(p.source.getFileName(), _file);
+
+    // Asked again, the user lets the window's year win, and the program ends.
+    answers.expect(changedTitle, QString(), "Overwrite");
+    p.window()->close();
+    QCOMPARE(p.terminated.count(), 1);
+    QCOMPARE(readFile(_file), p.source.buildData());
+}
+
+void TestHistory::unchangedFileIsSavedWithoutQuestion()
+{
+    Program p(_file, _backups);
+    // Touched, not changed: the same bytes with a new time.
+    writeFile(_file, readFile(_file));
+    p.change();
+    p.action("actionSave")->trigger();
+    QCOMPARE(readFile(_file), p.source.buildData());
+    // A file gone since holds nothing to lose.
+    QFile::remove(_file);
+    p.source.createCategory("Another", "0");
+    p.action("actionSave")->trigger();
+    QCOMPARE(readFile(_file), p.source.buildData());
+}
+
+void TestHistory::outsideChangeOffersReload()
+{
+    Program p(_file, _backups);
+    p.change();
+    auto& answers = cwSheetAnswerer::instance();
+
+    // Declined: the window's year stays, and the same change is not offered again.
+    answers.expect(changedTitle, QString(), "Cancel", [&](QDialog* sheet) {
+        QVERIFY(cwSheetAnswerer::messageOf(sheet).startsWith(_file + " was changed by another program.\n"));
+    });
+    writeFile(_file, yearWith("First outside"));
+    QTRY_VERIFY(answers.allAnswered());
+    QTest::qWait(800);
+    QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
+
+    // A save of the window's own does not count as a change.
+    answers.expect(changedTitle, QString(), "Overwrite");
+    p.action("actionSave")->trigger();
+    QTest::qWait(800);
+
+    // Taken: the file is read again, the window's changes are gone.
+    answers.expect(changedTitle, QString(), "OK");
+    writeFile(_file, yearWith("Second outside"));
+    QTRY_VERIFY(answers.allAnswered());
+    QTRY_COMPARE(p.names(), QStringList({"Second outside"}));
+    QCOMPARE(p.source.getFileName(), _file);
+    QTest::qWait(800);
+}
+
+void TestHistory::restoredBackupOpensUntitled()
+{
+    Program p(_file, _backups);
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("Restore Backup", "There are no backups yet.\nOne is kept each time a save replaces a file.", "OK");
+    p.action("actionRestoreBackup")->trigger();
+    QVERIFY(answers.allAnswered());
+
+    p.change();
+    p.action("actionSave")->trigger();  // keeps the first version
+    p.source.createCategory("Later", "0");
+
+    answers.expect("Restore Backup", QString(), "Open", [this](QDialog* sheet) {
+        auto* list = sheet->findChild<QListWidget*>("_backupList");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 1);
+        QVERIFY(list->item(0)->text().endsWith(QFileInfo(_file).absoluteFilePath()));
+    });
+    p.action("actionRestoreBackup")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(p.names(), QStringList({"Groceries"}));
+    QCOMPARE(p.source.getFileName(), QString());
+    QCOMPARE(p.window()->windowTitle(), QString());
+    // The backup is no document to offer again.
+    QCOMPARE(cwRecentDocuments::recentDocumentPaths(), QStringList{_file});
+}
+
+CW_TEST_MAIN(TestHistory)
+#include "TestHistory.moc"
