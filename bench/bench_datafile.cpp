@@ -2,9 +2,9 @@
 // 750,000 lines, in day order as the program saves them; a shuffled copy is timed too): (a) reading the file and splitting it into lines alone, the floor;
 // (b) loadFile including updateView; (c) buildData plus the atomic write. Targets: (b) within
 // 4x the floor, (c) within 3x. Times are processor time of the benchmark's thread.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -28,14 +28,10 @@ void fillYear(MyDataSource& model, bool shuffled)
         const QString name = QStringLiteral("Category %1").arg(c);
         model.createCategory(name, QStringLiteral("0"));
         for (cwMonthList& list : model.getCatDataDictionary()[name]) {
-            list[0][QStringLiteral("amount")] = QStringLiteral("120.00");
+            list[0].setAmount(QStringLiteral("120.00"));
             for (int i = 0; i < 40; ++i) {
                 const int e = shuffled ? i * 17 % 40 : i;
-                list.append({{"day", QString::number(e * 28 / 40 + 1)},
-                             {"amount", QStringLiteral("%1.%2").arg(e * 7 + c % 50).arg(e % 9 * 11, 2, 10, QChar('0'))},
-                             {"desc", QStringLiteral("Shop %1").arg(e % 13)},
-                             {"note", e % 3 ? QString() : QStringLiteral("weekly")},
-                             {"reconciled", e % 2 ? QStringLiteral("R") : QStringLiteral(" ")}});
+                list.append(cwEntry(QString::number(e * 28 / 40 + 1), QStringLiteral("%1.%2").arg(e * 7 + c % 50).arg(e % 9 * 11, 2, 10, QChar('0')), QStringLiteral("Shop %1").arg(e % 13), e % 3 ? QString() : QStringLiteral("weekly"), e % 2 ? QStringLiteral("R") : QStringLiteral(" ")));
             }
         }
     }

@@ -1,7 +1,7 @@
 // Reads and sums a million amount texts with cwDecimalNumber, as the totals do, and compares the
 // time with reading the same texts as doubles.
-#include "cwDecimalNumber.h"
-#include "cwNumberText.h"
+#include "platform/cwDecimalNumber.h"
+#include "text/cwNumberText.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

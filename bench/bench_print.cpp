@@ -1,10 +1,10 @@
 // Times printing the budget table to PDF when one category's name is very long: 256 KB and
 // 1 MB, so the ratio shows how the work grows with the length of a field.
-#include "MyDataSource.h"
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintTableView.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
+#include "platform/cwUserDefaults.h"
+#include "printing/cwPrintTableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // month, changing one note and writing the month back, and the category lookup of a
 // description found nowhere (the whole open month and every earlier month are searched).
 // C = 500 and C = 1000 are both timed, so the ratio shows how the work grows.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwCheckViewData.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Times updateView on generated years of C categories x 12 months x 20 entries, for C = 500
 // and C = 1000, and prints the ratio: the recomputation grows linearly with the categories
 // and entries when the ratio stays near 2 (the target is at most 2.3).
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ void fillTotalsYear(MyDataSource& model, int categories)
     fillYear(model, categories);
     for (cwMonthMap& months : model.getCatDataDictionary())
         for (cwMonthList& list : months)
-            list[0][QStringLiteral("amount")] = QStringLiteral("250.00");
+            list[0].setAmount(QStringLiteral("250.00"));
     for (const QString& month : model.monthIds())
         model.getMonthlyBudget()[month] = QStringLiteral("100000");
 }

@@ -14,11 +14,11 @@
 // categories is generated and saved first; PATH defaults to the coinwick next to this program.
 // scripts/bench-year runs this on the comparison data and adds the third figure: opening the year
 // in the window against another program opening the same transactions.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "cwBenchYear.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -138,10 +138,10 @@ qint64 centsOf(const QString& amount)
 std::vector<PlainEntry> plainMonth(MyDataSource& model, const QString& month)
 {
     std::vector<PlainEntry> entries;
-    const QList<cwRecord>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = model.getCatArray();
     const cwCategoryData& data = model.getCatDataDictionary();
-    for (qsizetype row = 3; row < rows.size(); ++row) {
-        const QString& name = rows[row].value(QStringLiteral("desc"));
+    for (qsizetype row = cwCategoryRow::fixedRowCount; row < rows.size(); ++row) {
+        const QString& name = rows[row].desc;
         const auto months = data.constFind(name);
         if (months == data.constEnd())
             continue;
@@ -149,11 +149,9 @@ std::vector<PlainEntry> plainMonth(MyDataSource& model, const QString& month)
         if (list == months->constEnd())
             continue;
         for (qsizetype i = 1; i < list->size(); ++i) {
-            const cwRecord& entry = list->at(i);
-            entries.push_back({centsOf(entry.value(QStringLiteral("amount"))),
-                               entry.value(QStringLiteral("day")).toInt(),
-                               entry.value(QStringLiteral("reconciled")) == u'R', name,
-                               entry.value(QStringLiteral("desc")), entry.value(QStringLiteral("note"))});
+            const cwEntry& entry = list->at(i);
+            entries.push_back({centsOf(entry.amount()), entry.day().toInt(), entry.reconciled() == u'R', name,
+                               entry.desc(), entry.note()});
         }
     }
     return entries;

@@ -2,7 +2,7 @@
 
 // What the benchmarks share: generated years, the floor of reading a data file (read, decoded
 // and split into lines the straightforward way), and the clock they read.
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -21,11 +21,7 @@ inline void fillYear(MyDataSource& model, int categories)
         for (const QString& month : model.monthIds()) {
             cwMonthList& list = months[month];
             for (int e = 0; e < 20; ++e)
-                list.append({{"day", QString::number((c + e) % 28 + 1)},
-                             {"amount", QStringLiteral("%1.%2").arg(c % 89 + e).arg(e * 7 % 100, 2, 10, QChar('0'))},
-                             {"desc", QStringLiteral("Shop %1").arg((c * 20 + e) % 4000)},
-                             {"note", e % 3 ? QString() : QStringLiteral("weekly")},
-                             {"reconciled", e % 2 ? QStringLiteral("R") : QStringLiteral(" ")}});
+                list.append(cwEntry(QString::number((c + e) % 28 + 1), QStringLiteral("%1.%2").arg(c % 89 + e).arg(e * 7 % 100, 2, 10, QChar('0')), QStringLiteral("Shop %1").arg((c * 20 + e) % 4000), e % 3 ? QString() : QStringLiteral("weekly"), e % 2 ? QStringLiteral("R") : QStringLiteral(" ")));
         }
         model.getMonthlyBudget()[model.monthIds().at(c % 12)] = QStringLiteral("50000");
     }
@@ -59,14 +55,11 @@ inline void fillTransactionYear(MyDataSource& model, int transactions, int categ
         const bool income = next(10) == 0;
         const quint32 cents = income ? 50000 + next(300000) : 100 + next(30000);
         cwMonthList& list = (*monthMaps[int(next(quint32(categories)))])[months[month]];
-        list.append({{"day", QString::number(day)},
-                     {"amount", QStringLiteral("%1%2.%3")
-                                    .arg(income ? "-" : "")
-                                    .arg(cents / 100)
-                                    .arg(cents % 100, 2, 10, QChar('0'))},
-                     {"desc", QStringLiteral("Payee %1").arg(next(60))},
-                     {"note", QStringLiteral("weekly shopping %1").arg(next(100))},
-                     {"reconciled", next(10) < 3 ? QStringLiteral("R") : QStringLiteral(" ")}});
+        // Braces: the generator's draws are taken in the order written.
+        list.append(cwEntry{QString::number(day),
+                            QStringLiteral("%1%2.%3").arg(income ? "-" : "").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0')),
+                            QStringLiteral("Payee %1").arg(next(60)), QStringLiteral("weekly shopping %1").arg(next(100)),
+                            next(10) < 3 ? QStringLiteral("R") : QStringLiteral(" ")});
     }
 }
 

@@ -1,5 +1,6 @@
-#include "MyDataSource.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
+#include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
 
 #include <QSettings>
@@ -26,24 +27,19 @@ private slots:
 
 namespace {
 
-struct StartedModel
-{
-    StartedModel() { model.createFixedRows(); }
-    ~StartedModel() { model.takeHeadlessAlerts(); }
-    MyDataSource model;
-};
+using StartedModel = cwStartedModel;
 
 void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& day,
               const QString& amount)
 {
     model.getCatDataDictionary()[category][month].append(
-        {{"day", day}, {"amount", amount}, {"desc", "x"}, {"note", ""}, {"reconciled", " "}});
+        cwEntry(day, amount, "x", "", " "));
 }
 
 QStringList names(MyDataSource& model)
 {
     QStringList result;
-    for (const cwRecord& row : model.getCatArray())
+    for (const cwCategoryRow& row : model.getCatArray())
         result.append(row.value("desc"));
     return result;
 }
@@ -51,13 +47,14 @@ QStringList names(MyDataSource& model)
 // Fixed rows in place and unchanged in name; one month map per user category, none for the fixed rows.
 void verifyInvariants(MyDataSource& model)
 {
-    const QList<cwRecord>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = model.getCatArray();
     QVERIFY(rows.size() >= 3);
     QCOMPARE(rows[0].value("desc"), QString("Budget"));
     QCOMPARE(rows[1].value("desc"), QString("Remain"));
-    for (const QString& key : rows[2].keys())
+    const QStringList columns = MyDataSource::budgetColumnIds(model.monthIds());
+    QCOMPARE(columns.size(), 14);
+    for (const QString& key : columns)
         QCOMPARE(rows[2].value(key), QString("-----"));
-    QCOMPARE(rows[2].size(), 14);
     QStringList userNames = names(model).mid(3);
     QStringList keys = model.getCatDataDictionary().keys();
     userNames.sort();
@@ -66,7 +63,7 @@ void verifyInvariants(MyDataSource& model)
     for (const cwMonthMap& months : model.getCatDataDictionary()) {
         QCOMPARE(months.keys().size(), 12);
         for (const cwMonthList& list : months)
-            QCOMPARE(list.value(0).value("desc"), QString("__ENVELOPE__"));
+            QCOMPARE(list.value(0).desc(), QString("__ENVELOPE__"));
     }
 }
 
@@ -144,7 +141,7 @@ void TestBudgetModel::createRefusesEmptyAndTakenNames()
     MyDataSource& model = started.model;
     QCOMPARE(model.createCategory("Food", "0"), 1);
     addEntry(model, "Food", "jan", "3", "12.50");
-    const QList<cwRecord> rowsBefore = model.getCatArray();
+    const QList<cwCategoryRow> rowsBefore = model.getCatArray();
     const cwCategoryData dataBefore = model.getCatDataDictionary();
 
     QCOMPARE(model.createCategory("", "0"), 0);
@@ -160,10 +157,11 @@ void TestBudgetModel::newCategoryHasTwelveEnvelopeLists()
     MyDataSource& model = started.model;
     QCOMPARE(model.createCategory("Rent", "0"), 1);
     QCOMPARE(names(model).last(), QString("Rent"));
-    const cwRecord& row = model.getCatArray().last();
-    QCOMPARE(row.size(), 14);
+    const cwCategoryRow& row = model.getCatArray().last();
+    for (const QString& key : MyDataSource::budgetColumnIds(model.monthIds()).mid(2))
+        QCOMPARE(row.value(key), QString("0"));
     QCOMPARE(row.value("average"), QString("0"));
-    const cwRecord envelope{{"day", "0"}, {"amount", "0"}, {"desc", "__ENVELOPE__"}, {"note", ""}, {"reconciled", " "}};
+    const cwEntry envelope("0", "0", "__ENVELOPE__", "", " ");
     const cwMonthMap months = model.getCatDataDictionary().value("Rent");
     QCOMPARE(months.keys(), QStringList({"apr", "aug", "dec", "feb", "jan", "jul", "jun", "mar", "may", "nov", "oct", "sep"}));
     for (const cwMonthList& list : months)
@@ -194,17 +192,17 @@ void TestBudgetModel::renameKeepsData()
     model.createCategory("Food", "0");
     model.createCategory("Rent", "0");
     addEntry(model, "Food", "mar", "4", "20");
-    model.getCatDataDictionary()["Food"]["mar"][0]["amount"] = "150.00";
+    model.getCatDataDictionary()["Food"]["mar"][0].setAmount("150.00");
     model.updateView();
     const cwMonthMap foodMonths = model.getCatDataDictionary().value("Food");
-    cwRecord foodRow = model.getCatArray()[3];
+    cwCategoryRow foodRow = model.getCatArray()[3];
 
     QVERIFY(model.renameCategoryChecked(3, "Groceries", nullptr));
     QVERIFY(model.takeHeadlessAlerts().isEmpty());
     QCOMPARE(names(model).mid(3), QStringList({"Groceries", "Rent"}));
     QVERIFY(!model.getCatDataDictionary().contains("Food"));
     QCOMPARE(model.getCatDataDictionary().value("Groceries"), foodMonths);
-    foodRow["desc"] = "Groceries";
+    foodRow.setValue("desc", "Groceries");
     QCOMPARE(model.getCatArray()[3], foodRow);
     model.updateView();
     QCOMPARE(model.getCatArray()[3].value("mar"), QString("20"));
@@ -282,7 +280,7 @@ void TestBudgetModel::deletingLastCategoryLeavesRemainEqualToBudget()
         model.getMonthlyBudget()["jun"] = "12.5";
         model.createCategory("Food", "0");
         addEntry(model, "Food", "jan", "2", "100.50");
-        model.getCatDataDictionary()["Food"]["jun"][0]["amount"] = "40.00";
+        model.getCatDataDictionary()["Food"]["jun"][0].setAmount("40.00");
         model.updateView();
         model.deleteCategoryByIndex(3);
         QCOMPARE(names(model), QStringList({"Budget", "Remain", "-----"}));

@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "MyDataSource.h"
-#include "cwBundle.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwBundle.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -147,7 +147,7 @@ void TestCommands::envelopeChoiceTakesEffectWhenPreferencesClose()
     QVERIFY(!fillEnvelope->isEnabled());
     _source->createCategory("Food", "0");
     _source->getMonthlyBudget()["jan"] = "100";
-    _source->getCatDataDictionary()["Food"]["jan"][0]["amount"] = "25";
+    _source->getCatDataDictionary()["Food"]["jan"][0].setAmount("25");
     _source->updateView();
     QCOMPARE(_source->getCatArray()[0].value("jan"), QString("100"));
 

@@ -1,8 +1,9 @@
-#include "MyDataSource.h"
-#include "cwNumberText.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwUserDefaults.h"
+#include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
+#include "text/cwNumberText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -37,22 +38,11 @@ namespace {
 
 const QString kFixture = QStringLiteral(COINWICK_TEST_DATA "/groceries.txt");
 
-struct StartedModel
-{
-    StartedModel() { model.createFixedRows(); }
-    ~StartedModel() { model.takeHeadlessAlerts(); }
-    MyDataSource model;
-};
+using StartedModel = cwStartedModel;
 
-cwRecord entry(const QString& day, const QString& amount, const QString& desc, const QString& note,
-               const QString& reconciled)
+cwEntry envelope(const QString& amount)
 {
-    return {{"day", day}, {"amount", amount}, {"desc", desc}, {"note", note}, {"reconciled", reconciled}};
-}
-
-cwRecord envelope(const QString& amount)
-{
-    return entry("0", amount, "__ENVELOPE__", "", " ");
+    return testEntry("0", amount, "__ENVELOPE__", "", " ");
 }
 
 QByteArray readFile(const QString& path)
@@ -67,7 +57,7 @@ void buildGroceries(MyDataSource& model)
     for (const QString& month : model.monthIds())
         model.getMonthlyBudget()[month] = "2500";
     model.createCategory("Groceries", "0");
-    model.getCatDataDictionary()["Groceries"]["jan"].append(entry("3", "45.20", "Market", "weekly", "R"));
+    model.getCatDataDictionary()["Groceries"]["jan"].append(testEntry("3", "45.20", "Market", "weekly", "R"));
 }
 
 // The file text of the budget lines and one category whose months are given as entry lines.
@@ -121,7 +111,7 @@ void TestDataFile::workedExampleReadsBack()
     buildGroceries(expected.model);
     for (cwMonthMap& months : expected.model.getCatDataDictionary())
         for (cwMonthList& list : months)
-            list[0]["amount"] = "0.00";
+            list[0].setAmount("0.00");
     expected.model.updateView();
 
     StartedModel loaded;
@@ -156,35 +146,35 @@ void TestDataFile::readerRules_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<cwMonthList>("january");  // of the first category
-    const cwRecord fresh = envelope("0");
+    const cwEntry fresh = envelope("0");
 
     QTest::newRow("pieces of amount and day lines")
         << fileText(category("Food", {"3", "7.5", "0", "__ENVELOPE__", "abc", "9\t", "shop", "1\tR\tx", "2\ta\tb\tc", "more"}))
         << QStringList{"Food"}
-        << cwMonthList{entry("0", "7.50", "__ENVELOPE__", "", " "), entry("2", "1.00", "more", "a b c", "R"),
-                       entry("9", "0.00", "shop", "", " ")};
+        << cwMonthList{testEntry("0", "7.50", "__ENVELOPE__", "", " "), testEntry("2", "1.00", "more", "a b c", "R"),
+                       testEntry("9", "0.00", "shop", "", " ")};
     QTest::newRow("comment lines anywhere")
         << fileText(QStringList{"; x", "Food", "; y", "1", "5\tR", "; between", "0\t", "__ENVELOPE__", "; z"}
                     + category("", {}).mid(1))
-        << QStringList{"Food"} << cwMonthList{entry("0", "5.00", "__ENVELOPE__", "", "R")};
+        << QStringList{"Food"} << cwMonthList{testEntry("0", "5.00", "__ENVELOPE__", "", "R")};
     QTest::newRow("first entry not the envelope")
         << fileText(category("Food", {"2", "5\t ", "3\t", "bread", "6\t ", "4\t", "milk"}))
         << QStringList{"Food"}
-        << cwMonthList{fresh, entry("3", "5.00", "bread", "", " "), entry("4", "6.00", "milk", "", " ")};
+        << cwMonthList{fresh, testEntry("3", "5.00", "bread", "", " "), testEntry("4", "6.00", "milk", "", " ")};
     QTest::newRow("sorted by day, envelope first whatever the days")
         << fileText(category("Food", {"4", "9\t ", "0\t", "__ENVELOPE__", "1\t ", "12\t", "b", "2\t ", "-1\t", "c",
                                       "3\t ", "0\t", "d"}))
         << QStringList{"Food"}
-        << cwMonthList{envelope("9.00"), entry("-1", "2.00", "c", "", " "), entry("0", "3.00", "d", "", " "),
-                       entry("12", "1.00", "b", "", " ")};
+        << cwMonthList{envelope("9.00"), testEntry("-1", "2.00", "c", "", " "), testEntry("0", "3.00", "d", "", " "),
+                       testEntry("12", "1.00", "b", "", " ")};
     QTest::newRow("empty name reads and drops its entries")
         << fileText(category("", {"2", "0\t ", "0\t", "__ENVELOPE__", "1\t ", "5\t", "lost"})
                     + category("Rent", {"2", "0\t ", "0\t", "__ENVELOPE__", "8\t ", "1\t", "kept"}))
-        << QStringList{"Rent"} << cwMonthList{envelope("0.00"), entry("1", "8.00", "kept", "", " ")};
+        << QStringList{"Rent"} << cwMonthList{envelope("0.00"), testEntry("1", "8.00", "kept", "", " ")};
     QTest::newRow("a name twice keeps both")
         << fileText(category("Food", {"2", "0\t ", "0\t", "__ENVELOPE__", "1\t ", "5\t", "first"})
                     + category("Food", {"2", "0\t ", "0\t", "__ENVELOPE__", "2\t ", "6\t", "second"}))
-        << QStringList{"Food", "Food 2"} << cwMonthList{envelope("0.00"), entry("5", "1.00", "first", "", " ")};
+        << QStringList{"Food", "Food 2"} << cwMonthList{envelope("0.00"), testEntry("5", "1.00", "first", "", " ")};
     QTest::newRow("a name many times, its numbers taken too")
         << fileText(category("Rent", {"0"}) + category("Rent 3", {"0"}) + category("Rent", {"0"})
                     + category("Rent", {"0"}) + category("Rent", {"0"}) + category("Rent 2", {"0"}))
@@ -194,7 +184,7 @@ void TestDataFile::readerRules_data()
         << cwMonthList{fresh};
     QTest::newRow("ends inside an entry")
         << fileText({"Food", "3", "0\t ", "0\t", "__ENVELOPE__", "1\t ", "5\t", "kept", "2\t "}).chopped(2)
-        << QStringList{"Food"} << cwMonthList{envelope("0.00"), entry("5", "1.00", "kept", "", " ")};
+        << QStringList{"Food"} << cwMonthList{envelope("0.00"), testEntry("5", "1.00", "kept", "", " ")};
     QTest::newRow("huge count at the end")
         << fileText({"Food", "99999999999", "1\t ", "0\t", "__ENVELOPE__"}) << QStringList{"Food"}
         << cwMonthList{envelope("1.00")};
@@ -210,14 +200,14 @@ void TestDataFile::readerRules()
     model.loadFile(writeFile(bytes));
     QVERIFY(model.takeHeadlessAlerts().isEmpty());
     QStringList loadedNames;
-    for (const cwRecord& row : model.getCatArray().mid(3))
+    for (const cwCategoryRow& row : model.getCatArray().mid(3))
         loadedNames.append(row.value("desc"));
     QCOMPARE(loadedNames, names);
     QCOMPARE(model.getCatDataDictionary().value(names[0]).value("jan"), january);
     QCOMPARE(model.getMonthlyBudget().value("dec"), QString("111"));
     if (names.contains("Food 2")) {
         const cwMonthList second = model.getCatDataDictionary().value("Food 2").value("jan");
-        QCOMPARE(second, (cwMonthList{envelope("0.00"), entry("6", "2.00", "second", "", " ")}));
+        QCOMPARE(second, (cwMonthList{envelope("0.00"), testEntry("6", "2.00", "second", "", " ")}));
     }
 }
 
@@ -228,7 +218,7 @@ void TestDataFile::sortDataOffKeepsFileOrder()
     started.model.loadFile(writeFile(fileText(
         category("Food", {"3", "9\t ", "0\t", "__ENVELOPE__", "1\t ", "12\t", "b", "2\t ", "3\t", "c"}))));
     QCOMPARE(started.model.getCatDataDictionary().value("Food").value("jan"),
-             (cwMonthList{envelope("9.00"), entry("12", "1.00", "b", "", " "), entry("3", "2.00", "c", "", " ")}));
+             (cwMonthList{envelope("9.00"), testEntry("12", "1.00", "b", "", " "), testEntry("3", "2.00", "c", "", " ")}));
 }
 
 // Opening a file erases the model first; the same file read again gives the same model.
@@ -278,7 +268,7 @@ void TestDataFile::failures()
     MyDataSource& model = started.model;
     model.setFileName(path);
     QSignalSpy noted(&model, &MyDataSource::recentDocumentNoted);
-    const QList<cwRecord> rowsBefore = model.getCatArray();
+    const QList<cwCategoryRow> rowsBefore = model.getCatArray();
 
     model.loadFile(path);
     const QList<MyDataSource::HeadlessAlert> alerts = model.takeHeadlessAlerts();
@@ -321,10 +311,10 @@ void TestDataFile::roundTripOfRandomModels()
             const QString name = model.uniqueCategoryName(QString::number(c) + text(1 + random.bounded(2)));
             QCOMPARE(model.createCategory(name, "0"), 1);
             for (cwMonthList& list : model.getCatDataDictionary()[name]) {
-                list[0]["amount"] = amount();
+                list[0].setAmount(amount());
                 const int entries = random.bounded(3) == 0 ? 0 : random.bounded(5);
                 for (int e = 0; e < entries; ++e)
-                    list.append(entry(QString::number(1 + random.bounded(31)), amount(), "d" + text(random.bounded(4)),
+                    list.append(testEntry(QString::number(1 + random.bounded(31)), amount(), "d" + text(random.bounded(4)),
                                       text(random.bounded(3)), random.bounded(2) ? "R" : " "));
             }
         }
@@ -336,9 +326,9 @@ void TestDataFile::roundTripOfRandomModels()
         cwCategoryData expected = model.getCatDataDictionary();
         for (cwMonthMap& months : expected)
             for (cwMonthList& list : months)
-                for (cwRecord& e : list) {
-                    e["amount"] = validCurrency(e["amount"]);
-                    e["note"].replace('\t', ' ');
+                for (cwEntry& e : list) {
+                    e.setAmount(validCurrency(e.amount()));
+                    e.setNote(QString(e.note()).replace('\t', ' '));
                 }
         QCOMPARE(loaded.model.getMonthlyBudget(), model.getMonthlyBudget());
         QCOMPARE(loaded.model.getCatDataDictionary(), expected);
@@ -355,7 +345,7 @@ void TestDataFile::mutatedFilesNeverBreakTheModel()
     StartedModel source;
     buildGroceries(source.model);
     source.model.createCategory("Rent", "0");
-    source.model.getCatDataDictionary()["Rent"]["feb"].append(entry("1", "900", "April", "", " "));
+    source.model.getCatDataDictionary()["Rent"]["feb"].append(testEntry("1", "900", "April", "", " "));
     const QByteArray original = source.model.buildData();
     const QByteArray noise("\r\n\t;0-9.R ");
     QRandomGenerator random(7);
@@ -380,9 +370,7 @@ void TestDataFile::mutatedFilesNeverBreakTheModel()
             QCOMPARE(months.size(), 12);
             for (const cwMonthList& list : months) {
                 QVERIFY(!list.isEmpty());
-                QCOMPARE(list[0].value("desc"), QString("__ENVELOPE__"));
-                for (const cwRecord& e : list)
-                    QCOMPARE(e.keys(), QStringList({"amount", "day", "desc", "note", "reconciled"}));
+                QCOMPARE(list[0].desc(), QString("__ENVELOPE__"));
             }
         }
     }

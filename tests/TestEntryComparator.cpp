@@ -1,4 +1,4 @@
-#include "cwEntryComparator.h"
+#include "register/cwEntryComparator.h"
 
 #include <QTest>
 
@@ -13,27 +13,27 @@ private slots:
     void sortOrdersByKey();
     void sortKeepsOrderOfManyEqualEntries_data();
     void sortKeepsOrderOfManyEqualEntries();
+    void readingsFollowTheText();
 };
 
 namespace {
 
-cwRecord entry(const QString& day, const QString& amount, const QString& desc = QString(),
-               const QString& note = QString(), const QString& category = QString())
+cwRegisterEntry entry(const QString& day, const QString& amount, const QString& desc = QString(),
+                      const QString& note = QString(), const QString& category = QString())
 {
-    return {{"day", day},   {"amount", amount},     {"desc", desc},
-            {"note", note}, {"reconciled", " "}, {"category", category}};
+    return {cwEntry(day, amount, desc, note, " "), category};
 }
 
 }  // namespace
 
 void TestEntryComparator::compare_data()
 {
-    QTest::addColumn<cwRecord>("a");
-    QTest::addColumn<cwRecord>("b");
+    QTest::addColumn<cwRegisterEntry>("a");
+    QTest::addColumn<cwRegisterEntry>("b");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("expected");
 
-    auto row = [](const char* name, const cwRecord& a, const cwRecord& b, const QString& key, int expected) {
+    auto row = [](const char* name, const cwRegisterEntry& a, const cwRegisterEntry& b, const QString& key, int expected) {
         QTest::newRow(name) << a << b << key << expected;
     };
 
@@ -67,8 +67,8 @@ void TestEntryComparator::compare_data()
 
 void TestEntryComparator::compare()
 {
-    QFETCH(cwRecord, a);
-    QFETCH(cwRecord, b);
+    QFETCH(cwRegisterEntry, a);
+    QFETCH(cwRegisterEntry, b);
     QFETCH(QString, key);
     QFETCH(int, expected);
 
@@ -93,13 +93,13 @@ void TestEntryComparator::sortOrdersByKey()
     QFETCH(QString, key);
     QFETCH(QStringList, expectedDescs);
 
-    QList<cwRecord> entries{entry("10", "5.00", "a"), entry("2", "3.00", "b2"), entry("31", "-20.00", "d"),
+    QList<cwRegisterEntry> entries{entry("10", "5.00", "a"), entry("2", "3.00", "b2"), entry("31", "-20.00", "d"),
                             entry("0", "0", "env"),   entry("2", "3.00", "b1"), entry("2", "1.00", "c")};
     cwSortEntries(entries, key);
 
     QStringList descs;
-    for (const cwRecord& e : std::as_const(entries))
-        descs << e.value("desc");
+    for (const cwRegisterEntry& e : std::as_const(entries))
+        descs << e.entry.desc();
     QCOMPARE(descs, expectedDescs);
 }
 
@@ -116,7 +116,7 @@ void TestEntryComparator::sortKeepsOrderOfManyEqualEntries()
     QFETCH(QString, key);
 
     // Enough entries that a sort cannot fall back on a small-list insertion sort, which is stable anyway.
-    QList<cwRecord> entries;
+    QList<cwRegisterEntry> entries;
     QStringList order;
     for (int i = 0; i < 64; ++i) {
         const QString desc = QString::number(i * 37 % 64);
@@ -126,11 +126,28 @@ void TestEntryComparator::sortKeepsOrderOfManyEqualEntries()
     entries.insert(20, entry("4", "1.50", "first", "a"));
     cwSortEntries(entries, key);
 
-    QCOMPARE(entries.takeFirst().value("desc"), QStringLiteral("first"));
+    QCOMPARE(entries.takeFirst().entry.desc(), QStringLiteral("first"));
     QStringList descs;
-    for (const cwRecord& e : std::as_const(entries))
-        descs << e.value("desc");
+    for (const cwRegisterEntry& e : std::as_const(entries))
+        descs << e.entry.desc();
     QCOMPARE(descs, order);
+}
+
+// An entry's amount and day are read when they are set: an edit reorders the entry and counts
+// in its sums at once.
+void TestEntryComparator::readingsFollowTheText()
+{
+    cwRegisterEntry a = entry("5", "10.00", "a");
+    const cwRegisterEntry b = entry("5", "20.00", "b");
+    QCOMPARE(cwEntryCompare(a, b, "amount"), -1);
+    a.entry.setAmount("30.00");
+    QCOMPARE(cwEntryCompare(a, b, "amount"), 1);
+    QCOMPARE(a.entry.amountValue().stringValue(), QString("30"));
+    a.entry.setDay("4");
+    QCOMPARE(cwEntryCompare(a, b, "day"), -1);
+    a.entry.setAmount("abc");
+    QVERIFY(a.entry.amountValue().isNotANumber());
+    QCOMPARE(a.entry.amountKey(), 0.0f);
 }
 
 QTEST_APPLESS_MAIN(TestEntryComparator)

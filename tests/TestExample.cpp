@@ -1,7 +1,7 @@
 #include <QFile>
 
-#include "MyDataSource.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwTestMain.h"
 
 // The example year in examples/ is one the program wrote itself: reading it and writing it
@@ -35,8 +35,8 @@ void TestExample::exampleYear()
         for (const cwMonthList& list : months) {
             for (qsizetype i = 1; i < list.size(); ++i) {
                 ++entries;
-                reconciled += list[i].value("reconciled") == "R";
-                deposits += list[i].value("amount").startsWith('-');
+                reconciled += list[i].reconciled() == "R";
+                deposits += list[i].amount().startsWith('-');
             }
         }
     }

@@ -1,6 +1,6 @@
-#include "cwAppendString.h"
-#include "cwLineArray.h"
-#include "cwURLFormat.h"
+#include "datafile/cwAppendString.h"
+#include "datafile/cwLineArray.h"
+#include "datafile/cwURLFormat.h"
 #include "support/cwTestMain.h"
 
 #include <QFile>

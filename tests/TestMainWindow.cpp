@@ -16,10 +16,10 @@
 
 #include <unistd.h>
 
-#include "MyDataSource.h"
-#include "cwRecentDocuments.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -49,7 +49,7 @@ struct Program
     QStringList names()
     {
         QStringList result;
-        for (const cwRecord& row : source.getCatArray())
+        for (const cwCategoryRow& row : source.getCatArray())
             result.append(row.value("desc"));
         return result;
     }
@@ -337,7 +337,7 @@ void TestMainWindow::refusedNames()
 void TestMainWindow::dragAndDropKeepFixedRows()
 {
     Program p;
-    for (const QString& name : {"A", "B", "C", "D"})
+    for (const char* name : {"A", "B", "C", "D"})
         p.addCategory(name);
     QAbstractItemModel* model = p.table()->model();
     QVERIFY(!model->mimeData({model->index(0, 0)}));  // a drag from the Budget row does not start
@@ -383,7 +383,7 @@ void TestMainWindow::largeValuesShownWhole()
     p.addCategory("Food");
     p.source.getMonthlyBudget()["jan"] = "99999999999999";
     p.source.getCatDataDictionary()["Food"]["jan"].append(
-        {{"day", "2"}, {"amount", "-5000000000.50"}, {"desc", "Sale"}, {"note", ""}, {"reconciled", " "}});
+        cwEntry("2", "-5000000000.50", "Sale", "", " "));
     p.source.updateView();
     QCOMPARE(p.cell(0, "jan"), QString("99999999999999"));
     QCOMPARE(p.cell(3, "jan"), QString("-5000000000"));
@@ -474,7 +474,7 @@ void TestMainWindow::alertsWorkAfterRefusedEnvelope()
         tabs->setCurrentIndex(1);
     }
     QVERIFY(answers.allAnswered());
-    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().value("amount"), QString("0"));
+    QCOMPARE(p.source.getCatDataDictionary().value("Food").value("jan").first().amount(), QString("0"));
 
     answers.expect("Error", "Please select item(s) to delete.", "OK");
     QTest::mouseClick(p.button("registerDelete"), Qt::LeftButton);
@@ -880,8 +880,8 @@ void TestMainWindow::preferencesUpdateTheRegisterTotals()
     const QString month = p.source.monthIdString(QDate::currentDate().month() - 1);
     p.source.getMonthlyBudget()[month] = "300";
     cwMonthList& food = p.source.getCatDataDictionary()["Food"][month];
-    food[0].insert("amount", "120");
-    food.append({{"day", "2"}, {"amount", "50.00"}, {"desc", "Market"}, {"note", ""}, {"reconciled", " "}});
+    food[0].setAmount("120");
+    food.append(cwEntry("2", "50.00", "Market", "", " "));
     auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
     tabs->setCurrentIndex(1);
     auto* total = p.window()->findChild<QLabel*>("registerTotalAmount");

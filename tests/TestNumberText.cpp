@@ -1,4 +1,4 @@
-#include "cwNumberText.h"
+#include "text/cwNumberText.h"
 
 #include <QTest>
 

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,13 +9,13 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "cwBundle.h"
-#include "cwFilePanel.h"
-#include "cwModalWinController.h"
-#include "cwSavePanel.h"
-#include "cwSheetCtrl.h"
-#include "cwTableDataSource.h"
-#include "cwTableView.h"
+#include "platform/cwBundle.h"
+#include "platform/cwFilePanel.h"
+#include "platform/cwSavePanel.h"
+#include "platform/cwTableDataSource.h"
+#include "platform/cwTableView.h"
+#include "sheets/cwModalWinController.h"
+#include "sheets/cwSheetCtrl.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -132,6 +133,7 @@ private slots:
     void tableHeaderClickAsksTheSource();
     void tableDragAndDropGoThroughTheSource();
     void tableColumnRectangles();
+    void tableModelKeepsItsContract();
 
     void frameUnderTitleBar();
     void bundleExecutable_data();
@@ -341,6 +343,31 @@ void TestPlatform::tableColumnRectangles()
     QCOMPARE(t.view.rectOfColumn(1), QRect(30, 0, 150, 5 * t.view.verticalHeader()->defaultSectionSize()));
     QCOMPARE(t.view.rectOfColumn(2).x(), 180);
     QVERIFY(t.view.rectOfColumn(3).isNull());
+}
+
+// The model the view shows answers every question a view may ask consistently, through rows
+// added and removed, edits, a check box and a column added later.
+void TestPlatform::tableModelKeepsItsContract()
+{
+    Table t;
+    QAbstractItemModelTester tester(t.view.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    t.fruit.names.append({"Quinces", "Figs"});
+    t.fruit.checks.append({0, 1});
+    t.view.reloadData();
+    QVERIFY(t.view.model()->setData(t.view.model()->index(4, 1), "Damsons"));
+    QCOMPARE(t.fruit.names[4], QString("Damsons"));
+    QVERIFY(t.view.model()->setData(t.view.model()->index(4, 0), int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(t.fruit.checks[4], 1);
+    t.view.addTableColumn("extra", "Extra", 40);
+    QCOMPARE(t.view.model()->columnCount(), 4);
+    t.fruit.names = {"Budget", "Remain"};
+    t.fruit.checks = {0, 0};
+    t.view.reloadData();
+    QCOMPARE(t.view.model()->rowCount(), 2);
+    t.fruit.names.clear();
+    t.fruit.checks.clear();
+    t.view.reloadData();
+    QCOMPARE(t.view.model()->rowCount(), 0);
 }
 
 void TestPlatform::frameUnderTitleBar()

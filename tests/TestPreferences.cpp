@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "MyDataSource.h"
-#include "cwPrefWindowCtrl.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPrefWindowCtrl.h"
 #include "support/cwTestMain.h"
 
 // The preferences sheet through its real controls: what it shows, what each click stores.

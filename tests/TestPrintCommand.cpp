@@ -239,7 +239,7 @@ void TestPrintCommand::veryLongFields()
     for (int month = 0; month < 12; ++month)
         file.append(QStringLiteral("500"));
     file << "; ****** CATEGORY_ID ******" << name;
-    for (const QString& month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+    for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
         const bool march = month == QStringLiteral("Mar");
         file << QStringLiteral("; ****** [%1] %2 %3 Entries ******").arg(month, name).arg(march ? 2 : 1)
              << QString::number(march ? 2 : 1) << "0\t " << "0\t" << "__ENVELOPE__";

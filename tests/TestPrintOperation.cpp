@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QTemporaryDir>
 
+#include "platform/cwPrintableView.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
 #include "support/cwPdfPicture.h"
 #include "support/cwPdfWords.h"
 #include "support/cwTestMain.h"
 #include "support/cwWhenShown.h"
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintableView.h"
 
 namespace {
 

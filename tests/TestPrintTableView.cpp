@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "MyDataSource.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "printing/cwPrintTableView.h"
 #include "support/cwPdfWords.h"
 #include "support/cwTestMain.h"
 #include "support/cwWhenShown.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
 
 // coinwick --register MONTH FILE, run as a user would run it on a file the program wrote.
@@ -31,11 +31,11 @@ void TestRegisterCommandLine::initTestCase()
     model.createCategory("Rent", "0");
     model.getMonthlyBudget()["mar"] = "1000";
     cwCategoryData& data = model.getCatDataDictionary();
-    data["Food"]["mar"][0]["amount"] = "200";
-    data["Rent"]["mar"][0]["amount"] = "900";
-    data["Food"]["mar"].append({{"day", "12"}, {"amount", "30.00"}, {"desc", "Market"}, {"note", "weekly"}, {"reconciled", "R"}});
-    data["Food"]["mar"].append({{"day", "3"}, {"amount", "-20.50"}, {"desc", "Refund"}, {"note", ""}, {"reconciled", " "}});
-    data["Rent"]["mar"].append({{"day", "1"}, {"amount", "900.00"}, {"desc", "Landlord"}, {"note", "a b"}, {"reconciled", " "}});
+    data["Food"]["mar"][0].setAmount("200");
+    data["Rent"]["mar"][0].setAmount("900");
+    data["Food"]["mar"].append(cwEntry("12", "30.00", "Market", "weekly", "R"));
+    data["Food"]["mar"].append(cwEntry("3", "-20.50", "Refund", "", " "));
+    data["Rent"]["mar"].append(cwEntry("1", "900.00", "Landlord", "a b", " "));
     _file = _folder.filePath("year.txt");
     QFile out(_file);
     QVERIFY(out.open(QIODevice::WriteOnly));

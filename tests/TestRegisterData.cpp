@@ -1,7 +1,9 @@
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCheckViewData.h"
+#include "core/MyDataSource.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
+#include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
 
 // The register's month data without a window: loading, write-back, totals, editing with
@@ -35,9 +37,9 @@ private slots:
     void printingTexts();
 
 private:
-    cwRecord entry(const QString& day, const QString& amount, const QString& desc,
-                   const QString& note = "", const QString& reconciled = " ") const;
-    void addEntry(const QString& category, const QString& month, const cwRecord& e);
+    cwEntry entry(const QString& day, const QString& amount, const QString& desc,
+                  const QString& note = "", const QString& reconciled = " ") const;
+    void addEntry(const QString& category, const QString& month, const cwEntry& e);
     cwMonthList& list(const QString& category, const QString& month);
     QStringList column(const QString& key) const;
     QStringList alertTitles();
@@ -46,13 +48,13 @@ private:
     cwCheckViewData* _data = nullptr;
 };
 
-cwRecord TestRegisterData::entry(const QString& day, const QString& amount, const QString& desc,
-                                 const QString& note, const QString& reconciled) const
+cwEntry TestRegisterData::entry(const QString& day, const QString& amount, const QString& desc,
+                                const QString& note, const QString& reconciled) const
 {
-    return {{"day", day}, {"amount", amount}, {"desc", desc}, {"note", note}, {"reconciled", reconciled}};
+    return testEntry(day, amount, desc, note, reconciled);
 }
 
-void TestRegisterData::addEntry(const QString& category, const QString& month, const cwRecord& e)
+void TestRegisterData::addEntry(const QString& category, const QString& month, const cwEntry& e)
 {
     list(category, month).append(e);
 }
@@ -72,10 +74,7 @@ QStringList TestRegisterData::column(const QString& key) const
 
 QStringList TestRegisterData::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterData::init()
@@ -101,12 +100,12 @@ void TestRegisterData::cleanup()
 
 void TestRegisterData::loadsEveryCategoryOfTheMonthSortedByDay()
 {
-    list("Food", "mar")[0]["amount"] = "77";  // an envelope amount is never a register row
+    list("Food", "mar")[0].setAmount("77");  // an envelope amount is never a register row
     _data->loadMonthData("mar");
     QCOMPARE(_data->getMonthId(), QString("mar"));
     QCOMPARE(column("desc"), QStringList({"Landlord", "Cinema", "Bakery", "Market"}));
     QCOMPARE(column("category"), QStringList({"Rent", "Fun", "Food", "Food"}));
-    QCOMPARE(_data->entryAtRow(0).value("autoLookupKey"), QString("set"));
+    QVERIFY(_data->entryAtRow(0).autoLookupSet);
     QCOMPARE(_data->getCategoryItems(), QStringList({"Food", "Rent", "Fun"}));
     QCOMPARE(_data->getCategoryVisibleItems(), 6);
 
@@ -143,8 +142,8 @@ void TestRegisterData::sortAloneLeavesTheModelOrder()
     _data->sortByMethod(2);
     QCOMPARE(column("desc"), QStringList({"Cinema", "Bakery", "Market", "Landlord"}));
     _data->storeAndReleaseMonthData();
-    QCOMPARE(list("Food", "mar").at(1).value("desc"), QString("Market"));
-    QCOMPARE(list("Food", "mar").at(2).value("desc"), QString("Bakery"));
+    QCOMPARE(list("Food", "mar").at(1).desc(), QString("Market"));
+    QCOMPARE(list("Food", "mar").at(2).desc(), QString("Bakery"));
 }
 
 void TestRegisterData::sortThenOneChangeWritesTheSortedOrder()
@@ -155,17 +154,15 @@ void TestRegisterData::sortThenOneChangeWritesTheSortedOrder()
     _data->storeAndReleaseMonthData();
     const cwMonthList& food = list("Food", "mar");
     QCOMPARE(food.size(), 3);
-    QCOMPARE(food.at(1).value("desc"), QString("Bakery"));
-    QCOMPARE(food.at(2).value("desc"), QString("Market"));
-    QCOMPARE(list("Rent", "mar").at(1).value("note"), QString("paid cash"));
-    // The register's own keys never reach the model.
-    QCOMPARE(food.at(1).keys(), QStringList({"amount", "day", "desc", "note", "reconciled"}));
+    QCOMPARE(food.at(1).desc(), QString("Bakery"));
+    QCOMPARE(food.at(2).desc(), QString("Market"));
+    QCOMPARE(list("Rent", "mar").at(1).note(), QString("paid cash"));
 }
 
 void TestRegisterData::writeBackReplacesEveryCategorysEntries()
 {
-    list("Fun", "mar")[0]["amount"] = "40";
-    const cwRecord envelope = list("Fun", "mar").at(0);
+    list("Fun", "mar")[0].setAmount("40");
+    const cwEntry envelope = list("Fun", "mar").at(0);
     _data->loadMonthData("mar");
     const int cinema = column("desc").indexOf("Cinema");
     _data->setObjectValue(QString("Food"), "category", cinema);
@@ -174,7 +171,7 @@ void TestRegisterData::writeBackReplacesEveryCategorysEntries()
     QCOMPARE(list("Fun", "mar").size(), 1);
     QCOMPARE(list("Fun", "mar").at(0), envelope);
     QCOMPARE(list("Food", "mar").size(), 4);
-    QCOMPARE(list("Food", "mar").at(0).value("desc"), QString("__ENVELOPE__"));
+    QCOMPARE(list("Food", "mar").at(0).desc(), QString("__ENVELOPE__"));
     QCOMPARE(list("Rent", "mar").size(), 2);
     QCOMPARE(list("Food", "feb").size(), 1);
 }
@@ -205,8 +202,8 @@ void TestRegisterData::totals()
 void TestRegisterData::totalsInEnvelopeMode()
 {
     _model->setEnvelopeMode(true);
-    list("Food", "mar")[0]["amount"] = "500";
-    list("Rent", "mar")[0]["amount"] = "1000.25";
+    list("Food", "mar")[0].setAmount("500");
+    list("Rent", "mar")[0].setAmount("1000.25");
     _data->loadMonthData("mar");
     QCOMPARE(_data->getBudgetTotal(), QString("1500.25"));
     QCOMPARE(_data->getRemaining(), QString("545.25"));
@@ -245,10 +242,10 @@ void TestRegisterData::cellEdits()
     _data->loadMonthData("mar");
     const int bakery = column("desc").indexOf("Bakery");
     _data->setObjectValue(typed, key, bakery);
-    QCOMPARE(_data->entryAtRow(bakery).value(key), stored);
+    QCOMPARE(registerField(_data->entryAtRow(bakery), key), stored);
     QCOMPARE(alertTitles(), alert.isEmpty() ? QStringList() : QStringList({alert}));
     _data->storeAndReleaseMonthData();
-    QCOMPARE(list("Food", "mar").at(1).value(key == "category" ? "desc" : key),
+    QCOMPARE(registerField({list("Food", "mar").at(1), QString()}, key == "category" ? "desc" : key),
              key == "category" ? QString(stored == "Food" ? "Bakery" : "Market") : stored);
 }
 
@@ -256,10 +253,10 @@ void TestRegisterData::lastDayEnteredCarriesIntoNewEntries()
 {
     _data->loadMonthData("mar");
     QVERIFY(_data->addData());
-    QCOMPARE(_data->entryAtRow(4).value("day"), QString("1"));
-    QCOMPARE(_data->entryAtRow(4).value("desc"), QString("Unknown"));
-    QCOMPARE(_data->entryAtRow(4).value("amount"), QString("0"));
-    QCOMPARE(_data->entryAtRow(4).value("category"), QString("Food"));
+    QCOMPARE(_data->entryAtRow(4).entry.day(), QString("1"));
+    QCOMPARE(_data->entryAtRow(4).entry.desc(), QString("Unknown"));
+    QCOMPARE(_data->entryAtRow(4).entry.amount(), QString("0"));
+    QCOMPARE(_data->entryAtRow(4).category, QString("Food"));
     _data->setObjectValue(QString("17"), "day", 0);
     _data->setObjectValue(QString("40"), "day", 1);  // refused: the last accepted day stays
     _data->storeAndReleaseMonthData();
@@ -267,7 +264,7 @@ void TestRegisterData::lastDayEnteredCarriesIntoNewEntries()
 
     _data->loadMonthData("jun");
     QVERIFY(_data->addData());
-    QCOMPARE(_data->entryAtRow(0).value("day"), QString("17"));
+    QCOMPARE(_data->entryAtRow(0).entry.day(), QString("17"));
 }
 
 void TestRegisterData::checkBoxToggles()
@@ -278,14 +275,14 @@ void TestRegisterData::checkBoxToggles()
     QCOMPARE(column("reconciled"), QStringList({"0", "1"}));
 
     _data->setObjectValue(0, "reconciled", 1);
-    QCOMPARE(_data->entryAtRow(1).value("reconciled"), QString(" "));
+    QCOMPARE(_data->entryAtRow(1).entry.reconciled(), QString(" "));
     _data->setObjectValue(1, "reconciled", 1);
-    QCOMPARE(_data->entryAtRow(1).value("reconciled"), QString("R"));
+    QCOMPARE(_data->entryAtRow(1).entry.reconciled(), QString("R"));
 
     _data->setObjectValue(1, "reconciled", 0);
-    QCOMPARE(_data->entryAtRow(0).value("reconciled"), QString(" "));
+    QCOMPARE(_data->entryAtRow(0).entry.reconciled(), QString(" "));
     _data->setObjectValue(1, "reconciled", 0);
-    QCOMPARE(_data->entryAtRow(0).value("reconciled"), QString("R"));
+    QCOMPARE(_data->entryAtRow(0).entry.reconciled(), QString("R"));
 }
 
 void TestRegisterData::refusedCategoryKeepsTheEntry()
@@ -322,7 +319,7 @@ void TestRegisterData::categoryLookup()
 
     QVERIFY(_data->addData());
     _data->setObjectValue(desc, "desc", _data->count() - 1);
-    QCOMPARE(_data->entryAtRow(_data->count() - 1).value("category"), category);
+    QCOMPARE(_data->entryAtRow(_data->count() - 1).category, category);
 }
 
 void TestRegisterData::lookupOnlyOnceAndNeverAfterAHandChoice()
@@ -332,18 +329,18 @@ void TestRegisterData::lookupOnlyOnceAndNeverAfterAHandChoice()
     _data->loadMonthData("mar");
     // Entries from the model keep their category.
     _data->setObjectValue(QString("Later"), "desc", 0);
-    QCOMPARE(_data->entryAtRow(0).value("category"), QString("Rent"));
+    QCOMPARE(_data->entryAtRow(0).category, QString("Rent"));
 
     QVERIFY(_data->addData());
     const int row = _data->count() - 1;
     _data->setObjectValue(QString("Fun"), "category", row);
     _data->setObjectValue(QString("Earlier"), "desc", row);
-    QCOMPARE(_data->entryAtRow(row).value("category"), QString("Fun"));
+    QCOMPARE(_data->entryAtRow(row).category, QString("Fun"));
 
     QVERIFY(_data->addData());
     _data->setObjectValue(QString("Nowhere"), "desc", row + 1);
     _data->setObjectValue(QString("Earlier"), "desc", row + 1);
-    QCOMPARE(_data->entryAtRow(row + 1).value("category"), QString("Food"));
+    QCOMPARE(_data->entryAtRow(row + 1).category, QString("Food"));
 }
 
 void TestRegisterData::sortMethods_data()

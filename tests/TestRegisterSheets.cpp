@@ -2,10 +2,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwEnvelopeWinController.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "envelopes/cwEnvelopeWinController.h"
+#include "platform/cwTableView.h"
+#include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -43,7 +44,7 @@ QLineEdit* TestRegisterSheets::openEditor(cwTableView* table, int column, int ro
 QStringList TestRegisterSheets::userCategories() const
 {
     QStringList names;
-    const QList<cwRecord>& rows = _model->getCatArray();
+    const QList<cwCategoryRow>& rows = _model->getCatArray();
     for (int i = 3; i < rows.size(); ++i)
         names.append(rows.at(i).value("desc"));
     return names;
@@ -51,10 +52,7 @@ QStringList TestRegisterSheets::userCategories() const
 
 QStringList TestRegisterSheets::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterSheets::init()
@@ -97,7 +95,7 @@ void TestRegisterSheets::editorKeepsNamesUnique()
 {
     _model->createCategory("Food", "0");
     _model->getCatDataDictionary()["Food"]["jan"].append(
-        {{"day", "2"}, {"amount", "5.00"}, {"desc", "Milk"}, {"note", ""}, {"reconciled", " "}});
+        cwEntry("2", "5.00", "Milk", "", " "));
     cwCategoryEditWinCtrl editor;
     cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [&](QDialog*) {
         editor.addCategory();
@@ -156,9 +154,9 @@ void TestRegisterSheets::envelopeEdits()
     _model->createCategory("Rent", "0");
     _model->createCategory("Food", "0");
     cwCategoryData& data = _model->getCatDataDictionary();
-    data["Food"]["mar"][0]["amount"] = "30";
-    data["Food"]["apr"][0]["amount"] = "30";
-    data["Food"]["mar"].append({{"day", "2"}, {"amount", "5.00"}, {"desc", "Milk"}, {"note", ""}, {"reconciled", " "}});
+    data["Food"]["mar"][0].setAmount("30");
+    data["Food"]["apr"][0].setAmount("30");
+    data["Food"]["mar"].append(cwEntry("2", "5.00", "Milk", "", " "));
     const cwCategoryData before = data;
 
     cwEnvelopeWinController sheet;
@@ -172,10 +170,10 @@ void TestRegisterSheets::envelopeEdits()
     sheet.openCustomModalSheet(nullptr, "mar");
 
     QCOMPARE(alertTitles(), alert.isEmpty() ? QStringList() : QStringList({alert}));
-    QCOMPARE(data["Food"]["mar"][0]["amount"], stored);
+    QCOMPARE(data["Food"]["mar"][0].amount(), stored);
     // Only March's envelope changed; totals were recomputed on closing.
     cwCategoryData expected = before;
-    expected["Food"]["mar"][0]["amount"] = stored;
+    expected["Food"]["mar"][0].setAmount(stored);
     QCOMPARE(data, expected);
     QCOMPARE(_model->getCatArray().at(0).value("mar"), stored == "30" ? QString("30") : QString(stored).remove(".00"));
 }
@@ -191,14 +189,14 @@ void TestRegisterSheets::envelopeTypingIsTakenOverOnClose()
         line->setText("75.5");
     });
     sheet.openCustomModalSheet(nullptr, "jul");
-    QCOMPARE(_model->getCatDataDictionary()["Food"]["jul"][0]["amount"], QString("75.50"));
+    QCOMPARE(_model->getCatDataDictionary()["Food"]["jul"][0].amount(), QString("75.50"));
     QCOMPARE(_model->getCatArray().at(0).value("jul"), QString("75.5"));
 }
 
 void TestRegisterSheets::envelopeSheetWithoutCategories()
 {
     _model->setEnvelopeMode(true);
-    _model->getCatArray()[0]["may"] = "stale";
+    _model->getCatArray()[0].setValue("may", "stale");
     cwEnvelopeWinController sheet;
     int rows = -1;
     cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close",

@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "ui_MainMenu.h"
@@ -50,7 +51,7 @@ private:
     void clickHeader(const QString& identifier);
     QPushButton* button(const QString& name) const;
     cwMonthList& list(const QString& category, const QString& month);
-    static cwRecord entry(const QString& day, const QString& amount, const QString& desc, const QString& reconciled = " ");
+    static cwEntry entry(const QString& day, const QString& amount, const QString& desc, const QString& reconciled = " ");
 
     MyDataSource* _model = nullptr;
     QMainWindow* _window = nullptr;
@@ -60,10 +61,10 @@ private:
     cwTableView* _table = nullptr;
 };
 
-cwRecord TestRegisterView::entry(const QString& day, const QString& amount, const QString& desc,
-                                 const QString& reconciled)
+cwEntry TestRegisterView::entry(const QString& day, const QString& amount, const QString& desc,
+                                const QString& reconciled)
 {
-    return {{"day", day}, {"amount", amount}, {"desc", desc}, {"note", ""}, {"reconciled", reconciled}};
+    return testEntry(day, amount, desc, "", reconciled);
 }
 
 cwMonthList& TestRegisterView::list(const QString& category, const QString& month)
@@ -81,10 +82,7 @@ QStringList TestRegisterView::column(const QString& key) const
 
 QStringList TestRegisterView::alertTitles()
 {
-    QStringList titles;
-    for (const auto& alert : _model->takeHeadlessAlerts())
-        titles.append(alert.title);
-    return titles;
+    return takeAlertTitles(*_model);
 }
 
 void TestRegisterView::clickHeader(const QString& identifier)
@@ -113,7 +111,7 @@ void TestRegisterView::init()
 {
     _model = new MyDataSource;
     _model->createFixedRows();
-    for (const QString& name : {"Food", "Rent", "Fun"})
+    for (const char* name : {"Food", "Rent", "Fun"})
         _model->createCategory(name, "0");
     for (const QString& month : _model->monthIds()) {
         _model->getMonthlyBudget()[month] = "1000";
@@ -193,16 +191,16 @@ void TestRegisterView::navigationStopsAtTheEndsOfTheYear()
     _data->setObjectValue(QString("changed"), "note", 0);
     button("registerPrevious")->click();
     QCOMPARE(_ui->registerTitle->text(), QString("January"));
-    QCOMPARE(list("Rent", "jan").at(1).value("note"), QString(""));  // nothing written back
+    QCOMPARE(list("Rent", "jan").at(1).note(), QString(""));  // nothing written back
     QCOMPARE(column("note").first(), QString("changed"));
 
     goToMonth(11);
-    QCOMPARE(list("Rent", "jan").at(1).value("note"), QString("changed"));
+    QCOMPARE(list("Rent", "jan").at(1).note(), QString("changed"));
     QCOMPARE(_ui->registerTitle->text(), QString("December"));
     _data->setObjectValue(QString("late"), "note", 0);
     button("registerNext")->click();
     QCOMPARE(_register->getMonthIndex(), 11);
-    QCOMPARE(list("Rent", "dec").at(1).value("note"), QString(""));
+    QCOMPARE(list("Rent", "dec").at(1).note(), QString(""));
 }
 
 void TestRegisterView::editsFollowTheMonthWhenNavigating()
@@ -213,7 +211,7 @@ void TestRegisterView::editsFollowTheMonthWhenNavigating()
     QCOMPARE(_ui->registerRemainAmount->text(), QString("43"));
     button("registerNext")->click();
     QCOMPARE(_ui->registerTitle->text(), QString("April"));
-    QCOMPARE(list("Fun", "mar").at(1).value("amount"), QString("7.00"));
+    QCOMPARE(list("Fun", "mar").at(1).amount(), QString("7.00"));
     QCOMPARE(column("desc"), QStringList({"Cinema", "Bakery", "Market", "Landlord"}));  // still by amount
     QCOMPARE(column("amount").first(), QString("5.00"));
     button("registerPrevious")->click();
@@ -229,9 +227,9 @@ void TestRegisterView::openEditIsTakenIntoItsOwnMonth()
     QVERIFY(line);
     line->setText("12");
     _register->incrementMonth();
-    QCOMPARE(list("Food", "mar").at(2).value("amount"), QString("12.00"));
-    QCOMPARE(list("Food", "apr").at(1).value("amount"), QString("30.00"));
-    QCOMPARE(list("Food", "apr").at(2).value("amount"), QString("20.00"));
+    QCOMPARE(list("Food", "mar").at(2).amount(), QString("12.00"));
+    QCOMPARE(list("Food", "apr").at(1).amount(), QString("30.00"));
+    QCOMPARE(list("Food", "apr").at(2).amount(), QString("20.00"));
     QCOMPARE(column("amount"), QStringList({"900.00", "5.00", "20.00", "30.00"}));
 }
 
@@ -240,9 +238,9 @@ void TestRegisterView::checkBoxClickToggles()
     const int row = column("desc").indexOf("Bakery");
     const QRect cell = _table->visualRect(_table->model()->index(row, 0));
     QTest::mouseClick(_table->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(_data->entryAtRow(row).value("reconciled"), QString(" "));
+    QCOMPARE(_data->entryAtRow(row).entry.reconciled(), QString(" "));
     QTest::mouseClick(_table->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(_data->entryAtRow(row).value("reconciled"), QString("R"));
+    QCOMPARE(_data->entryAtRow(row).entry.reconciled(), QString("R"));
     QCOMPARE(_table->model()->index(row, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
@@ -257,14 +255,14 @@ void TestRegisterView::categoryComboBox()
     QCOMPARE(combo->maxVisibleItems(), 6);
     combo->setCurrentText("Fun");
     _table->commitEditing();
-    QCOMPARE(_data->entryAtRow(0).value("category"), QString("Fun"));
+    QCOMPARE(_data->entryAtRow(0).category, QString("Fun"));
 
     _table->editColumn(categoryColumn, 0, true);
     combo = qobject_cast<QComboBox*>(_table->indexWidget(_table->model()->index(0, categoryColumn)));
     combo->setCurrentText("Travel");
     _table->commitEditing();
     QCOMPARE(alertTitles(), QStringList({"Invalid Category"}));
-    QCOMPARE(_data->entryAtRow(0).value("category"), QString("Fun"));
+    QCOMPARE(_data->entryAtRow(0).category, QString("Fun"));
 }
 
 void TestRegisterView::remainingIsRedWhenNegative_data()
@@ -303,7 +301,7 @@ void TestRegisterView::deleteAndCarryOver()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().message, QString("Insert data into April ?"));
     QCOMPARE(list("Rent", "apr").size(), 3);
-    QCOMPARE(list("Rent", "apr").at(2).value("desc"), QString("Landlord"));
+    QCOMPARE(list("Rent", "apr").at(2).desc(), QString("Landlord"));
     QCOMPARE(list("Food", "apr").at(3), entry("3", "20.00", "Bakery"));
     QCOMPARE(_data->count(), 4);
 

@@ -7,11 +7,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -55,7 +56,7 @@ QStringList TestRegisterWindow::descriptions() const
 {
     QStringList values;
     for (int row = 0; row < _data->count(); ++row)
-        values.append(_data->entryAtRow(row).value("desc"));
+        values.append(_data->entryAtRow(row).entry.desc());
     return values;
 }
 
@@ -89,9 +90,9 @@ void TestRegisterWindow::init()
     _source->createCategory("Food", "0");
     _source->createCategory("Rent", "0");
     _source->getMonthlyBudget()["mar"] = "1000";
-    list("Food", "mar").append({{"day", "3"}, {"amount", "20.00"}, {"desc", "Bakery"}, {"note", ""}, {"reconciled", "R"}});
-    list("Food", "mar").append({{"day", "9"}, {"amount", "30.00"}, {"desc", "Market"}, {"note", "weekly"}, {"reconciled", "R"}});
-    list("Rent", "mar").append({{"day", "1"}, {"amount", "900.00"}, {"desc", "Landlord"}, {"note", ""}, {"reconciled", " "}});
+    list("Food", "mar").append(cwEntry("3", "20.00", "Bakery", "", "R"));
+    list("Food", "mar").append(cwEntry("9", "30.00", "Market", "weekly", "R"));
+    list("Rent", "mar").append(cwEntry("1", "900.00", "Landlord", "", " "));
     _source->getMainWindow()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(1);
     cwCheckViewCtrl* view = _source->getCheckView();
     _data = view->getTableViewSource();
@@ -148,7 +149,7 @@ void TestRegisterWindow::carryOverAnsweredBothWays()
     button("registerCarryOver")->click();
     const cwMonthList& april = list("Food", "apr");
     QCOMPARE(april.size(), 3);
-    QCOMPARE(april.at(2), cwRecord({{"day", "9"}, {"amount", "30.00"}, {"desc", "Market"}, {"note", ""}, {"reconciled", " "}}));
+    QCOMPARE(april.at(2), cwEntry("9", "30.00", "Market", "", " "));
     QCOMPARE(list("Food", "mar").size(), 3);
     QCOMPARE(_table->selectedRows(), QList<int>({1, 2}));
     QVERIFY(answers.allAnswered());
@@ -162,7 +163,7 @@ void TestRegisterWindow::openEditIsCountedWhenTheBudgetTabShows()
     QVERIFY(editor);
     editor->setText("120");
     _source->getMainWindow()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(0);
-    QCOMPARE(list("Food", "mar").at(1).value("amount"), QString("120.00"));
+    QCOMPARE(list("Food", "mar").at(1).amount(), QString("120.00"));
     QCOMPARE(_source->getCatArray().at(3).value("mar"), QString("150"));
     QCOMPARE(_source->getCatArray().at(1).value("mar"), QString("-50"));
 }
@@ -221,7 +222,7 @@ void TestRegisterWindow::tabLeavesTheNewEntrysAmount()
     QVERIFY(editor);
     QTest::keyClicks(editor, "12.5");
     QTest::keyClick(editor, Qt::Key_Tab);
-    QCOMPARE(_data->entryAtRow(row).value("amount"), QString("12.50"));
+    QCOMPARE(_data->entryAtRow(row).entry.amount(), QString("12.50"));
     // The next cell along, the day, is open for typing now.
     const QModelIndex day = _table->model()->index(row, _table->columnWithIdentifier("day"));
     QTRY_VERIFY(!_table->indexWidget(amount));
@@ -281,7 +282,7 @@ void TestRegisterWindow::typedNumbers()
 
     if (column == "envelope") {
         _source->setEnvelopeMode(true);
-        list("Food", "mar")[0]["amount"] = "40";
+        list("Food", "mar")[0].setAmount("40");
         answers.expect("Envelopes", QString(), "Close", [&](QDialog* sheet) {
             auto* envelopes = sheet->findChild<cwTableView*>("_ourTableView");
             QCOMPARE(envelopes->model()->index(0, 0).data().toString(), QString("Food"));
@@ -294,7 +295,7 @@ void TestRegisterWindow::typedNumbers()
         fill->setEnabled(true);
         fill->click();
         QVERIFY(answers.allAnswered());
-        QCOMPARE(list("Food", "mar").at(0).value("amount"), stored);
+        QCOMPARE(list("Food", "mar").at(0).amount(), stored);
         return;
     }
 
@@ -303,8 +304,8 @@ void TestRegisterWindow::typedNumbers()
         answers.expect(alertTitle, alertMessage, "OK");
     typeIntoCell(_table, _table->columnWithIdentifier(column), 1, typed);
     QVERIFY(answers.allAnswered());
-    QCOMPARE(_data->entryAtRow(1).value("desc"), QString("Bakery"));
-    QCOMPARE(_data->entryAtRow(1).value(column), stored);
+    QCOMPARE(_data->entryAtRow(1).entry.desc(), QString("Bakery"));
+    QCOMPARE(registerField(_data->entryAtRow(1), column), stored);
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "cwAboutWinCtrl.h"
-#include "cwNotifyWinCtrl.h"
-#include "cwPrefWindowCtrl.h"
+#include "sheets/cwAboutWinCtrl.h"
+#include "sheets/cwNotifyWinCtrl.h"
+#include "sheets/cwPrefWindowCtrl.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 

@@ -2,10 +2,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "MyDataSource.h"
-#include "cwCommandLine.h"
-#include "cwUserDefaults.h"
-#include "cwWindowStart.h"
+#include "app/cwCommandLine.h"
+#include "app/cwWindowStart.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 

@@ -10,11 +10,11 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "MyDataSource.h"
-#include "cwSvnClient.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
+#include "sync/cwSvnClient.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void TestSync::startProgram(bool syncData, const QString& dataFile)
 QStringList TestSync::categories() const
 {
     QStringList names;
-    const QList<cwRecord>& rows = _source->getCatArray();
+    const QList<cwCategoryRow>& rows = _source->getCatArray();
     for (int i = 3; i < rows.size(); ++i)
         names << rows[i].value("desc");
     return names;

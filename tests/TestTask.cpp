@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cwTask.h"
+#include "platform/cwTask.h"
 
 // Child processes: exit statuses, verbatim arguments, the termination notice and start failures.
 class TestTask : public QObject

@@ -1,4 +1,4 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
 
 // Monthly totals, Remain and averages in standard and envelope mode.
@@ -28,12 +28,12 @@ struct StartedModel
 void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
 {
     model.getCatDataDictionary()[category][month].append(
-        {{"day", "1"}, {"amount", amount}, {"desc", "x"}, {"note", ""}, {"reconciled", " "}});
+        cwEntry("1", amount, "x", "", " "));
 }
 
 void setEnvelope(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
 {
-    model.getCatDataDictionary()[category][month][0]["amount"] = amount;
+    model.getCatDataDictionary()[category][month][0].setAmount(amount);
 }
 
 QString cell(MyDataSource& model, int row, const QString& key)
@@ -103,7 +103,7 @@ void TestTotals::foodAndRent()
     QCOMPARE(cell(model, 4, "average"), averages[1]);
     QCOMPARE(cell(model, 0, "average"), QString(""));
     QCOMPARE(cell(model, 1, "average"), QString(""));
-    for (const QString& key : model.getCatArray()[2].keys())
+    for (const QString& key : MyDataSource::budgetColumnIds(model.monthIds()))
         QCOMPARE(cell(model, 2, key), QString("-----"));
     QCOMPARE(model.calculateBudgetForColumnId("jan"), january[0]);
 }
@@ -126,7 +126,7 @@ void TestTotals::averagesCountActiveMonthsOfAllCategories()
     model.updateTotalsForMonth("mar");
     QCOMPARE(cell(model, 3, "mar"), QString("-3"));
     QCOMPARE(cell(model, 3, "average"), QString("73"));
-    model.getCatArray()[4]["average"] = "stale";
+    model.getCatArray()[4].setValue("average", "stale");
     model.updateAveragesForCategory(4);
     QCOMPARE(cell(model, 4, "average"), QString("400"));
     model.updateAveragesForCategory(1);
@@ -173,12 +173,12 @@ void TestTotals::averagesSumInSixtyFourBits()
     addEntry(model, "Big", "jan", "2000000000");
     model.updateView();
     model.getMonthlyBudget()["jan"] = "0";
-    model.getCatArray()[3]["feb"] = "2000000000";  // cells are what averages read
+    model.getCatArray()[3].setValue("feb", "2000000000");  // cells are what averages read
     model.updateAveragesForCategory(3);
     QCOMPARE(cell(model, 3, "average"), QString("4000000000"));
     model.createCategory("Small", "0");
     addEntry(model, "Small", "feb", "1");
-    model.getCatArray()[3]["feb"] = "2000000000";
+    model.getCatArray()[3].setValue("feb", "2000000000");
     model.updateAveragesForCategory(3);
     QCOMPARE(cell(model, 3, "average"), QString("2000000000"));
 }
@@ -188,7 +188,7 @@ void TestTotals::descColumnChangesNothing()
     StartedModel started;
     MyDataSource& model = started.model;
     addFoodAndRent(model);
-    const QList<cwRecord> before = model.getCatArray();
+    const QList<cwCategoryRow> before = model.getCatArray();
     model.updateTotalsForMonth("desc");
     QCOMPARE(model.getCatArray(), before);
 }

@@ -1,13 +1,14 @@
-#include "cwCommandLine.h"
+#include "app/cwCommandLine.h"
 
-#include "MyDataSource.h"
-#include "cwBudgetCellText.h"
-#include "cwBundle.h"
-#include "cwCheckViewData.h"
-#include "cwPrintCommand.h"
-#include "cwRegisterListing.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "app/cwPrintCommand.h"
+#include "core/cwBudgetCellText.h"
+#include "core/cwTableColumn.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwBundle.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterListing.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +49,13 @@ const QHash<QString, bool> kWindowSystemOptions = {
     {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
     {"reverse", false}, {"widgetcount", false},
 };
+
+// The year a command-line mode loads. The process ends once the mode's output is written: the
+// year is left to the process's end instead of being taken apart entry by entry first.
+MyDataSource& yearForOneRun()
+{
+    return *new MyDataSource;
+}
 
 // Every byte of the text, a NUL inside a field included.
 void write(std::FILE* stream, const QString& text)
@@ -125,19 +133,18 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
 
 int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
 {
-    MyDataSource model;
+    MyDataSource& model = yearForOneRun();
     if (!loadModel(model, file, envelope))
         return 1;  // the alert's message is already on standard error
 
-    QStringList columns = {QStringLiteral("desc"), QStringLiteral("average")};
-    columns += model.monthIds();
-    QString text = QStringLiteral("Category\tAvg\t") + model.monthNames().join(u'\t') + u'\n';
-    const QList<cwRecord>& rows = model.getCatArray();
+    const QList<cwTableColumn>& columns = budgetColumns();
+    QString text = listedTitles(columns).join(u'\t') + u'\n';
+    const QList<cwCategoryRow>& rows = model.getCatArray();
     for (qsizetype row = 0; row < rows.size(); ++row) {
         QStringList cells;
-        for (const QString& column : columns) {
-            const QString value = rows[row].value(column);
-            cells.append(raw ? value : budgetCellText(row, column, value));
+        for (const cwTableColumn& column : columns) {
+            const QString& value = rows[row].value(column.identifier);
+            cells.append(raw ? value : budgetCellText(int(row), column.identifier, value));
         }
         text += cells.join(u'\t') + u'\n';
     }
@@ -147,7 +154,7 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
 
 int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope)
 {
-    MyDataSource model;
+    MyDataSource& model = yearForOneRun();
     if (!model.monthIds().contains(monthId)) {
         write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2.\n").arg(monthId, model.monthIds().join(u' ')));
         return 2;

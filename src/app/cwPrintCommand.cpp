@@ -1,4 +1,4 @@
-#include "cwPrintCommand.h"
+#include "app/cwPrintCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,14 +7,15 @@
 
 #include <cstdio>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwMainWindow.h"
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintTableView.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "core/cwMainWindow.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
+#include "platform/cwUserDefaults.h"
+#include "printing/cwPrintTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "sheets/cwPreferenceKeys.h"
 #include "ui_MainMenu.h"
 
 namespace {
@@ -98,9 +99,9 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
 
     // The main window as the user would find it with this file, never shown: no about
     // sheet, no synchronisation.
-    defaults.setObject(QStringLiteral(COINWICK_VERSION), QStringLiteral("CurrentVersion"));
-    defaults.setObject(path, QStringLiteral("DataFile"));
-    defaults.setBool(false, QStringLiteral("SyncData"));
+    defaults.setObject(QStringLiteral(COINWICK_VERSION), cwPreferenceKeys::currentVersion);
+    defaults.setObject(path, cwPreferenceKeys::dataFile);
+    defaults.setBool(false, cwPreferenceKeys::syncData);
     // Made after the check above: the program reaches its one controller through getMyDataSource().
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))

@@ -1,4 +1,4 @@
-#include "cwWindowStart.h"
+#include "app/cwWindowStart.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -8,10 +8,11 @@
 
 #include <functional>
 
-#include "MyDataSource.h"
 #include "app/cwSingleInstance.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 // The file the program reads for a file name, plain or escaped.
@@ -33,7 +34,7 @@ void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
-    const QString loadedAtStart = fileRead(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"));
+    const QString loadedAtStart = fileRead(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
     if (!controller.loadMainWindow())
         return false;
     // A file named on the command line reaches the program as the system's request to open it,

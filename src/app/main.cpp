@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
+#include "app/cwCommandLine.h"
 #include "app/cwSingleInstance.h"
-#include "cwCommandLine.h"
-#include "cwWindowStart.h"
+#include "app/cwWindowStart.h"
 #include "history/cwDocumentKeeper.h"
 
 int main(int argc, char* argv[])

@@ -1,7 +1,8 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 MyDataSource* theInstance = nullptr;
@@ -12,15 +13,13 @@ MyDataSource::MyDataSource()
     initialize();
     _appVersion = QStringLiteral(COINWICK_VERSION);
     _fileSynced = false;
-    _monthIds = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
-    _monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const QStringList fullNames = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+    _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
+    _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
     for (int i = 0; i < _monthIds.size(); ++i) {
-        _monthFriendlyNames.insert(_monthIds[i], fullNames[i]);
+        _monthFriendlyNames.insert(_monthIds[i], cwMonths::fullNames[i]);
         _monthlyBudget.insert(_monthIds[i], QStringLiteral("0"));
     }
-    _catArray.reserve(3);
+    _catArray.reserve(cwCategoryRow::fixedRowCount);
     theInstance = this;
 }
 
@@ -37,25 +36,17 @@ MyDataSource* MyDataSource::getMyDataSource()
 
 void MyDataSource::initialize()
 {
-    cwUserDefaults::standardUserDefaults().registerDefaults({
-        {"SyncData", false},
-        {"SVNRunScript", false},
-        {"SortData", true},
-        {"EnvelopeView", false},
-        {"EnvelopeCarryOver", false},
-        {"DataFile", QString()},
-        {"CurrentVersion", QString()},
-    });
+    cwUserDefaults::standardUserDefaults().registerDefaults(cwPreferenceKeys::defaults());
 }
 
 void MyDataSource::createFixedRows()
 {
-    createCategory(QStringLiteral("Budget"), QStringLiteral("0"));
-    createCategory(QStringLiteral("Remain"), QStringLiteral("0"));
-    createCategory(QStringLiteral("-----"), QStringLiteral("-----"));
+    createCategory(cwCategoryRow::budgetName, QStringLiteral("0"));
+    createCategory(cwCategoryRow::remainName, QStringLiteral("0"));
+    createCategory(cwCategoryRow::separatorName, cwCategoryRow::separatorName);
 }
 
-QList<cwRecord>& MyDataSource::getCatArray()
+QList<cwCategoryRow>& MyDataSource::getCatArray()
 {
     return _catArray;
 }

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QUrl>
 
-#include "cwRecords.h"
-#include "cwTableDataSource.h"
+#include "core/cwRecords.h"
+#include "platform/cwTableDataSource.h"
 
 class QAbstractButton;
 class QTabWidget;
@@ -43,7 +43,7 @@ public:
     static void initialize();  // registers the preference defaults
     void createFixedRows();    // the Budget, Remain and separator rows of a started model
 
-    QList<cwRecord>& getCatArray();
+    QList<cwCategoryRow>& getCatArray();
     cwCategoryData& getCatDataDictionary();
     QMap<QString, QString>& getMonthlyBudget();
     QString getVersion() const;
@@ -58,7 +58,7 @@ public:
     const QStringList& monthIds() const;
     const QStringList& monthNames() const;
 
-    // ---- main window, start-up and tabs (core/MyDataSourceWindow.cpp) ----
+    // ---- main window, start-up and tabs (app/MyDataSourceWindow.cpp) ----
     // Builds the main window from its form, connects it and runs the start-up sequence; false
     // when the program must end instead (the companion application could not be started).
     bool loadMainWindow();
@@ -72,6 +72,7 @@ public:
     // Enables each command of the File menu by validateMenuItem; runs whenever what that
     // depends on changes, so that menu, shortcut and toolbar always agree.
     void validateMenuItems();
+    void openPrefsPanel();  // then applies the envelope mode chosen to the table and the register
 
     // ---- alerts (core/MyDataSourceAlert.cpp) ----
     // 1 for OK, 0 for Cancel. Without a main window the alert is written to standard error,
@@ -126,7 +127,7 @@ public:
     void setDocumentGuard(cwDocumentGuard* guard);
 
     // ---- budget table (core/MyDataSourceGrid.cpp) ----
-    static QStringList budgetColumnIds(const QStringList& monthIds);  // "desc", "average", the months
+    static QStringList budgetColumnIds(const QStringList& monthIds);  // the name, the average, the months
     int numberOfRowsInTableView() override;
     QVariant objectValueForTableColumn(const QString& column, int row) override;
     void setObjectValue(const QVariant& value, const QString& column, int row) override;
@@ -145,7 +146,6 @@ public:
     void btnHelp();
     void btnTest();
     void openAboutPanel();
-    void openPrefsPanel();  // then applies the envelope mode chosen
     void menuWSBudget();
     void modalWorkSheet();
     // By the item's "tag" property: 20002 to 20004 need file operations to be allowed, 20005 a
@@ -154,6 +154,10 @@ public:
     // Starts the companion application when SVNRunScript and SyncData are on. False when the
     // program must end instead of starting (the companion could not be found).
     bool startCompanionApplication();
+
+    // ---- envelopes (envelopes/MyDataSourceEnvelopes.cpp) ----
+    // The envelope sheet for the month, over the main window; every total is current afterwards.
+    void openEnvelopeSheet(const QString& monthId);
 
     // ---- printing (printing/MyDataSourcePrint.cpp) ----
     void menuPrint();  // prints the table the main window shows
@@ -179,7 +183,7 @@ private:
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;
-    QString averageOfRow(const cwRecord& row, int activeMonths) const;
+    QString averageOfRow(const cwCategoryRow& row, int activeMonths) const;
     // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
     void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
     QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;
@@ -188,7 +192,7 @@ private:
     QStringList _monthIds;
     QStringList _monthNames;
     QMap<QString, QString> _monthFriendlyNames;
-    QList<cwRecord> _catArray;
+    QList<cwCategoryRow> _catArray;
     cwCategoryData _catData;
     QMap<QString, QString> _monthlyBudget;
     QString _fileName;

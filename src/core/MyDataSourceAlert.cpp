@@ -1,11 +1,11 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <cstdio>
 #include <utility>
 
 #include <QDialog>
 
-#include "cwNotifyWinCtrl.h"
+#include "sheets/cwNotifyWinCtrl.h"
 
 // With a main window the alert is the notice sheet, on the window given or on the main window.
 // Without one (command-line modes, tests of the model) the message goes to standard error and

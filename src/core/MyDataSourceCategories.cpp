@@ -1,10 +1,12 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
+
+#include "text/cwStorableText.h"
 
 namespace {
 // A new month list: only the envelope entry, with amount "0".
 cwMonthList newMonthList()
 {
-    return {cwRecord{{"day", "0"}, {"amount", "0"}, {"desc", "__ENVELOPE__"}, {"note", ""}, {"reconciled", " "}}};
+    return {cwEntry::envelope(QStringLiteral("0"))};
 }
 }  // namespace
 
@@ -14,11 +16,10 @@ int MyDataSource::createCategory(const QString& name, const QString& value)
     // first one's month map, so a name in use is refused like the empty name.
     if (name.isEmpty() || _catData.contains(name))
         return 0;
-    cwRecord row{{"desc", name}, {"average", value}};
-    for (const QString& monthId : _monthIds)
-        row.insert(monthId, value);
+    cwCategoryRow row{name, value, {}};
+    row.months.fill(value);
     _catArray.append(row);
-    if (_catArray.size() >= 4) {
+    if (_catArray.size() > cwCategoryRow::fixedRowCount) {
         cwMonthMap months;
         for (const QString& monthId : _monthIds)
             months.insert(monthId, newMonthList());
@@ -30,15 +31,15 @@ int MyDataSource::createCategory(const QString& name, const QString& value)
 
 void MyDataSource::renameCategory(int index, const QString& newName)
 {
-    cwRecord& row = _catArray[index];
-    const QString oldName = row.value("desc");
-    row.insert("desc", newName);
+    cwCategoryRow& row = _catArray[index];
+    const QString oldName = row.desc;
+    row.desc = newName;
     _catData.insert(newName, _catData.take(oldName));
 }
 
 void MyDataSource::deleteCategoryByIndex(int index)
 {
-    _catData.remove(_catArray[index].value("desc"));
+    _catData.remove(_catArray[index].desc);
     _catArray.removeAt(index);
     updateView();
 }
@@ -59,13 +60,13 @@ QString MyDataSource::uniqueCategoryName(const QString& base, QHash<QString, int
 
 bool MyDataSource::renameCategoryChecked(int index, const QString& newName, QWidget* window)
 {
-    const QString oldName = _catArray[index].value("desc");
+    const QString oldName = _catArray[index].desc;
     if (newName.isEmpty())
         return false;
     if (newName == oldName)
         return true;
     // The data file marks its structure with lines that begin with ";" and holds one value a line.
-    if (newName.startsWith(';') || newName.contains('\n') || newName.contains('\r')) {
+    if (!isStorableText(newName, true)) {
         modalAlertMessage(QStringLiteral("Category names cannot begin with \";\" or contain line breaks."),
                           QStringLiteral("Invalid Name"), false, window);
         return false;

@@ -1,18 +1,17 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QAction>
 #include <QAbstractButton>
 
-#include "cwAboutWinCtrl.h"
-#include "cwBundle.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwHelpWindow.h"
-#include "cwLog.h"
-#include "cwPrefWindowCtrl.h"
-#include "cwTask.h"
-#include "cwUserDefaults.h"
-#include "cwWSBudget.h"
+#include "platform/cwBundle.h"
+#include "platform/cwLog.h"
+#include "platform/cwTask.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwAboutWinCtrl.h"
+#include "sheets/cwHelpWindow.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "sheets/cwPrefWindowCtrl.h"
+#include "sheets/cwWSBudget.h"
 
 void MyDataSource::btnHelp()
 {
@@ -44,21 +43,6 @@ void MyDataSource::openAboutPanel()
     _aboutWindow->openCustomModalSheet(_mainWindow, QStringLiteral("About Window"), message);
 }
 
-void MyDataSource::openPrefsPanel()
-{
-    if (!_prefWindow) {
-        _prefWindow = new cwPrefWindowCtrl;
-        _prefWindow->setParent(this);
-    }
-    _prefWindow->openCustomModalSheet(_mainWindow);
-    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("EnvelopeView"));
-    if (_fillEnvelope)
-        _fillEnvelope->setEnabled(_envelopeMode);
-    updateView();
-    // The register's month shows its budget and remainder in the mode now chosen.
-    if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())
-        _checkView->getTableViewSource()->updateTotals();
-}
 
 void MyDataSource::menuWSBudget()
 {
@@ -87,7 +71,7 @@ bool MyDataSource::validateMenuItem(const QAction* item) const
 bool MyDataSource::startCompanionApplication()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    if (!defaults.boolForKey(QStringLiteral("SVNRunScript")) || !defaults.boolForKey(QStringLiteral("SyncData")))
+    if (!defaults.boolForKey(cwPreferenceKeys::svnRunScript) || !defaults.boolForKey(cwPreferenceKeys::syncData))
         return true;
 
     const QString executable = cwBundle::executablePath(cwBundle::resourcePath() + QStringLiteral("/Fernhollow.app"));
@@ -98,7 +82,7 @@ bool MyDataSource::startCompanionApplication()
             QStringLiteral("Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n"),
             QStringLiteral("Script NOT found"), true, _mainWindow);
         if (answer == 1)
-            defaults.setBool(false, QStringLiteral("SVNRunScript"));
+            defaults.setBool(false, cwPreferenceKeys::svnRunScript);
         return false;
     }
     modalAlertMessage(QStringLiteral("Continue launching Coinwick"), QStringLiteral("Continue"), false, _mainWindow);

@@ -1,30 +1,27 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QMetaObject>
 #include <QMimeData>
 
-#include "cwEnvelopeWinController.h"
-#include "cwNumberText.h"
-#include "cwTableView.h"
+#include "core/cwBudgetCellText.h"
+#include "platform/cwTableView.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
 
 namespace {
 
 const char* const dragType = "MyPrivateTableViewDataType";
-const char* const amountFormatMessage =
-    "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"
-    "Valid Examples: 25, 4.27, 3.2, -24.23\nNOTE: Negative amounts are treated as deposits.";
-const int fixedRowCount = 3;
 
 bool isFixedRow(int row)
 {
-    return row < fixedRowCount;
+    return cwCategoryRow::isFixedRow(row);
 }
 
 }  // namespace
 
 QStringList MyDataSource::budgetColumnIds(const QStringList& monthIds)
 {
-    return QStringList{"desc", "average"} + monthIds;
+    return QStringList{cwColumnIds::desc, cwColumnIds::average} + monthIds;
 }
 
 int MyDataSource::numberOfRowsInTableView()
@@ -38,12 +35,9 @@ QVariant MyDataSource::objectValueForTableColumn(const QString& column, int row)
                "Invalid parameter not satisfying: rowIndex >= 0 && rowIndex < [_catArray count]");
     if (row < 0 || row >= _catArray.size())
         return QString();
-    const QString value = _catArray[row].value(column);
-    if (row == 2 || column == "desc" || (column == "average" && row < 2))
-        return value;
-
+    const QString& value = _catArray[row].value(column);
     int flag = 0;
-    const QString shown = roundCurrency(value, &flag);
+    const QString shown = budgetCellText(row, column, value, &flag);
     // A stored value that is not a number (it can only come from a data file) is reported once,
     // after the drawing that found it, not at every repaint.
     if (flag != 0 && !_reportedBadValues.contains(value)) {
@@ -62,7 +56,7 @@ void MyDataSource::reportBadValues()
     // One alert after the other, for the values the last drawing found.
     while (_badValuesToReport > 0) {
         --_badValuesToReport;
-        modalAlertMessage(amountFormatMessage, "Currency Conversion Error", false, nullptr);
+        modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
     }
 }
 
@@ -73,7 +67,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
     if (current == text)
         return;
 
-    if (column == "desc") {
+    if (column == cwColumnIds::desc) {
         renameCategoryChecked(row, text, nullptr);
         return;
     }
@@ -82,7 +76,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
     int flag = 0;
     const QString budget = validNumber(text, &flag);  // as typed, without blanks around it
     if (flag != 0) {
-        modalAlertMessage(amountFormatMessage, "Currency Conversion Error", false, nullptr);
+        modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
         return;
     }
     _monthlyBudget.insert(column, budget);
@@ -99,13 +93,13 @@ QVariant MyDataSource::editValueForTableColumn(const QString& column, int row)
 
 bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
 {
-    if (column == "average")
+    if (column == cwColumnIds::average)
         return false;
-    if (column == "desc")
+    if (column == cwColumnIds::desc)
         return !isFixedRow(row);
     if (row != 0)
         return false;
-    if (_catArray.size() == fixedRowCount) {
+    if (_catArray.size() == cwCategoryRow::fixedRowCount) {
         modalAlertMessage("No Categories.  Please create a category.\n\nHINT: Click + button",
                           "No Categories Defined", false, nullptr);
         return false;
@@ -114,8 +108,7 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
         return true;
     // In envelope mode a month's budget is the sum of its envelopes, set in the envelope sheet.
     _ourTableView->deselectAll();
-    cwEnvelopeWinController envelopes;
-    envelopes.openCustomModalSheet(_mainWindow, column);
+    openEnvelopeSheet(column);
     updateTotalsForMonth(column);
     return false;
 }
@@ -184,7 +177,7 @@ void MyDataSource::btnDeleteCategory()
     }
     const QString message = QString("Removing Category <%1>\nwill permanently remove all data\n"
                                     "associated with this category!")
-                                .arg(_catArray[row].value("desc"));
+                                .arg(_catArray[row].desc);
     if (modalAlertMessage(message, "WARNING", true, nullptr) != 1)
         return;
     _ourTableView->deselectAll();

@@ -1,15 +1,9 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwDecimalNumber.h"
-#include "cwNumberText.h"
-
-#include <QVarLengthArray>
+#include "platform/cwDecimalNumber.h"
+#include "text/cwNumberText.h"
 
 namespace {
-const QString kAmount = QStringLiteral("amount");
-const QString kAverage = QStringLiteral("average");
-const QString kDesc = QStringLiteral("desc");
-
 cwDecimalNumber decimalOf(const QString& text)
 {
     return cwDecimalNumber::decimalNumberWithString(text);
@@ -33,30 +27,19 @@ QString dividedTowardZero(const QString& whole, int divisor)
     return negative ? u'-' + quotient : quotient;
 }
 
-// An entry's amount, without a copy. "amount" sorts before the entry's other keys, so it is
-// nearly always the first one; looking there first spares the search through the record on
-// every total.
-const QString& amountOf(const cwRecord& entry)
-{
-    static const QString none;
-    auto found = entry.constBegin();
-    if (found == entry.constEnd() || found.key() != kAmount)
-        found = entry.constFind(kAmount);
-    return found == entry.constEnd() ? none : found.value();
-}
-
 // What a month list's register entries add up to; element 0 is the envelope entry.
 cwDecimalNumber monthSpending(const cwMonthList& list)
 {
-    // The amounts are found first and read afterwards: the entries lie apart in memory, and a
-    // short loop lets the processor fetch several of them at once.
-    QVarLengthArray<const QString*, 64> amounts;
-    for (qsizetype i = 1; i < list.size(); ++i)
-        amounts.append(&amountOf(list[i]));
     cwDecimalNumber spent = cwDecimalNumber::zero();
-    for (const QString* amount : amounts)
-        spent = spent.decimalNumberByAdding(decimalOf(*amount));
+    for (qsizetype i = 1; i < list.size(); ++i)
+        spent = spent.decimalNumberByAdding(list[i].amountValue());
     return spent;
+}
+
+// The envelope amount of a month list; a list without its envelope entry has none.
+cwDecimalNumber envelopeOf(const cwMonthList& list)
+{
+    return list.isEmpty() ? decimalOf(QString()) : list.first().amountValue();
 }
 }  // namespace
 
@@ -81,32 +64,35 @@ void MyDataSource::updateTotalsForMonth(const QString& columnId)
 
 void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths)
 {
-    if (columnId == kDesc)
+    const int month = cwMonths::indexOf(columnId);
+    if (month < 0)
         return;
     const QString budget = calculateBudgetForColumnId(columnId, months);
-    _catArray[0].insert(columnId, budget);
-    _catArray[1].insert(columnId, budget);
+    _catArray[0].months[month] = budget;
+    _catArray[1].months[month] = budget;
     updateAveragesForCategory(0);
-    if (_catArray.size() < 4) {
+    if (_catArray.size() <= cwCategoryRow::fixedRowCount) {
         // The fixed rows' averages are always "", with or without categories.
         updateAveragesForCategory(1);
         return;
     }
 
-    const cwDecimalNumber base = decimalOf(_catArray[1].value(columnId));
+    static const cwMonthList none;
+    const cwDecimalNumber base = decimalOf(_catArray[1].months[month]);
     cwDecimalNumber total = cwDecimalNumber::zero();
-    for (qsizetype i = 3; i < _catArray.size(); ++i) {
-        cwRecord& row = _catArray[i];
-        const cwMonthList list = months[i - 3]->value(columnId);
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < _catArray.size(); ++i) {
+        cwCategoryRow& row = _catArray[i];
+        const cwMonthMap& monthMap = *months[i - cwCategoryRow::fixedRowCount];
+        const auto found = monthMap.constFind(columnId);
+        const cwMonthList& list = found == monthMap.constEnd() ? none : *found;
         const cwDecimalNumber spent = monthSpending(list);
-        const cwDecimalNumber shown =
-            _envelopeMode ? decimalOf(amountOf(list.value(0))).decimalNumberBySubtracting(spent) : spent;
-        row.insert(columnId, shown.stringValue());
+        const cwDecimalNumber shown = _envelopeMode ? envelopeOf(list).decimalNumberBySubtracting(spent) : spent;
+        row.months[month] = shown.stringValue();
         total = total.decimalNumberByAdding(spent);
         if (activeMonths >= 0)
-            row.insert(kAverage, averageOfRow(row, activeMonths));
+            row.average = averageOfRow(row, activeMonths);
     }
-    _catArray[1].insert(columnId, base.decimalNumberBySubtracting(total).stringValue());
+    _catArray[1].months[month] = base.decimalNumberBySubtracting(total).stringValue();
     updateAveragesForCategory(1);
     reloadBudgetTable();
 }
@@ -121,19 +107,21 @@ QString MyDataSource::calculateBudgetForColumnId(const QString& monthId, const M
     if (!_envelopeMode)
         return _monthlyBudget.value(monthId);
     cwDecimalNumber sum = cwDecimalNumber::zero();
-    for (const cwMonthMap* category : months)
-        sum = sum.decimalNumberByAdding(decimalOf(category->value(monthId).value(0).value(kAmount)));
+    for (const cwMonthMap* category : months) {
+        const auto found = category->constFind(monthId);
+        sum = sum.decimalNumberByAdding(found == category->constEnd() ? decimalOf(QString()) : envelopeOf(*found));
+    }
     return sum.stringValue();
 }
 
 void MyDataSource::updateAveragesForCategory(int index)
 {
-    cwRecord& row = _catArray[index];
-    if (index < 3) {
-        row.insert(kAverage, QString());
+    cwCategoryRow& row = _catArray[index];
+    if (cwCategoryRow::isFixedRow(index)) {
+        row.average = QString();
         return;
     }
-    row.insert(kAverage, averageOfRow(row, activeMonthCount(userMonthMaps())));
+    row.average = averageOfRow(row, activeMonthCount(userMonthMaps()));
 }
 
 // The month maps of the user categories in row order; they stay valid until _catData changes.
@@ -142,8 +130,8 @@ MyDataSource::MonthMaps MyDataSource::userMonthMaps() const
     static const cwMonthMap none;
     MonthMaps months;
     months.reserve(_catArray.size());
-    for (qsizetype i = 3; i < _catArray.size(); ++i) {
-        const auto found = _catData.constFind(_catArray[i].value(kDesc));
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < _catArray.size(); ++i) {
+        const auto found = _catData.constFind(_catArray[i].desc);
         months.append(found == _catData.constEnd() ? &none : &found.value());
     }
     return months;
@@ -166,12 +154,12 @@ int MyDataSource::activeMonthCount(const MonthMaps& months) const
 
 // The whole numbers of all twelve month cells, summed exactly however many digits they have,
 // divided by the active months with the fraction cut toward zero.
-QString MyDataSource::averageOfRow(const cwRecord& row, int activeMonths) const
+QString MyDataSource::averageOfRow(const cwCategoryRow& row, int activeMonths) const
 {
     if (activeMonths == 0)
         return QStringLiteral("0");
     cwDecimalNumber sum = cwDecimalNumber::zero();
-    for (const QString& monthId : _monthIds)
-        sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(row.value(monthId))));
+    for (const QString& cell : row.months)
+        sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(cell)));
     return dividedTowardZero(sum.stringValue(), activeMonths);
 }

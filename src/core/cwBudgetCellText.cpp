@@ -1,12 +1,14 @@
-#include "cwBudgetCellText.h"
+#include "core/cwBudgetCellText.h"
 
-#include "cwNumberText.h"
+#include "core/cwRecords.h"
+#include "text/cwNumberText.h"
 
 QString budgetCellText(int row, const QString& columnId, const QString& value, int* flag)
 {
     if (flag)
         *flag = 0;
-    if (row == 2 || columnId == QStringLiteral("desc") || (row < 2 && columnId == QStringLiteral("average")))
+    const int separatorRow = cwCategoryRow::fixedRowCount - 1;
+    if (row == separatorRow || columnId == cwColumnIds::desc || (row < separatorRow && columnId == cwColumnIds::average))
         return value;
     return roundCurrency(value, flag);
 }

@@ -1,14 +1,13 @@
-#include "cwCategoryEditWinCtrl.h"
+#include "core/cwCategoryEditWinCtrl.h"
 
 #include <QDialog>
-#include <QHeaderView>
 
-#include "MyDataSource.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
 #include "ui_CategoryEdit.h"
 
 namespace {
-const int firstUserCategory = 3;
+const int firstUserCategory = cwCategoryRow::fixedRowCount;
 }
 
 cwCategoryEditWinCtrl::cwCategoryEditWinCtrl()
@@ -16,8 +15,8 @@ cwCategoryEditWinCtrl::cwCategoryEditWinCtrl()
 {
     _ui->setupUi(_myCustomSheet);
     _ourTable = _ui->_ourTable;
-    _ourTable->addTableColumn("desc", "Category", 260);
-    _ourTable->horizontalHeader()->setStretchLastSection(true);
+    _ourTable->addTableColumn(cwColumnIds::desc, "Category", 260);
+    _ourTable->setLastColumnStretches();
     _ourTable->setDataSource(this);
     connect(_ui->addButton, &QPushButton::clicked, this, &cwCategoryEditWinCtrl::addCategory);
     connect(_ui->deleteButton, &QPushButton::clicked, this, &cwCategoryEditWinCtrl::delCategory);
@@ -43,10 +42,10 @@ void cwCategoryEditWinCtrl::openCustomModalSheet(QWidget* parent)
 
 void cwCategoryEditWinCtrl::initData()
 {
-    const QList<cwRecord>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
     _categoryList.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
-        _categoryList.append(catArray.at(i).value("desc"));
+        _categoryList.append(catArray.at(i).desc);
 }
 
 int cwCategoryEditWinCtrl::numberOfRowsInTableView()

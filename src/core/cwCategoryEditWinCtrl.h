@@ -3,8 +3,8 @@
 #include <QScopedPointer>
 #include <QStringList>
 
-#include "cwSheetCtrl.h"
-#include "cwTableDataSource.h"
+#include "platform/cwTableDataSource.h"
+#include "sheets/cwSheetCtrl.h"
 
 class cwTableView;
 namespace Ui {

@@ -1,4 +1,4 @@
-#include "cwMainWindow.h"
+#include "core/cwMainWindow.h"
 
 #include <QCloseEvent>
 

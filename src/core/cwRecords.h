@@ -4,8 +4,96 @@
 #include <QMap>
 #include <QString>
 
-// Every value of the budget model is text, kept in plain string-keyed records.
-using cwRecord = QMap<QString, QString>;           // a category row, a register entry, an envelope entry
-using cwMonthList = QList<cwRecord>;               // element 0 the envelope entry, then register entries
+#include <array>
+
+#include "platform/cwDecimalNumber.h"
+
+// The budget model's records. Every value is text and keeps its text exactly as it was set (a
+// budget of "abc" stays "abc"); an amount and a day are also read as numbers once, when they
+// are set, and those readings are kept beside the text.
+
+// The year's months: the month id is a month's key everywhere and the identifier of its column.
+namespace cwMonths {
+inline constexpr int count = 12;
+extern const std::array<QString, count> ids;         // "jan" ... "dec"
+extern const std::array<QString, count> shortNames;  // "Jan" ... "Dec"
+extern const std::array<QString, count> fullNames;   // "January" ... "December"
+int indexOf(const QString& monthId);                 // -1 for any other text
+}  // namespace cwMonths
+
+// The identifiers of the columns of the budget table and the register: the one place they are spelled.
+namespace cwColumnIds {
+extern const QString desc;        // a category's name, an entry's description
+extern const QString average;     // a category's average
+extern const QString reconciled;  // an entry's reconciled mark
+extern const QString amount;
+extern const QString day;
+extern const QString note;
+extern const QString category;    // the category a register entry belongs to
+}  // namespace cwColumnIds
+
+// A register entry; a month's envelope entry is one too.
+class cwEntry
+{
+public:
+    cwEntry() = default;
+    cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled);
+    // A month's envelope entry: day "0", description "__ENVELOPE__", no note, not reconciled.
+    static cwEntry envelope(QString amount);
+    static const QString envelopeDesc;  // "__ENVELOPE__"
+
+    const QString& day() const { return _day; }
+    int dayValue() const { return _dayValue; }  // the day's leading integer, 0 when none
+    void setDay(QString day);
+
+    const QString& amount() const { return _amount; }
+    float amountKey() const { return _amountKey; }                         // single precision, for ordering
+    const cwDecimalNumber& amountValue() const { return _amountValue; }  // exact, for sums
+    void setAmount(QString amount);
+
+    const QString& desc() const { return _desc; }
+    void setDesc(QString desc) { _desc = std::move(desc); }
+    const QString& note() const { return _note; }
+    void setNote(QString note) { _note = std::move(note); }
+    const QString& reconciled() const { return _reconciled; }  // "R" or " "
+    void setReconciled(QString mark) { _reconciled = std::move(mark); }
+
+    // Equal when their texts are equal: the readings follow from the texts.
+    bool operator==(const cwEntry& other) const;
+
+private:
+    cwDecimalNumber _amountValue = cwDecimalNumber::notANumber();
+    QString _day;
+    QString _amount;
+    QString _desc;
+    QString _note;
+    QString _reconciled;
+    float _amountKey = 0;
+    int _dayValue = 0;
+};
+
+using cwMonthList = QList<cwEntry>;                // element 0 the envelope entry, then register entries
 using cwMonthMap = QMap<QString, cwMonthList>;     // month id -> month list
 using cwCategoryData = QMap<QString, cwMonthMap>;  // category name -> month map
+
+// A row of the budget table: a category's name, its average and its twelve month cells. The
+// first rows are the fixed rows, then the user categories.
+struct cwCategoryRow
+{
+    static constexpr int fixedRowCount = 3;  // Budget, Remain and the separator
+    static bool isFixedRow(int row) { return row < fixedRowCount; }
+    static const QString budgetName;     // "Budget"
+    static const QString remainName;     // "Remain"
+    static const QString separatorName;  // "-----"
+
+    QString desc;
+    QString average;
+    std::array<QString, cwMonths::count> months;
+
+    // The budget table's columns by identifier: the name, the average and the month ids. Any other
+    // identifier reads as the null text and sets nothing.
+    const QString& value(const QString& columnId) const;
+    void setValue(const QString& columnId, QString text);
+
+    bool operator==(const cwCategoryRow& other) const = default;
+};

@@ -1,4 +1,4 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -6,14 +6,15 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "cwAtomicWrite.h"
-#include "cwDocumentGuard.h"
-#include "cwLog.h"
-#include "cwOpenPanel.h"
-#include "cwRecentDocuments.h"
-#include "cwSavePanel.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "core/cwDocumentGuard.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwAtomicWrite.h"
+#include "platform/cwLog.h"
+#include "platform/cwOpenPanel.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwSavePanel.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const char* const unsavedChangesMessage =
 
 bool syncWanted()
 {
-    return cwUserDefaults::standardUserDefaults().boolForKey("SyncData");
+    return cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ bool syncWanted()
 void MyDataSource::setFileName(const QString& name)
 {
     _fileName = name;
-    cwUserDefaults::standardUserDefaults().setObject(name, "DataFile");
+    cwUserDefaults::standardUserDefaults().setObject(name, cwPreferenceKeys::dataFile);
     if (_mainWindow)
         _mainWindow->setWindowTitle(QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8())));
     validateMenuItems();
@@ -62,12 +63,11 @@ bool MyDataSource::fileOperationsAllowed()
 
 void MyDataSource::eraseAllData()
 {
-    for (const QString& monthId : _monthIds) {
-        _catArray[0].insert(monthId, "0");
+    _catArray[0].months.fill(QStringLiteral("0"));
+    for (const QString& monthId : _monthIds)
         _monthlyBudget.insert(monthId, "0");
-    }
-    while (_catArray.size() > 3)
-        deleteCategoryByIndex(3);
+    while (_catArray.size() > cwCategoryRow::fixedRowCount)
+        deleteCategoryByIndex(cwCategoryRow::fixedRowCount);
     _reportedBadValues.clear();
     // Without categories nothing above recomputed the Remain row.
     updateView();

@@ -1,23 +1,18 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwAppendString.h"
-#include "cwEntryComparator.h"
-#include "cwLineArray.h"
-#include "cwLog.h"
-#include "cwNumberText.h"
-#include "cwURLFormat.h"
-#include "cwUserDefaults.h"
+#include "datafile/cwAppendString.h"
+#include "datafile/cwLineArray.h"
+#include "datafile/cwURLFormat.h"
+#include "platform/cwLog.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwEntryComparator.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "text/cwNumberText.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace {
-const QString kDay = QStringLiteral("day");
-const QString kAmount = QStringLiteral("amount");
-const QString kDesc = QStringLiteral("desc");
-const QString kNote = QStringLiteral("note");
-const QString kReconciled = QStringLiteral("reconciled");
-const QString kEnvelopeDesc = QStringLiteral("__ENVELOPE__");
 const QString kTab = QStringLiteral("\t");
 const QString kSpace = QStringLiteral(" ");
 
@@ -60,25 +55,32 @@ QString fieldText(QStringView piece)
     return piece.toString();
 }
 
-// Every entry holds the same five keys: copying a record that has them and filling in the
-// values spares the key comparisons of five inserts.
-cwRecord newEntry(QString amount, QString day, QString desc, QString note, QString reconciled)
+// Descriptions repeat across a year's entries (a shop, a landlord): each distinct one is made
+// once and shared by the entries that hold it. The pool stops growing at a bound, so that a year of
+// mostly distinct texts does not also pay for a large pool.
+class TextPool
 {
-    static const cwRecord keys{{kAmount, QString()}, {kDay, QString()}, {kDesc, QString()}, {kNote, QString()}, {kReconciled, QString()}};
-    cwRecord entry = keys;
-    auto field = entry.begin();  // the copy's own keys, in their sorted order
-    (field++).value() = std::move(amount);
-    (field++).value() = std::move(day);
-    (field++).value() = std::move(desc);
-    (field++).value() = std::move(note);
-    field.value() = std::move(reconciled);
-    return entry;
-}
+public:
+    QString text(QStringView piece)
+    {
+        const size_t hash = qHash(piece);
+        const auto found = _texts.constFind(hash);
+        if (found != _texts.cend() && *found == piece)
+            return *found;
+        QString made = piece.toString();
+        if (found == _texts.cend() && _texts.size() < 65536)
+            _texts.insert(hash, made);
+        return made;
+    }
+
+private:
+    QHash<size_t, QString> _texts;  // by the hash of their characters
+};
 
 // Reads the three lines of one entry and answers its description line, or nothing when the
 // file ends before that line. Only the fields kept become texts of their own. The amount line holds amount TAB reconciled (further pieces
 // ignored), the day line day TAB note, where every further TAB of the note reads as a space.
-std::optional<QStringView> readEntry(cwLineArray& reader, cwRecord& entry)
+std::optional<QStringView> readEntry(cwLineArray& reader, TextPool& pool, cwEntry& entry)
 {
     const std::optional<QStringView> amountLine = reader.getNextLine();
     const std::optional<QStringView> dayLine = amountLine ? reader.getNextLine() : std::nullopt;
@@ -97,24 +99,24 @@ std::optional<QStringView> readEntry(cwLineArray& reader, cwRecord& entry)
     QString note = fieldText(dayEnd < 0 ? QStringView() : dayText.sliced(dayEnd + 1));
     if (note.contains(u'\t'))
         note.replace(u'\t', u' ');
-    entry = newEntry(validCurrency((amountEnd < 0 ? amountText : amountText.first(amountEnd)).toString()),
-                     fieldText(dayEnd < 0 ? dayText : dayText.first(dayEnd)), descLine->toString(), std::move(note),
-                     std::move(reconciled));
+    entry = cwEntry(fieldText(dayEnd < 0 ? dayText : dayText.first(dayEnd)),
+                    validCurrency((amountEnd < 0 ? amountText : amountText.first(amountEnd)).toString()),
+                    pool.text(*descLine), std::move(note), std::move(reconciled));
     return descLine;
 }
 
 // Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
 // at the head of the block replaces the envelope entry, every other entry is appended.
 // Answers false when the file ended inside the block.
-bool readMonthEntries(cwLineArray& reader, int count, cwMonthList& list)
+bool readMonthEntries(cwLineArray& reader, TextPool& pool, int count, cwMonthList& list)
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
-        cwRecord entry;
-        const std::optional<QStringView> desc = readEntry(reader, entry);
+        cwEntry entry;
+        const std::optional<QStringView> desc = readEntry(reader, pool, entry);
         if (!desc)
             return false;
-        if (j == 0 && *desc == kEnvelopeDesc)
+        if (j == 0 && *desc == cwEntry::envelopeDesc)
             list[0] = std::move(entry);
         else
             list.append(std::move(entry));
@@ -126,13 +128,10 @@ bool readMonthEntries(cwLineArray& reader, int count, cwMonthList& list)
 // whatever day a hand-edited file gives the entries.
 void sortRegisterEntries(cwMonthList& list)
 {
-    const auto outOfOrder = [](const cwRecord& a, const cwRecord& b) { return cwEntryCompare(b, a, kDay) < 0; };
-    if (std::adjacent_find(list.cbegin() + 1, list.cend(), outOfOrder) == list.cend())
+    const auto before = [](const cwEntry& a, const cwEntry& b) { return cwEntryCompare(a, b, cwSortKey::day) < 0; };
+    if (std::is_sorted(list.begin() + 1, list.end(), before))
         return;  // a year the program saved is mostly in day order already
-    cwMonthList entries = list.mid(1);
-    cwSortEntries(entries, kDay);
-    list.resize(1);
-    list.append(entries);
+    std::stable_sort(list.begin() + 1, list.end(), before);
 }
 }  // namespace
 
@@ -144,8 +143,8 @@ QByteArray MyDataSource::buildData() const
     appendString(data, QStringLiteral("Ver 1"));
     for (const QString& monthId : _monthIds)
         appendString(data, _monthlyBudget.value(monthId));
-    for (qsizetype i = 3; i < _catArray.size(); ++i) {
-        const QString name = _catArray[i].value(kDesc);
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < _catArray.size(); ++i) {
+        const QString& name = _catArray[i].desc;
         appendString(data, QStringLiteral("; ****** CATEGORY_ID ******"));
         appendString(data, name);
         const cwMonthMap months = _catData.value(name);
@@ -154,10 +153,10 @@ QByteArray MyDataSource::buildData() const
             const QString count = QString::number(list.size());
             appendString(data, QStringLiteral("; ****** [%1] %2 %3 Entries ******").arg(_monthNames[m], name, count));
             appendString(data, count);
-            for (const cwRecord& entry : list) {
-                appendString(data, entry.value(kAmount) + kTab + entry.value(kReconciled));
-                appendString(data, entry.value(kDay) + kTab + entry.value(kNote));
-                appendString(data, entry.value(kDesc));
+            for (const cwEntry& entry : list) {
+                appendString(data, entry.amount() + kTab + entry.reconciled());
+                appendString(data, entry.day() + kTab + entry.note());
+                appendString(data, entry.desc());
             }
         }
     }
@@ -184,7 +183,7 @@ void MyDataSource::loadFile(const QString& path)
     }
 
     // A file that ends early keeps everything read up to its last complete entry.
-    const bool sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("SortData"));
+    const bool sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::sortData);
     line = reader.getNextLine();
     for (const QString& monthId : _monthIds) {
         if (!line)
@@ -192,6 +191,7 @@ void MyDataSource::loadFile(const QString& path)
         _monthlyBudget.insert(monthId, line->toString());
         line = reader.getNextLine();
     }
+    TextPool pool;
     QHash<QString, int> nextNumbers;  // nothing is removed while loading
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
@@ -202,9 +202,9 @@ void MyDataSource::loadFile(const QString& path)
             const std::optional<QStringView> countLine = reader.getNextLine();
             if (!countLine)
                 break;
-            cwMonthList dropped{cwRecord()};
+            cwMonthList dropped{cwEntry()};
             cwMonthList& list = created ? _catData[name][monthId] : dropped;
-            const bool complete = readMonthEntries(reader, entryCount(*countLine), list);
+            const bool complete = readMonthEntries(reader, pool, entryCount(*countLine), list);
             if (sortByDay)
                 sortRegisterEntries(list);
             if (!complete)

@@ -1,4 +1,4 @@
-#include "cwAppendString.h"
+#include "datafile/cwAppendString.h"
 
 void appendString(QByteArray& data, const QString& line)
 {

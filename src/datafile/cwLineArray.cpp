@@ -1,4 +1,4 @@
-#include "cwLineArray.h"
+#include "datafile/cwLineArray.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -50,7 +50,6 @@ cwLineArray::cwLineArray(const QString& urlString)
         if (file.open(QIODevice::ReadOnly)) {
             _fileValid = true;
             _text = decodeText(file.readAll());
-            _lines = QStringView(_text).split(u"\r\n");
         }
     }
     resetLineIndex();
@@ -58,19 +57,31 @@ cwLineArray::cwLineArray(const QString& urlString)
 
 std::optional<QStringView> cwLineArray::getNextLine()
 {
-    if (!_fileValid || _getIndex >= _lines.size())
+    if (!_fileValid)
         return std::nullopt;
-    while (_lines[_getIndex].startsWith(u';') && _getIndex + 1 < _lines.size())
-        ++_getIndex;
-    return _lines[_getIndex++];
+    while (_nextLineStart <= _text.size()) {
+        qsizetype end = _text.indexOf(u'\r', _nextLineStart);
+        while (end >= 0 && end + 1 < _text.size() && _text[end + 1] != u'\n')
+            end = _text.indexOf(u'\r', end + 1);
+        if (end + 1 >= _text.size())
+            end = -1;  // a CR at the very end ends no line
+        const qsizetype lineEnd = end < 0 ? _text.size() : end;
+        const QStringView line = QStringView(_text).sliced(_nextLineStart, lineEnd - _nextLineStart);
+        _nextLineStart = end < 0 ? _text.size() + 1 : end + 2;
+        if (end < 0 || !line.startsWith(u';'))
+            return line;
+    }
+    return std::nullopt;
 }
 
 void cwLineArray::resetLineIndex()
 {
-    _getIndex = 0;
+    _nextLineStart = 0;
 }
 
-const QList<QStringView>& cwLineArray::lines() const
+QList<QStringView> cwLineArray::lines() const
 {
-    return _lines;
+    if (!_fileValid)
+        return {};
+    return QStringView(_text).split(u"\r\n");
 }

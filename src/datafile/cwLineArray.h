@@ -6,10 +6,11 @@
 
 #include <optional>
 
-// Reads a whole text file at once, splits it at every CR LF and hands the lines out one
-// by one, skipping comment lines (lines that begin with ";"). The lines are views into the
-// file's text, which the reader keeps: a caller uses them while the reader lives and copies
-// what it keeps, so a line that is only taken apart never becomes a text of its own.
+// Reads a whole text file at once and hands its lines (split at every CR LF) out one by one,
+// skipping comment lines (lines that begin with ";"). The lines are views into the file's
+// text, which the reader keeps: a caller uses them while the reader lives and copies what it
+// keeps, so a line that is only taken apart never becomes a text of its own. A line is found
+// when it is asked for, so that a large file is held once, as its text.
 class cwLineArray
 {
 public:
@@ -22,11 +23,10 @@ public:
     // file's last element is returned as it is.
     std::optional<QStringView> getNextLine();
     void resetLineIndex();
-    const QList<QStringView>& lines() const;
+    QList<QStringView> lines() const;  // every line, comment lines included
 
 private:
     bool _fileValid = false;
     QString _text;
-    QList<QStringView> _lines;  // views into _text
-    qsizetype _getIndex = 0;
+    qsizetype _nextLineStart = 0;  // beyond the text's end once the last line was handed out
 };

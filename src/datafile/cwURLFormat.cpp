@@ -1,4 +1,4 @@
-#include "cwURLFormat.h"
+#include "datafile/cwURLFormat.h"
 
 #include <QUrl>
 

@@ -1,11 +1,11 @@
-#include "cwEnvelopeWinController.h"
+#include "envelopes/cwEnvelopeWinController.h"
 
 #include <QDialog>
-#include <QHeaderView>
 
-#include "MyDataSource.h"
-#include "cwNumberText.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
 #include "ui_EnvelopeWindow.h"
 
 cwEnvelopeWinController::cwEnvelopeWinController()
@@ -15,10 +15,10 @@ cwEnvelopeWinController::cwEnvelopeWinController()
     _ui->setupUi(_myCustomSheet);
     _ourTableView = _ui->_ourTableView;
     _windowLabel = _ui->_windowLabel;
-    _ourTableView->addTableColumn("category", "Category", 200);
-    _ourTableView->addTableColumn("amount", "Envelope", 110, cwTableView::CellKind::Text,
+    _ourTableView->addTableColumn(cwColumnIds::category, "Category", 200);
+    _ourTableView->addTableColumn(cwColumnIds::amount, "Envelope", 110, cwTableView::CellKind::Text,
                                   Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->horizontalHeader()->setStretchLastSection(true);
+    _ourTableView->setLastColumnStretches();
     _ourTableView->setDataSource(this);
     connect(_ui->closeButton, &QPushButton::clicked, this, &cwEnvelopeWinController::closePressed);
 }
@@ -60,19 +60,20 @@ int cwEnvelopeWinController::numberOfRowsInTableView()
 QVariant cwEnvelopeWinController::objectValueForTableColumn(const QString& column, int row)
 {
     const QString category = _catKeys.value(row);
-    if (column == "category")
+    if (column == cwColumnIds::category)
         return category;
-    return _catData.value(category).value(_monthId).value(0).value("amount");
+    const cwMonthList list = _catData.value(category).value(_monthId);
+    return list.isEmpty() ? QString() : list.first().amount();
 }
 
 bool cwEnvelopeWinController::shouldEditTableColumn(const QString& column, int)
 {
-    return column != "category";
+    return column != cwColumnIds::category;
 }
 
 void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QString& column, int row)
 {
-    if (column == "category" || row < 0 || row >= _catKeys.size())
+    if (column == cwColumnIds::category || row < 0 || row >= _catKeys.size())
         return;
     auto category = _catData.find(_catKeys.at(row));
     if (category == _catData.end())
@@ -80,20 +81,18 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
     auto month = category->find(_monthId);
     if (month == category->end() || month->isEmpty())
         return;
-    cwRecord& envelope = month->first();
+    cwEntry& envelope = month->first();
     const QString text = value.toString();
-    if (envelope.value("amount") == text)
+    if (envelope.amount() == text)
         return;
     int flag = 0;
     const QString amount = validCurrency(text, &flag);
     if (flag == 1) {
-        MyDataSource::getMyDataSource()->modalAlertMessage(
-            "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"
-            "Valid Examples: 25, 4.27, 3.2, -24.23\nNOTE: Negative amounts are treated as deposits.",
-            "Currency Conversion Error", false, _myCustomSheet);
+        MyDataSource::getMyDataSource()->modalAlertMessage(amountFormatMessage, currencyConversionTitle, false,
+                                                           _myCustomSheet);
         return;
     }
-    envelope.insert("amount", amount);
+    envelope.setAmount(amount);
 }
 
 void cwEnvelopeWinController::closePressed()

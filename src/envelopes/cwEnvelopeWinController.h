@@ -3,9 +3,9 @@
 #include <QScopedPointer>
 #include <QStringList>
 
-#include "cwRecords.h"
-#include "cwSheetCtrl.h"
-#include "cwTableDataSource.h"
+#include "core/cwRecords.h"
+#include "platform/cwTableDataSource.h"
+#include "sheets/cwSheetCtrl.h"
 
 class QLabel;
 class cwTableView;

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "core/MyDataSource.h"
 #include "core/cwMainWindow.h"
+#include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "history/cwChoiceSheet.h"
 #include "platform/cwLog.h"

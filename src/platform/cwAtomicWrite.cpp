@@ -1,4 +1,4 @@
-#include "cwAtomicWrite.h"
+#include "platform/cwAtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

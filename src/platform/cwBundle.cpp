@@ -1,4 +1,4 @@
-#include "cwBundle.h"
+#include "platform/cwBundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cwDecimalNumber.h"
+#include "platform/cwDecimalNumber.h"
 
 #include <array>
 

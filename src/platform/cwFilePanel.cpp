@@ -1,4 +1,4 @@
-#include "cwFilePanel.h"
+#include "platform/cwFilePanel.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "cwLog.h"
+#include "platform/cwLog.h"
 
 #include <syslog.h>
 

@@ -1,4 +1,4 @@
-#include "cwOpenPanel.h"
+#include "platform/cwOpenPanel.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cwFilePanel.h"
+#include "platform/cwFilePanel.h"
 
 // The panel that asks for an existing file to open.
 class cwOpenPanel : public cwFilePanel

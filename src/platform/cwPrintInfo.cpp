@@ -1,4 +1,4 @@
-#include "cwPrintInfo.h"
+#include "platform/cwPrintInfo.h"
 
 #include <QMarginsF>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "cwPrintOperation.h"
+#include "platform/cwPrintOperation.h"
 
 #include <QDialogButtonBox>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "cwPrintInfo.h"
-#include "cwPrintableView.h"
+#include "platform/cwPrintableView.h"
+#include "platform/cwPrintInfo.h"
 
 cwPrintOperation::cwPrintOperation(cwPrintableView& view, cwPrintInfo& printInfo)
     : _view(view)

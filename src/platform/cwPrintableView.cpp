@@ -1,4 +1,4 @@
-#include "cwPrintableView.h"
+#include "platform/cwPrintableView.h"
 
 #include <QFontMetricsF>
 #include <QImage>

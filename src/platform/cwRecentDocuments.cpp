@@ -1,8 +1,8 @@
-#include "cwRecentDocuments.h"
+#include "platform/cwRecentDocuments.h"
 
 #include <QUrl>
 
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cwSavePanel.h"
+#include "platform/cwSavePanel.h"
 
 cwSavePanel::cwSavePanel()
     : cwFilePanel(true)

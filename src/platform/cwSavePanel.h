@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cwFilePanel.h"
+#include "platform/cwFilePanel.h"
 
 // The panel that asks for the name to save a file under.
 class cwSavePanel : public cwFilePanel

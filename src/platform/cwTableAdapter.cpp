@@ -1,12 +1,12 @@
-#include "cwTableAdapter.h"
+#include "platform/cwTableAdapter.h"
 
 #include <QMimeData>
 #include <QSet>
 
 #include <algorithm>
 
-#include "cwTableDataSource.h"
-#include "cwTableView.h"
+#include "platform/cwTableDataSource.h"
+#include "platform/cwTableView.h"
 
 cwTableAdapter::cwTableAdapter(cwTableView* table)
     : QAbstractTableModel(table), _table(table)

@@ -1,4 +1,4 @@
-#include "cwTableCellDelegate.h"
+#include "platform/cwTableCellDelegate.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "cwTableView.h"
+#include "platform/cwTableView.h"
 
 cwTableCellDelegate::cwTableCellDelegate(cwTableView* table)
     : QStyledItemDelegate(table), _table(table)

@@ -1,4 +1,4 @@
-#include "cwTableDataSource.h"
+#include "platform/cwTableDataSource.h"
 
 // A source that answers only the three required calls gets a table whose rows can be selected
 // and whose cells can be edited, without column selection and without drag and drop.

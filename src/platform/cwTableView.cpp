@@ -1,13 +1,13 @@
-#include "cwTableView.h"
+#include "platform/cwTableView.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 
 #include <algorithm>
 
-#include "cwTableAdapter.h"
-#include "cwTableCellDelegate.h"
-#include "cwTableDataSource.h"
+#include "platform/cwTableAdapter.h"
+#include "platform/cwTableCellDelegate.h"
+#include "platform/cwTableDataSource.h"
 
 cwTableView::cwTableView(QWidget* parent)
     : QTableView(parent), _adapter(new cwTableAdapter(this))
@@ -45,6 +45,21 @@ void cwTableView::addTableColumn(const QString& identifier, const QString& title
     _columns.append({identifier, title, kind, alignment});
     _adapter->reload();
     setColumnWidth(int(_columns.size()) - 1, width);
+}
+
+void cwTableView::setColumnStretches(int column)
+{
+    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+}
+
+void cwTableView::setLastColumnStretches()
+{
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void cwTableView::allowMultipleSelection()
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 int cwTableView::numberOfColumns() const

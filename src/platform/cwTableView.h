@@ -26,6 +26,11 @@ public:
     void addTableColumn(const QString& identifier, const QString& title, int width,
                         CellKind kind = CellKind::Text, Qt::Alignment alignment = Qt::AlignLeft);
     int numberOfColumns() const;
+    // The column takes what room the view has beyond the others' widths.
+    void setColumnStretches(int column);
+    void setLastColumnStretches();
+    // Several rows can be selected at once (with Shift and Ctrl), not only one.
+    void allowMultipleSelection();
     QString columnIdentifier(int column) const;
     int columnWithIdentifier(const QString& identifier) const;  // -1 when there is none
     QString columnTitle(int column) const;

@@ -1,5 +1,6 @@
-#include "cwTask.h"
+#include "platform/cwTask.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 cwTask::cwTask(QObject* parent)
@@ -53,4 +54,9 @@ int cwTask::terminationStatus() const
 bool cwTask::launchIndependent(const QString& launchPath, const QStringList& arguments)
 {
     return QProcess::startDetached(launchPath, arguments);
+}
+
+void cwTask::handleEventsExceptUserInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -40,6 +40,10 @@ public:
     // and left running when this program ends. False when it could not be started.
     static bool launchIndependent(const QString& launchPath, const QStringList& arguments);
 
+    // Lets windows draw and indicators move while the program waits for a child; the user's
+    // clicks and keys wait until the program is ready for them again.
+    static void handleEventsExceptUserInput();
+
 signals:
     void taskDidTerminate(cwTask* task);
 

@@ -1,4 +1,4 @@
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
 
 #include <QSettings>
 

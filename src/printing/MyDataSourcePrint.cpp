@@ -1,8 +1,8 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include "cwPrintInfo.h"
-#include "cwPrintOperation.h"
-#include "cwPrintTableView.h"
+#include "platform/cwPrintInfo.h"
+#include "platform/cwPrintOperation.h"
+#include "printing/cwPrintTableView.h"
 
 void MyDataSource::menuPrint()
 {

@@ -1,18 +1,17 @@
-#include "cwPrintTableView.h"
+#include "printing/cwPrintTableView.h"
 
 #include <algorithm>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwPrintInfo.h"
+#include "core/MyDataSource.h"
+#include "platform/cwPrintInfo.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 namespace {
 
 const float nominalRowHeight = 14.0f;
 const int leftInset = 50;
-const int budgetColumns = 14;
-const int registerColumns = 6;
 // Room for the fixed rows and the page head when counting sheets.
 const int budgetExtraRows = 4;
 const int registerExtraRows = 2;
@@ -38,7 +37,7 @@ cwPrintTableView::cwPrintTableView(int tableId, int dataRows, MyDataSource* data
                                    cwCheckViewData* checkData, cwPrintInfo* printInfo)
     : cwPrintableView(QRectF())
     , _tableId(tableId)
-    , _columnsInTable(tableId == 0 ? budgetColumns : registerColumns)
+    , _columnsInTable(int(tableId == 0 ? budgetColumns().size() : registerColumns().size()))
     , _lineOffset(leftInset)
     , _printInfo(printInfo)
     , _dataSource(dataSource)

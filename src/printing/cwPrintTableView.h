@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "cwPrintableView.h"
+#include "platform/cwPrintableView.h"
 
 class MyDataSource;
 class cwCheckViewData;

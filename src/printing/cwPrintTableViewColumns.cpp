@@ -1,9 +1,9 @@
-#include "cwPrintTableView.h"
+#include "printing/cwPrintTableView.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "cwPrintInfo.h"
+#include "platform/cwPrintInfo.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
-#include "cwPrintTableView.h"
+#include "printing/cwPrintTableView.h"
 
 #include <algorithm>
 
 #include <QStringList>
 
-#include "MyDataSource.h"
-#include "cwCheckViewData.h"
+#include "core/MyDataSource.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 namespace {
 
-const QStringList budgetTitles = {"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May",
-                                  "Jun",      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QStringList registerTitles = {"R", "Amount", "Day", "Description", "Category", "Note"};
 // A shortened text ends this far before the next column.
 const float shortenedGap = 4.0f;
 
@@ -19,6 +17,8 @@ const float shortenedGap = 4.0f;
 
 const QStringList& cwPrintTableView::columnTitles() const
 {
+    static const QStringList budgetTitles = listedTitles(budgetColumns());
+    static const QStringList registerTitles = listedTitles(registerColumns());
     return _tableId == 0 ? budgetTitles : registerTitles;
 }
 

@@ -1,24 +1,24 @@
-#include "cwCheckViewCtrl.h"
+#include "register/cwCheckViewCtrl.h"
 
 #include <QDate>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
-#include "MyDataSource.h"
-#include "cwCategoryEditWinCtrl.h"
-#include "cwCheckViewData.h"
-#include "cwDecimalNumber.h"
-#include "cwEnvelopeWinController.h"
-#include "cwTableView.h"
+#include "core/cwCategoryEditWinCtrl.h"
+#include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwEntryComparator.h"
+#include "register/cwRegisterColumns.h"
 #include "ui_MainMenu.h"
 
 namespace {
 // Sort method of a clicked column header; -1 for the check box column, which does not sort.
 int sortMethodForColumn(const QString& column)
 {
-    static const QStringList keys = {"day", "category", "amount", "desc", "note"};
-    return keys.indexOf(column);
+    const cwSortKey key = cwSortKeyFor(column);
+    return key == cwSortKey::none ? -1 : int(key);
 }
 }
 
@@ -31,15 +31,9 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     , _remainTitle(form.registerRemainTitle)
     , _dataSource(std::make_unique<cwCheckViewData>())
 {
-    using Kind = cwTableView::CellKind;
-    _ourTableView->addTableColumn("reconciled", "R", 28, Kind::CheckBox, Qt::AlignCenter);
-    _ourTableView->addTableColumn("amount", "Amount", 90, Kind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->addTableColumn("day", "Day", 48, Kind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    _ourTableView->addTableColumn("desc", "Description", 260);
-    _ourTableView->addTableColumn("category", "Category", 170, Kind::ComboBox);
-    _ourTableView->addTableColumn("note", "Note", 220);
-    _ourTableView->horizontalHeader()->setStretchLastSection(true);
-    _ourTableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    addTableColumns(_ourTableView, registerColumns());
+    _ourTableView->setLastColumnStretches();
+    _ourTableView->allowMultipleSelection();
     _dataSource->setOutlets(this, _ourTableView);
     _ourTableView->setDataSource(_dataSource.get());
 
@@ -158,8 +152,7 @@ void cwCheckViewCtrl::btnEditEnvelopes()
     MyDataSource* model = MyDataSource::getMyDataSource();
     const QString monthId = _dataSource->getMonthId().isNull() ? model->monthIdString(_monthIndex)
                                                                : _dataSource->getMonthId();
-    cwEnvelopeWinController envelopes;
-    envelopes.openCustomModalSheet(model->getMainWindow(), monthId);
+    model->openEnvelopeSheet(monthId);
     if (!_dataSource->getMonthId().isNull())
         _dataSource->updateTotals();
 }

@@ -1,16 +1,15 @@
-#include "cwCheckViewData.h"
+#include "register/cwCheckViewData.h"
 
 #include <QHash>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwDecimalNumber.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
 
 namespace {
-const int firstUserCategory = 3;
-const cwRecord noEntry;
-const QStringList entryKeys = {"reconciled", "amount", "day", "desc", "note"};
+const int firstUserCategory = cwCategoryRow::fixedRowCount;
+const cwRegisterEntry noEntry{cwEntry(), QString(), false};
 }
 
 cwCheckViewData::cwCheckViewData()
@@ -44,7 +43,7 @@ QString cwCheckViewData::getRemaining() const
     return _remaining;
 }
 
-const cwRecord& cwCheckViewData::entryAtRow(int row) const
+const cwRegisterEntry& cwCheckViewData::entryAtRow(int row) const
 {
     return row >= 0 && row < _monthData.size() ? _monthData.at(row) : noEntry;
 }
@@ -59,20 +58,14 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
         _ourWindow->setMonthTitle(monthId);
     reloadCategoryList();
 
-    const QList<cwRecord>& catArray = _mainDataSrc->getCatArray();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
     const cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
     for (int i = firstUserCategory; i < catArray.size(); ++i) {
-        const QString name = catArray.at(i).value("desc");
+        const QString& name = catArray.at(i).desc;
         const cwMonthList list = catData.value(name).value(monthId);
-        for (int j = 1; j < list.size(); ++j) {
-            const cwRecord& stored = list.at(j);
-            cwRecord entry;
-            for (const QString& key : entryKeys)
-                entry.insert(key, stored.value(key));
-            entry.insert("category", name);
-            entry.insert("autoLookupKey", "set");
-            _monthData.append(entry);
-        }
+        _monthData.reserve(_monthData.size() + list.size());
+        for (int j = 1; j < list.size(); ++j)
+            _monthData.append(cwRegisterEntry{list.at(j), name, true});
     }
     sortByMethod(_sortMethod);
     updateTotals();
@@ -90,21 +83,17 @@ void cwCheckViewData::storeAndReleaseMonthData()
 
     if (_dirty) {
         _dirty = false;
-        const QList<cwRecord>& catArray = _mainDataSrc->getCatArray();
+        const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
         cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
         QHash<QString, cwMonthList*> lists;  // category name -> its list of this month
         for (int i = firstUserCategory; i < catArray.size(); ++i) {
-            const QString& name = catArray.at(i).value("desc");
+            const QString& name = catArray.at(i).desc;
             cwMonthList& list = catData[name][_monthId];
             list.resize(1);
             lists.insert(name, &list);
         }
-        for (const cwRecord& entry : std::as_const(_monthData)) {
-            cwRecord stored = entry;
-            stored.remove("category");
-            stored.remove("autoLookupKey");
-            lists.value(entry.value("category"))->append(stored);
-        }
+        for (const cwRegisterEntry& entry : std::as_const(_monthData))
+            lists.value(entry.category)->append(entry.entry);
     }
     _monthData.clear();
     _monthId = QString();
@@ -114,14 +103,14 @@ void cwCheckViewData::storeAndReleaseMonthData()
 
 void cwCheckViewData::reloadCategoryList()
 {
-    const QList<cwRecord>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
     _categorySelect.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
-        _categorySelect.append(catArray.at(i).value("desc"));
+        _categorySelect.append(catArray.at(i).desc);
     // The drop-down shows every category without scrolling.
     _categoryVisibleItems = catArray.size();
     if (_ourTableView)
-        _ourTableView->setComboItems("category", _categorySelect, _categoryVisibleItems);
+        _ourTableView->setComboItems(cwColumnIds::category, _categorySelect, _categoryVisibleItems);
 }
 
 const QStringList& cwCheckViewData::getCategoryItems() const
@@ -138,8 +127,8 @@ void cwCheckViewData::updateTotals()
 {
     _budgetTotal = _mainDataSrc->calculateBudgetForColumnId(_monthId);
     cwDecimalNumber sum = cwDecimalNumber::zero();
-    for (const cwRecord& entry : std::as_const(_monthData))
-        sum = sum.decimalNumberByAdding(cwDecimalNumber::decimalNumberWithString(entry.value("amount")));
+    for (const cwRegisterEntry& entry : std::as_const(_monthData))
+        sum = sum.decimalNumberByAdding(entry.entry.amountValue());
     const cwDecimalNumber remaining =
         cwDecimalNumber::decimalNumberWithString(_budgetTotal).decimalNumberBySubtracting(sum);
     _remaining = remaining.stringValue();

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "cwRecords.h"
-#include "cwTableDataSource.h"
+#include "platform/cwTableDataSource.h"
+#include "register/cwRegisterEntry.h"
 
 class MyDataSource;
 class cwCheckViewCtrl;
@@ -30,7 +30,7 @@ public:
     int count() const;
     QString getBudgetTotal() const;
     QString getRemaining() const;
-    const cwRecord& entryAtRow(int row) const;
+    const cwRegisterEntry& entryAtRow(int row) const;
 
     void loadMonthData(const QString& monthId);
     void storeAndReleaseMonthData();
@@ -64,7 +64,7 @@ private:
     int _categoryVisibleItems = 0;
     MyDataSource* _mainDataSrc = nullptr;
     QString _monthId;
-    QList<cwRecord> _monthData;
+    QList<cwRegisterEntry> _monthData;
     QString _budgetTotal;
     QString _remaining;
     QString _lastDayEntered;

@@ -1,44 +1,23 @@
-#include "cwCheckViewData.h"
+#include "register/cwCheckViewData.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "MyDataSource.h"
-#include "cwCheckViewCtrl.h"
-#include "cwEntryComparator.h"
-#include "cwNumberText.h"
-#include "cwTableView.h"
+#include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwEntryComparator.h"
+#include "register/cwRegisterColumns.h"
+#include "text/cwAmountMessages.h"
+#include "text/cwNumberText.h"
+#include "text/cwStorableText.h"
 
 namespace {
-const int firstUserCategory = 3;
+const int firstUserCategory = cwCategoryRow::fixedRowCount;
 const int amountColumn = 1;
 
-// The register's columns in their on-screen order.
-const QStringList registerColumns = {"reconciled", "amount", "day", "desc", "category", "note"};
-
-const QString dayMessage = "Day must be in INTEGER format.\n(I.e NO month, year etc).\n\n"
-                           "Valid Examples: 1, 24, 31 etc.";
-const QString amountMessage = "Amounts must be in INTEGER or \nFLOATING POINT format\n"
-                              "(I.e NO currency symbols, commas etc).\n\n"
-                              "Valid Examples: 25, 4.27, 3.2, -24.23\n"
-                              "NOTE: Negative amounts are treated as deposits.";
 const QString textMessage = "Descriptions cannot begin with \";\" and texts cannot contain line breaks.";
 const QString categoryMessage = "Please choose one of the listed categories.";
-
-QString sortKey(int method)
-{
-    static const QStringList keys = {"day", "category", "amount", "desc", "note"};
-    return method >= 0 && method < keys.size() ? keys.at(method) : QString("");
-}
-
-// The data file keeps a description on a line of its own, after comment lines that begin
-// with ";", and a note after a TAB on the day line: such texts would not read back.
-bool storableText(const QString& column, const QString& text)
-{
-    if (text.contains('\n') || text.contains('\r'))
-        return false;
-    return column != "desc" || !text.startsWith(';');
-}
 
 int alert(const QString& message, const QString& title, bool withCancel)
 {
@@ -55,18 +34,19 @@ QVariant cwCheckViewData::objectValueForTableColumn(const QString& column, int r
 {
     if (row < 0 || row >= _monthData.size())
         return QVariant();
-    const cwRecord& entry = _monthData.at(row);
-    if (column == "reconciled")
-        return entry.value("reconciled") == "R" ? 1 : 0;
-    return entry.value(column);
+    const cwRegisterEntry& entry = _monthData.at(row);
+    if (column == cwColumnIds::reconciled)
+        return entry.entry.reconciled() == u"R" ? 1 : 0;
+    return registerField(entry, column);
 }
 
 void cwCheckViewData::setObjectValue(const QVariant& value, const QString& column, int row)
 {
     if (row < 0 || row >= _monthData.size())
         return;
-    cwRecord& entry = _monthData[row];
-    const QString old = entry.value(column);
+    cwRegisterEntry& working = _monthData[row];
+    cwEntry& entry = working.entry;
+    const QString& old = registerField(working, column);
     // The check box hands over a number, which never equals the stored mark.
     const bool isText = value.typeId() == QMetaType::QString;
     QString text = value.toString();
@@ -74,46 +54,49 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         return;
     _dirty = true;
 
-    if (column == "reconciled") {
-        entry.insert("reconciled", old == " " ? "R" : " ");
+    if (column == cwColumnIds::reconciled) {
+        entry.setReconciled(old == u" " ? QStringLiteral("R") : QStringLiteral(" "));
         return;
     }
-    if ((column == "desc" || column == "note") && !storableText(column, text)) {
+    if ((column == cwColumnIds::desc && !isStorableText(text, true))
+        || (column == cwColumnIds::note && !isStorableText(text, false))) {
         alert(textMessage, "Invalid Text", false);
         return;
     }
-    if (column == "category" && !_categorySelect.contains(text)) {
+    if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
         alert(categoryMessage, "Invalid Category", false);
         return;
     }
-    if (column == "desc" && entry.value("autoLookupKey").isEmpty()) {
-        entry.insert("autoLookupKey", "set");
-        entry.insert("category", categoryFromDesc(text));
+    if (column == cwColumnIds::desc && !working.autoLookupSet) {
+        working.autoLookupSet = true;
+        working.category = categoryFromDesc(text);
     }
-    if (column == "category")
-        entry.insert("autoLookupKey", "set");
-    if (column == "note")
-        text.replace('\t', ' ');  // the data file reads a TAB in a note back as a space
-    if (column == "day") {
+    if (column == cwColumnIds::category) {
+        working.autoLookupSet = true;
+        working.category = text;
+    } else if (column == cwColumnIds::desc) {
+        entry.setDesc(text);
+    } else if (column == cwColumnIds::note) {
+        entry.setNote(text.replace(u'\t', u' '));  // the data file reads a TAB in a note back as a space
+    } else if (column == cwColumnIds::day) {
         int flag = 0;
         text = validDay(text, &flag);
         if (flag == 1) {
-            alert(dayMessage, "Invalid Day", false);
+            alert(dayFormatMessage, invalidDayTitle, false);
             return;
         }
         _lastDayEntered = text;
-    }
-    if (column == "amount") {
+        entry.setDay(text);
+    } else if (column == cwColumnIds::amount) {
         int flag = 0;
         text = validCurrency(text, &flag);
         if (flag == 1) {
-            alert(amountMessage, "Invalid Currency Format", false);
+            alert(amountFormatMessage, invalidCurrencyTitle, false);
             return;
         }
-    }
-    entry.insert(column, text);
-    if (column == "amount")
+        entry.setAmount(text);
         updateTotals();
+    }
 }
 
 bool cwCheckViewData::shouldSelectTableColumn(const QString& column)
@@ -125,7 +108,7 @@ QString cwCheckViewData::columnIdentifierAt(int position) const
 {
     if (_ourTableView)
         return _ourTableView->columnIdentifier(position);
-    return registerColumns.value(position);
+    return position >= 0 && position < registerColumns().size() ? registerColumns().at(position).identifier : QString();
 }
 
 QString cwCheckViewData::getDataForColumnIndex(int position, int row)
@@ -146,13 +129,13 @@ void cwCheckViewData::sortByMethod(int method)
     _sortMethod = method;
     // The rows are put in order as numbers, so that the selected entries can stay selected in
     // the rows the sort moves them to; equal entries keep their order, as in cwSortEntries.
-    const QString key = sortKey(method);
+    const cwSortKey key = cwSortKeyForMethod(method);
     QList<int> order(_monthData.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return cwEntryCompare(_monthData.at(a), _monthData.at(b), key) < 0; });
     const QSet<int> selected = selectedRows();
-    QList<cwRecord> sorted;
+    QList<cwRegisterEntry> sorted;
     sorted.reserve(order.size());
     QList<int> selectedAfter;
     for (int from : std::as_const(order)) {
@@ -183,16 +166,10 @@ bool cwCheckViewData::addData()
         alert("Please create a category first.", "No Categories Defined", false);
         return false;
     }
-    cwRecord entry;
-    entry.insert("reconciled", " ");
-    entry.insert("amount", "0");
-    entry.insert("day", _lastDayEntered);
-    entry.insert("desc", "Unknown");
-    entry.insert("note", "");
-    entry.insert("category", _categorySelect.first());
-    entry.insert("autoLookupKey", "");
     _dirty = true;
-    _monthData.append(entry);
+    _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
+                                              QStringLiteral(""), QStringLiteral(" ")),
+                                      _categorySelect.first(), false});
 
     if (_ourTableView) {
         _ourTableView->reloadData();
@@ -246,37 +223,32 @@ void cwCheckViewData::carryOverData()
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())
             continue;
-        const cwRecord& entry = _monthData.at(row);
-        cwRecord copy;
-        copy.insert("reconciled", " ");
-        copy.insert("amount", entry.value("amount"));
-        copy.insert("day", entry.value("day"));
-        copy.insert("desc", entry.value("desc"));
-        copy.insert("note", "");
-        catData[entry.value("category")][nextId].append(copy);
+        const cwRegisterEntry& working = _monthData.at(row);
+        const cwEntry& entry = working.entry;
+        catData[working.category][nextId].append(
+            cwEntry(entry.day(), entry.amount(), entry.desc(), QStringLiteral(""), QStringLiteral(" ")));
     }
 }
 
 QString cwCheckViewData::categoryFromDesc(const QString& desc) const
 {
-    static const QString descKey = "desc";
     for (int i = _monthData.size() - 1; i >= 0; --i) {
-        if (_monthData.at(i).value(descKey) == desc)
-            return _monthData.at(i).value("category");
+        if (_monthData.at(i).entry.desc() == desc)
+            return _monthData.at(i).category;
     }
 
-    const QList<cwRecord>& catArray = _mainDataSrc->getCatArray();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
     const cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
     for (int month = _mainDataSrc->monthIndex(_monthId) - 1; month >= 0; --month) {
         const QString monthId = _mainDataSrc->monthIdString(month);
         for (int i = firstUserCategory; i < catArray.size(); ++i) {
-            const QString& name = catArray.at(i).value(descKey);
+            const QString& name = catArray.at(i).desc;
             const auto category = catData.constFind(name);
             if (category == catData.cend())
                 continue;
             const cwMonthList& list = category->value(monthId);
             for (int j = 1; j < list.size(); ++j) {
-                if (list.at(j).value(descKey) == desc)
+                if (list.at(j).desc() == desc)
                     return name;
             }
         }

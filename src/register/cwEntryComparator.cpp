@@ -1,60 +1,98 @@
-#include "cwEntryComparator.h"
-
-#include "cwNumberText.h"
+#include "register/cwEntryComparator.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kDay = QStringLiteral("day");
-const QString kAmount = QStringLiteral("amount");
-
 // Amounts compare in single precision, so amounts closer than it can tell apart are equal.
-int compareAmounts(const cwRecord& a, const cwRecord& b)
+int compareAmounts(const cwEntry& a, const cwEntry& b)
 {
-    const float amountA = floatValue(a.value(kAmount));
-    const float amountB = floatValue(b.value(kAmount));
-    if (amountB > amountA)
+    if (b.amountKey() > a.amountKey())
         return -1;
-    if (amountA > amountB)
+    if (a.amountKey() > b.amountKey())
         return 1;
     return 0;
 }
 
 // Day, then amount.
-int compareDays(const cwRecord& a, const cwRecord& b)
+int compareDays(const cwEntry& a, const cwEntry& b)
 {
-    const int dayA = intValue(a.value(kDay));
-    const int dayB = intValue(b.value(kDay));
-    if (dayA < dayB)
+    if (a.dayValue() < b.dayValue())
         return -1;
-    if (dayA > dayB)
+    if (a.dayValue() > b.dayValue())
         return 1;
     return compareAmounts(a, b);
 }
 
-}  // namespace
-
-int cwEntryCompare(const cwRecord& a, const cwRecord& b, const QString& key)
+// Case-sensitive, by character code: capitals before small letters, "10" before "9"; equal
+// texts by day.
+int compareTexts(const QString& textA, const QString& textB, const cwEntry& a, const cwEntry& b)
 {
-    if (key == u"day")
+    const int order = textA.compare(textB);
+    if (order != 0)
+        return order < 0 ? -1 : 1;
+    return compareDays(a, b);
+}
+
+int compare(const cwEntry& a, const cwEntry& b, cwSortKey key, const QString& categoryA, const QString& categoryB)
+{
+    switch (key) {
+    case cwSortKey::day:
         return compareDays(a, b);
-    if (key == u"category" || key == u"desc" || key == u"note") {
-        // Case-sensitive, by character code: capitals before small letters, "10" before "9".
-        const int order = a.value(key).compare(b.value(key));
-        if (order != 0)
-            return order < 0 ? -1 : 1;
-        return compareDays(a, b);
-    }
-    if (key == u"amount") {
+    case cwSortKey::category:
+        return compareTexts(categoryA, categoryB, a, b);
+    case cwSortKey::desc:
+        return compareTexts(a.desc(), b.desc(), a, b);
+    case cwSortKey::note:
+        return compareTexts(a.note(), b.note(), a, b);
+    case cwSortKey::amount: {
         const int order = compareAmounts(a, b);
         return order != 0 ? order : compareDays(a, b);
+    }
+    case cwSortKey::none:
+        break;
     }
     return 0;
 }
 
-void cwSortEntries(QList<cwRecord>& entries, const QString& key)
+const QList<QString>& keyIds()
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&key](const cwRecord& a, const cwRecord& b) { return cwEntryCompare(a, b, key) < 0; });
+    static const QList<QString> ids = {cwColumnIds::day, cwColumnIds::category, cwColumnIds::amount, cwColumnIds::desc,
+                                       cwColumnIds::note};
+    return ids;
+}
+
+}  // namespace
+
+cwSortKey cwSortKeyFor(const QString& columnId)
+{
+    return cwSortKeyForMethod(int(keyIds().indexOf(columnId)));
+}
+
+cwSortKey cwSortKeyForMethod(int method)
+{
+    return method >= 0 && method < keyIds().size() ? cwSortKey(method) : cwSortKey::none;
+}
+
+int cwEntryCompare(const cwEntry& a, const cwEntry& b, cwSortKey key)
+{
+    return compare(a, b, key, QString(), QString());
+}
+
+int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, cwSortKey key)
+{
+    return compare(a.entry, b.entry, key, a.category, b.category);
+}
+
+int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, const QString& key)
+{
+    return cwEntryCompare(a, b, cwSortKeyFor(key));
+}
+
+void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key)
+{
+    const cwSortKey sortKey = cwSortKeyFor(key);
+    std::stable_sort(entries.begin(), entries.end(), [sortKey](const cwRegisterEntry& a, const cwRegisterEntry& b) {
+        return cwEntryCompare(a, b, sortKey) < 0;
+    });
 }

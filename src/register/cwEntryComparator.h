@@ -1,10 +1,21 @@
 #pragma once
 
-#include "cwRecords.h"
+#include "core/cwRecords.h"
+#include "register/cwRegisterEntry.h"
 
-// The one ordering of register entries: -1, 0 or 1 for entries a and b under the key
-// "day", "category", "amount", "desc" or "note" (any other key answers 0).
-int cwEntryCompare(const cwRecord& a, const cwRecord& b, const QString& key);
+// The orderings of register entries, in the order of the register's sort methods.
+enum class cwSortKey { day, category, amount, desc, note, none };
+
+// The key a column identifier or sort method names; none for any other.
+cwSortKey cwSortKeyFor(const QString& columnId);
+cwSortKey cwSortKeyForMethod(int method);
+
+// The one ordering of register entries: -1, 0 or 1 for entries a and b under the key (none
+// answers 0). Entries of the model have no category: theirs compare equal.
+int cwEntryCompare(const cwEntry& a, const cwEntry& b, cwSortKey key);
+int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, cwSortKey key);
+// Under the key a column identifier names: the day, category, amount, description or note column's.
+int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, const QString& key);
 
 // Sorts a list of entries in place with cwEntryCompare under the key; equal entries keep their order.
-void cwSortEntries(QList<cwRecord>& entries, const QString& key);
+void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key);

@@ -1,12 +1,13 @@
-#include "cwRegisterListing.h"
+#include "register/cwRegisterListing.h"
 
 #include <QStringList>
 
-#include "cwCheckViewData.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 
 QString registerListing(cwCheckViewData& data)
 {
-    static const QStringList titles = {"R", "Amount", "Day", "Description", "Category", "Note"};
+    const QStringList titles = listedTitles(registerColumns());
     QString text = titles.join('\t') + '\n';
     for (int row = 0; row < data.count(); ++row) {
         QStringList cells;

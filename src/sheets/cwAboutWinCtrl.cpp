@@ -1,4 +1,4 @@
-#include "cwAboutWinCtrl.h"
+#include "sheets/cwAboutWinCtrl.h"
 
 #include <QDesktopServices>
 #include <QDialog>

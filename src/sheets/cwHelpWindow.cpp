@@ -1,10 +1,10 @@
-#include "cwHelpWindow.h"
+#include "sheets/cwHelpWindow.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "cwBundle.h"
+#include "platform/cwBundle.h"
 
 cwHelpWindow::cwHelpWindow()
     : _browser(new QTextBrowser)

@@ -1,4 +1,4 @@
-#include "cwModalWinController.h"
+#include "sheets/cwModalWinController.h"
 
 #include <QEvent>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "cwNotifyWinCtrl.h"
+#include "sheets/cwNotifyWinCtrl.h"
 
 #include <QDialog>
 

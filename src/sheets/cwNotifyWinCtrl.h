@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QScopedPointer>
 
-#include "cwSheetCtrl.h"
+#include "sheets/cwSheetCtrl.h"
 
 class QLabel;
 class QPushButton;

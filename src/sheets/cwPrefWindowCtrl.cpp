@@ -1,9 +1,10 @@
-#include "cwPrefWindowCtrl.h"
+#include "sheets/cwPrefWindowCtrl.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 
-#include "cwUserDefaults.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 #include "ui_PrefWindow.h"
 
 namespace {
@@ -40,13 +41,13 @@ cwPrefWindowCtrl::~cwPrefWindowCtrl() = default;
 void cwPrefWindowCtrl::openCustomModalSheet(QWidget* parent)
 {
     _carryOverEnvelopes->setHidden(true);
-    const bool syncData = defaults().boolForKey(QStringLiteral("SyncData"));
+    const bool syncData = defaults().boolForKey(cwPreferenceKeys::syncData);
     _syncDataCheckBox->setChecked(syncData);
-    _svnRunScript->setChecked(defaults().boolForKey(QStringLiteral("SVNRunScript")));
+    _svnRunScript->setChecked(defaults().boolForKey(cwPreferenceKeys::svnRunScript));
     _svnRunScript->setEnabled(syncData);
-    _sortDataCheckBox->setChecked(defaults().boolForKey(QStringLiteral("SortData")));
-    setEnvelopeMode(defaults().boolForKey(QStringLiteral("EnvelopeView")));
-    _carryOverEnvelopes->setChecked(defaults().boolForKey(QStringLiteral("EnvelopeCarryOver")));
+    _sortDataCheckBox->setChecked(defaults().boolForKey(cwPreferenceKeys::sortData));
+    setEnvelopeMode(defaults().boolForKey(cwPreferenceKeys::envelopeView));
+    _carryOverEnvelopes->setChecked(defaults().boolForKey(cwPreferenceKeys::envelopeCarryOver));
     openModalSheet(parent);
 }
 
@@ -57,37 +58,37 @@ void cwPrefWindowCtrl::setEnvelopeMode(bool on)
 
 void cwPrefWindowCtrl::sortData()
 {
-    defaults().setBool(_sortDataCheckBox->isChecked(), QStringLiteral("SortData"));
+    defaults().setBool(_sortDataCheckBox->isChecked(), cwPreferenceKeys::sortData);
 }
 
 void cwPrefWindowCtrl::syncDataWithSVN()
 {
     const bool on = _syncDataCheckBox->isChecked();
-    defaults().setBool(on, QStringLiteral("SyncData"));
+    defaults().setBool(on, cwPreferenceKeys::syncData);
     // The script box keeps its state; it is only out of reach while synchronisation is off.
     _svnRunScript->setEnabled(on);
 }
 
 void cwPrefWindowCtrl::svnRunScript()
 {
-    defaults().setBool(_svnRunScript->isChecked(), QStringLiteral("SVNRunScript"));
+    defaults().setBool(_svnRunScript->isChecked(), cwPreferenceKeys::svnRunScript);
 }
 
 void cwPrefWindowCtrl::standardSelected()
 {
-    defaults().setBool(false, QStringLiteral("EnvelopeView"));
+    defaults().setBool(false, cwPreferenceKeys::envelopeView);
     setEnvelopeMode(false);
 }
 
 void cwPrefWindowCtrl::envelopeSelected()
 {
-    defaults().setBool(true, QStringLiteral("EnvelopeView"));
+    defaults().setBool(true, cwPreferenceKeys::envelopeView);
     setEnvelopeMode(true);
 }
 
 void cwPrefWindowCtrl::envelopeCarryOverSelected()
 {
-    defaults().setBool(_carryOverEnvelopes->isChecked(), QStringLiteral("EnvelopeCarryOver"));
+    defaults().setBool(_carryOverEnvelopes->isChecked(), cwPreferenceKeys::envelopeCarryOver);
 }
 
 void cwPrefWindowCtrl::closePressed()

@@ -2,7 +2,7 @@
 
 #include <QScopedPointer>
 
-#include "cwSheetCtrl.h"
+#include "sheets/cwSheetCtrl.h"
 
 class QAbstractButton;
 class QButtonGroup;

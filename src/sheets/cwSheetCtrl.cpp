@@ -1,4 +1,4 @@
-#include "cwSheetCtrl.h"
+#include "sheets/cwSheetCtrl.h"
 
 #include <QDialog>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "cwWSBudget.h"
+#include "sheets/cwWSBudget.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,9 +11,9 @@
 
 #include <optional>
 
-#include "cwProgressWinController.h"
-#include "cwSvnClient.h"
-#include "cwTask.h"
+#include "platform/cwTask.h"
+#include "sync/cwProgressWinController.h"
+#include "sync/cwSvnClient.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ QString svnFolder(const QString& fileName)
 // Lets the progress window draw and its indicator move; the user's clicks and keys wait.
 void keepProgressMoving()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    cwTask::handleEventsExceptUserInput();
 }
 
 // The fixed pause after a commit and before the end of a detached update is handled.

@@ -1,4 +1,4 @@
-#include "cwProgressWinController.h"
+#include "sync/cwProgressWinController.h"
 
 #include <QProgressBar>
 

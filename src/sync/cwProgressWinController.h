@@ -3,7 +3,7 @@
 #include <QScopedPointer>
 #include <QString>
 
-#include "cwModalWinController.h"
+#include "sheets/cwModalWinController.h"
 
 class QLabel;
 class QProgressBar;

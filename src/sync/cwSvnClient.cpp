@@ -1,4 +1,4 @@
-#include "cwSvnClient.h"
+#include "sync/cwSvnClient.h"
 
 namespace {
 QString& clientPath()

@@ -1,4 +1,4 @@
-#include "cwNumberText.h"
+#include "text/cwNumberText.h"
 
 #include <charconv>
 #include <climits>
@@ -18,6 +18,16 @@ qsizetype skipLeadingSpace(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace())
+        ++i;
+    return i;
+}
+
+// Where the digits of a leading integer begin: past leading blanks and an optional sign.
+qsizetype skipSpaceAndSign(QStringView text, bool* negative)
+{
+    qsizetype i = skipLeadingSpace(text);
+    *negative = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;
     return i;
 }
@@ -157,12 +167,8 @@ float floatValue(const QString& text)
 int intValue(const QString& text)
 {
     const QStringView view(text);
-    qsizetype i = skipLeadingSpace(view);
     bool negative = false;
-    if (i < view.size() && (view[i] == u'+' || view[i] == u'-')) {
-        negative = view[i] == u'-';
-        ++i;
-    }
+    qsizetype i = skipSpaceAndSign(view, &negative);
     // Accumulate the magnitude, stopping to grow once it is past the 32-bit range.
     long long magnitude = 0;
     for (; i < view.size() && isAsciiDigit(view[i]); ++i) {
@@ -228,12 +234,8 @@ QString roundCurrency(const QString& text, int* flag)
 {
     setFlag(flag, !isValidNumber(text));
     const QStringView view(text);
-    qsizetype i = skipLeadingSpace(view);
     bool negative = false;
-    if (i < view.size() && (view[i] == u'+' || view[i] == u'-')) {
-        negative = view[i] == u'-';
-        ++i;
-    }
+    qsizetype i = skipSpaceAndSign(view, &negative);
     while (i < view.size() && view[i] == u'0')
         ++i;
     const qsizetype digitsStart = i;

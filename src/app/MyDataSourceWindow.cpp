@@ -1,23 +1,23 @@
-#include "MyDataSource.h"
+#include "core/MyDataSource.h"
 
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
 
-#include "cwCheckViewCtrl.h"
-#include "cwMainWindow.h"
-#include "cwRecentDocuments.h"
-#include "cwTableView.h"
-#include "cwUserDefaults.h"
+#include "core/cwMainWindow.h"
+#include "core/cwTableColumn.h"
+#include "platform/cwRecentDocuments.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "sheets/cwPrefWindowCtrl.h"
 #include "ui_MainMenu.h"
 
 
 namespace {
-
-const int nameColumnWidth = 190;
-const int amountColumnWidth = 66;
 
 // The File menu's recent documents, rebuilt each time it opens.
 void fillRecentMenu(QMenu* menu, MyDataSource* source)
@@ -56,15 +56,10 @@ bool MyDataSource::loadMainWindow()
         delete window;
     });
 
-    _ourTableView->addTableColumn("desc", tr("Category"), nameColumnWidth);
-    _ourTableView->addTableColumn("average", tr("Average"), amountColumnWidth + 8, cwTableView::CellKind::Text,
-                                  Qt::AlignRight);
-    for (int i = 0; i < _monthIds.size(); ++i)
-        _ourTableView->addTableColumn(_monthIds[i], _monthNames[i], amountColumnWidth, cwTableView::CellKind::Text,
-                                      Qt::AlignRight);
+    addTableColumns(_ourTableView, budgetColumns());
     _ourTableView->setDataSource(this);
     // The name column takes what room the window has beyond the amounts.
-    _ourTableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    _ourTableView->setColumnStretches(0);
 
     connect(ui->addCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnNewCategory);
     connect(ui->deleteCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnDeleteCategory);
@@ -100,13 +95,13 @@ bool MyDataSource::awakeFromNib()
     _menuWSBudget->setEnabled(false);
     _menuWSBudget->hide();
 
-    _fileName = defaults.stringForKey("DataFile");
-    _envelopeMode = defaults.boolForKey("EnvelopeView");
+    _fileName = defaults.stringForKey(cwPreferenceKeys::dataFile);
+    _envelopeMode = defaults.boolForKey(cwPreferenceKeys::envelopeView);
     _fillEnvelope->setEnabled(_envelopeMode);
     _mainWindow->show();
 
-    if (defaults.stringForKey("CurrentVersion") != _appVersion) {
-        defaults.setObject(_appVersion, "CurrentVersion");
+    if (defaults.stringForKey(cwPreferenceKeys::currentVersion) != _appVersion) {
+        defaults.setObject(_appVersion, cwPreferenceKeys::currentVersion);
         openAboutPanel();
     }
     createFixedRows();
@@ -169,4 +164,20 @@ void MyDataSource::validateMenuItems()
         return;
     for (QAction* item : _fileMenu->actions())
         item->setEnabled(validateMenuItem(item));
+}
+
+void MyDataSource::openPrefsPanel()
+{
+    if (!_prefWindow) {
+        _prefWindow = new cwPrefWindowCtrl;
+        _prefWindow->setParent(this);
+    }
+    _prefWindow->openCustomModalSheet(_mainWindow);
+    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
+    if (_fillEnvelope)
+        _fillEnvelope->setEnabled(_envelopeMode);
+    updateView();
+    // The register's month shows its budget and remainder in the mode now chosen.
+    if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())
+        _checkView->getTableViewSource()->updateTotals();
 }

@@ -1,0 +1,9 @@
+#include "core/MyDataSource.h"
+
+#include "envelopes/cwEnvelopeWinController.h"
+
+void MyDataSource::openEnvelopeSheet(const QString& monthId)
+{
+    cwEnvelopeWinController envelopes;
+    envelopes.openCustomModalSheet(_mainWindow, monthId);
+}

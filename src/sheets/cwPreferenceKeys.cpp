@@ -1,0 +1,24 @@
+#include "sheets/cwPreferenceKeys.h"
+
+namespace cwPreferenceKeys {
+const QString syncData = QStringLiteral("SyncData");
+const QString svnRunScript = QStringLiteral("SVNRunScript");
+const QString sortData = QStringLiteral("SortData");
+const QString envelopeView = QStringLiteral("EnvelopeView");
+const QString envelopeCarryOver = QStringLiteral("EnvelopeCarryOver");
+const QString dataFile = QStringLiteral("DataFile");
+const QString currentVersion = QStringLiteral("CurrentVersion");
+
+QMap<QString, QVariant> defaults()
+{
+    return {
+        {syncData, false},
+        {svnRunScript, false},
+        {sortData, true},
+        {envelopeView, false},
+        {envelopeCarryOver, false},
+        {dataFile, QString()},
+        {currentVersion, QString()},
+    };
+}
+}  // namespace cwPreferenceKeys

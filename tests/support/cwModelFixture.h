@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/MyDataSource.h"
+
+// A model as the program starts it: the fixed rows in place. Alerts left unread when it goes
+// are dropped.
+struct cwStartedModel
+{
+    cwStartedModel();
+    ~cwStartedModel();
+    MyDataSource model;
+};
+
+// The titles of the alerts the model gave without a window since they were last taken.
+QStringList takeAlertTitles(MyDataSource& model);
+
+// A register entry of the model: day, amount, description, note and reconciled mark as given.
+cwEntry testEntry(const QString& day, const QString& amount, const QString& desc, const QString& note = "",
+                  const QString& reconciled = " ");
