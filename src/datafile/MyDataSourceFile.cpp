@@ -128,7 +128,7 @@ bool readMonthEntries(cwLineArray& reader, TextPool& pool, int count, cwMonthLis
 // whatever day a hand-edited file gives the entries.
 void sortRegisterEntries(cwMonthList& list)
 {
-    const auto before = [](const cwEntry& a, const cwEntry& b) { return cwEntryCompare(a, b, cwSortKey::day) < 0; };
+    const auto before = [](const cwEntry& a, const cwEntry& b) { return cwCompareDays(a, b) < 0; };
     if (std::is_sorted(list.begin() + 1, list.end(), before))
         return;  // a year the program saved is mostly in day order already
     std::stable_sort(list.begin() + 1, list.end(), before);

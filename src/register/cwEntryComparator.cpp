@@ -14,16 +14,6 @@ int compareAmounts(const cwEntry& a, const cwEntry& b)
     return 0;
 }
 
-// Day, then amount.
-int compareDays(const cwEntry& a, const cwEntry& b)
-{
-    if (a.dayValue() < b.dayValue())
-        return -1;
-    if (a.dayValue() > b.dayValue())
-        return 1;
-    return compareAmounts(a, b);
-}
-
 // Case-sensitive, by character code: capitals before small letters, "10" before "9"; equal
 // texts by day.
 int compareTexts(const QString& textA, const QString& textB, const cwEntry& a, const cwEntry& b)
@@ -31,14 +21,14 @@ int compareTexts(const QString& textA, const QString& textB, const cwEntry& a, c
     const int order = textA.compare(textB);
     if (order != 0)
         return order < 0 ? -1 : 1;
-    return compareDays(a, b);
+    return cwCompareDays(a, b);
 }
 
 int compare(const cwEntry& a, const cwEntry& b, cwSortKey key, const QString& categoryA, const QString& categoryB)
 {
     switch (key) {
     case cwSortKey::day:
-        return compareDays(a, b);
+        return cwCompareDays(a, b);
     case cwSortKey::category:
         return compareTexts(categoryA, categoryB, a, b);
     case cwSortKey::desc:
@@ -47,7 +37,7 @@ int compare(const cwEntry& a, const cwEntry& b, cwSortKey key, const QString& ca
         return compareTexts(a.note(), b.note(), a, b);
     case cwSortKey::amount: {
         const int order = compareAmounts(a, b);
-        return order != 0 ? order : compareDays(a, b);
+        return order != 0 ? order : cwCompareDays(a, b);
     }
     case cwSortKey::none:
         break;

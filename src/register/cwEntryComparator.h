@@ -10,6 +10,17 @@ enum class cwSortKey { day, category, amount, desc, note, none };
 cwSortKey cwSortKeyFor(const QString& columnId);
 cwSortKey cwSortKeyForMethod(int method);
 
+// Day, then amount in single precision (amounts closer than it can tell apart are equal): the
+// order a month's entries are kept in, and how entries equal under another key are ordered.
+inline int cwCompareDays(const cwEntry& a, const cwEntry& b)
+{
+    if (a.dayValue() != b.dayValue())
+        return a.dayValue() < b.dayValue() ? -1 : 1;
+    if (b.amountKey() > a.amountKey())
+        return -1;
+    return a.amountKey() > b.amountKey() ? 1 : 0;
+}
+
 // The one ordering of register entries: -1, 0 or 1 for entries a and b under the key (none
 // answers 0). Entries of the model have no category: theirs compare equal.
 int cwEntryCompare(const cwEntry& a, const cwEntry& b, cwSortKey key);
