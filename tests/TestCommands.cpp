@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include "core/MyDataSource.h"
 #include "platform/cwBundle.h"
 #include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -33,6 +36,7 @@ private slots:
     void missingCompanionEndsStartUp();
     void companionNeedsSynchronisation();
     void envelopeChoiceTakesEffectWhenPreferencesClose();
+    void carryOverTakesEffectWhenPreferencesClose();
     void aboutSheetNamesVersionAndSupport();
     void helpShowsTheBundledPage();
     void helpWithoutItsPageSaysSo();
@@ -165,6 +169,41 @@ void TestCommands::envelopeChoiceTakesEffectWhenPreferencesClose()
     QVERIFY(!_source->isEnvelopeEnabled());
     QVERIFY(!fillEnvelope->isEnabled());
     QCOMPARE(_source->getCatArray()[0].value("jan"), QString("100"));
+}
+
+// The table and the register open on February both take up January's left-over once the box is
+// checked, and drop it once it is cleared.
+void TestCommands::carryOverTakesEffectWhenPreferencesClose()
+{
+    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    QVERIFY(startProgram());
+    _source->createCategory("Food", "0");
+    for (const char* month : {"jan", "feb"})
+        _source->getCatDataDictionary()["Food"][month][0].setAmount("100");
+    _source->getCatDataDictionary()["Food"]["jan"].append(cwEntry("3", "30.00", "Market", "", " "));
+    _source->updateView();
+    cwCheckViewData* data = _source->getCheckView()->getTableViewSource();
+    data->loadMonthData("feb");
+    QCOMPARE(data->getBudgetTotal(), QString("100"));
+
+    const auto toggleCarryOver = [](QDialog* sheet) {
+        auto* box = sheet->findChild<QCheckBox*>("_carryOverEnvelopes");
+        QVERIFY(box && box->isVisible());
+        box->click();
+    };
+    cwSheetAnswerer::instance().expect("Preferences", QString(), "Close", toggleCarryOver);
+    _source->openPrefsPanel();
+    QCOMPARE(_source->getCatArray()[3].value("feb"), QString("170"));
+    QCOMPARE(_source->getCatArray()[1].value("feb"), QString("170"));
+    QCOMPARE(_source->getCatArray()[0].value("feb"), QString("100"));
+    QCOMPARE(data->getBudgetTotal(), QString("170"));
+    QCOMPARE(data->getRemaining(), QString("170"));
+
+    cwSheetAnswerer::instance().expect("Preferences", QString(), "Close", toggleCarryOver);
+    _source->openPrefsPanel();
+    QCOMPARE(_source->getCatArray()[3].value("feb"), QString("100"));
+    QCOMPARE(data->getBudgetTotal(), QString("100"));
+    data->storeAndReleaseMonthData();
 }
 
 void TestCommands::aboutSheetNamesVersionAndSupport()

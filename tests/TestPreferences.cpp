@@ -27,6 +27,7 @@ private slots:
     void everyClickStoresAtOnce();
     void syncBoxGatesTheScriptBoxWithoutClearingIt();
     void viewChoiceSelectsItsButton();
+    void carryOverBoxFollowsTheViewChoice();
 
 private:
     // Runs the steps inside the open sheet, then presses its Close button.
@@ -118,7 +119,8 @@ void TestPreferences::showsTheStoredOptions()
         QCOMPARE(_prefs->_sortDataCheckBox->isChecked(), sortData);
         QCOMPARE(_prefs->_viewSelection->checkedId(), envelope ? 1 : 0);
         QCOMPARE(_prefs->_carryOverEnvelopes->isChecked(), carryOver);
-        QVERIFY(!_prefs->_carryOverEnvelopes->isVisible());
+        // The carry-over box only counts with envelopes.
+        QCOMPARE(_prefs->_carryOverEnvelopes->isVisible(), envelope);
     });
 }
 
@@ -143,6 +145,8 @@ void TestPreferences::everyClickStoresAtOnce_data()
     QTest::newRow("sync off") << "_syncDataCheckBox" << "SyncData" << true << false;
     QTest::newRow("envelope view") << "_envelopeView" << "EnvelopeView" << false << true;
     QTest::newRow("standard view") << "_standardView" << "EnvelopeView" << true << false;
+    QTest::newRow("carry over on") << "_carryOverEnvelopes" << "EnvelopeCarryOver" << false << true;
+    QTest::newRow("carry over off") << "_carryOverEnvelopes" << "EnvelopeCarryOver" << true << false;
 }
 
 void TestPreferences::everyClickStoresAtOnce()
@@ -152,6 +156,8 @@ void TestPreferences::everyClickStoresAtOnce()
     QFETCH(bool, before);
     QFETCH(bool, after);
     defaults().setBool(before, key);
+    if (key == "EnvelopeCarryOver")
+        defaults().setBool(true, "EnvelopeView");  // its box shows in envelope mode
     const QStringList keysBefore = stored().allKeys();
 
     withSheetOpen([&] {
@@ -203,6 +209,20 @@ void TestPreferences::viewChoiceSelectsItsButton()
         QCOMPARE(_prefs->_viewSelection->checkedId(), 0);
         QVERIFY(stored().value("EnvelopeView").toBool());
     });
+}
+
+void TestPreferences::carryOverBoxFollowsTheViewChoice()
+{
+    withSheetOpen([&] {
+        QVERIFY(!_prefs->_carryOverEnvelopes->isVisible());
+        button("_envelopeView")->click();
+        QVERIFY(_prefs->_carryOverEnvelopes->isVisible());
+        _prefs->_carryOverEnvelopes->click();
+        button("_standardView")->click();
+        QVERIFY(!_prefs->_carryOverEnvelopes->isVisible());
+    });
+    // Hiding the box keeps its option.
+    QVERIFY(defaults().boolForKey("EnvelopeCarryOver"));
 }
 
 CW_TEST_MAIN(TestPreferences)

@@ -97,6 +97,7 @@ bool MyDataSource::awakeFromNib()
 
     _fileName = defaults.stringForKey(cwPreferenceKeys::dataFile);
     _envelopeMode = defaults.boolForKey(cwPreferenceKeys::envelopeView);
+    _envelopeCarryOver = defaults.boolForKey(cwPreferenceKeys::envelopeCarryOver);
     _fillEnvelope->setEnabled(_envelopeMode);
     _mainWindow->show();
 
@@ -174,6 +175,7 @@ void MyDataSource::openPrefsPanel()
     }
     _prefWindow->openCustomModalSheet(_mainWindow);
     _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
+    _envelopeCarryOver = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeCarryOver);
     if (_fillEnvelope)
         _fillEnvelope->setEnabled(_envelopeMode);
     updateView();

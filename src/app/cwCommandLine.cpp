@@ -20,8 +20,8 @@
 namespace {
 const char* const kUsage =
     "Usage: coinwick [FILE]\n"
-    "       coinwick --table FILE [--envelope] [--raw]\n"
-    "       coinwick --register MONTH FILE [--envelope]\n"
+    "       coinwick --table FILE [--envelope [--carry-over]] [--raw]\n"
+    "       coinwick --register MONTH FILE [--envelope [--carry-over]]\n"
     "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
     "       coinwick --help | --version\n"
     "\n"
@@ -35,6 +35,7 @@ const char* const kUsage =
     "                 opens, sorted by day: a header, one tab-separated line per entry, then\n"
     "                 the month's budget and remaining amount\n"
     "  --envelope     compute the table or the register in envelope mode\n"
+    "  --carry-over   with --envelope, carry what is left in each envelope into the next month\n"
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
     "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
     "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
@@ -93,11 +94,12 @@ int cwCommandLine::run(int argc, char* argv[])
     QCommandLineParser parser;
     const QCommandLineOption table(QStringLiteral("table"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption envelope(QStringLiteral("envelope"));
+    const QCommandLineOption carryOver(QStringLiteral("carry-over"));
     const QCommandLineOption registerMonth(QStringLiteral("register"), QString(), QStringLiteral("MONTH"));
     const QCommandLineOption raw(QStringLiteral("raw"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({table, registerMonth, envelope, raw, help, version});
+    parser.addOptions({table, registerMonth, envelope, carryOver, raw, help, version});
     if (!parser.parse(arguments)) {
         write(stderr, parser.errorText() + u'\n');
         std::fputs(kUsage, stderr);
@@ -113,28 +115,30 @@ int cwCommandLine::run(int argc, char* argv[])
     }
     if (parser.isSet(registerMonth) && !parser.isSet(table) && !parser.isSet(raw)
         && parser.positionalArguments().size() == 1)
-        return printRegister(parser.value(registerMonth), parser.positionalArguments().first(), parser.isSet(envelope));
+        return printRegister(parser.value(registerMonth), parser.positionalArguments().first(), parser.isSet(envelope),
+                             parser.isSet(carryOver));
     if (!parser.isSet(table) || parser.isSet(registerMonth) || !parser.positionalArguments().isEmpty()) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    return printTable(parser.value(table), parser.isSet(envelope), parser.isSet(raw));
+    return printTable(parser.value(table), parser.isSet(envelope), parser.isSet(carryOver), parser.isSet(raw));
 }
 
-bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope)
+bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver)
 {
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
     model.createFixedRows();
     model.setEnvelopeMode(envelope);
+    model.setEnvelopeCarryOver(carryOver);
     // The shell gives a plain path, maybe relative.
     model.loadFile(fileNameForPath(QFileInfo(file).absoluteFilePath()));
     return model.takeHeadlessAlerts().isEmpty();
 }
 
-int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
+int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw)
 {
     MyDataSource& model = yearForOneRun();
-    if (!loadModel(model, file, envelope))
+    if (!loadModel(model, file, envelope, carryOver))
         return 1;  // the alert's message is already on standard error
 
     const QList<cwTableColumn>& columns = budgetColumns();
@@ -152,14 +156,14 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool raw)
     return 0;
 }
 
-int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope)
+int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver)
 {
     MyDataSource& model = yearForOneRun();
     if (!model.monthIds().contains(monthId)) {
         write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2.\n").arg(monthId, model.monthIds().join(u' ')));
         return 2;
     }
-    if (!loadModel(model, file, envelope))
+    if (!loadModel(model, file, envelope, carryOver))
         return 1;
     cwCheckViewData data;
     data.loadMonthData(monthId);

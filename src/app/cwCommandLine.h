@@ -17,7 +17,7 @@ public:
     static int run(int argc, char* argv[]);
 
 private:
-    static bool loadModel(MyDataSource& model, const QString& file, bool envelope);
-    static int printTable(const QString& file, bool envelope, bool raw);
-    static int printRegister(const QString& monthId, const QString& file, bool envelope);
+    static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
+    static int printTable(const QString& file, bool envelope, bool carryOver, bool raw);
+    static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver);
 };

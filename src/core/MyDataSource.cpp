@@ -76,6 +76,11 @@ void MyDataSource::setEnvelopeMode(bool on)
     _envelopeMode = on;
 }
 
+void MyDataSource::setEnvelopeCarryOver(bool on)
+{
+    _envelopeCarryOver = on;
+}
+
 cwCheckViewCtrl* MyDataSource::getCheckView() const
 {
     return _checkView;

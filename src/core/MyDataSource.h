@@ -49,6 +49,8 @@ public:
     QString getVersion() const;
     bool isEnvelopeEnabled() const;
     void setEnvelopeMode(bool on);
+    void setEnvelopeCarryOver(bool on);  // counts only in envelope mode
+    bool carriesEnvelopesOver() const;
     cwCheckViewCtrl* getCheckView() const;
     QWidget* getMainWindow() const;
 
@@ -102,6 +104,8 @@ public:
     void updateView();
     void updateTotalsForMonth(const QString& columnId);
     QString calculateBudgetForColumnId(const QString& monthId) const;
+    // The register's budget: with carry-over, the envelopes plus what the earlier months left.
+    QString calculateCarriedBudgetForColumnId(const QString& monthId) const;
     void updateAveragesForCategory(int index);
 
     // ---- data file (datafile/MyDataSourceFile.cpp) ----
@@ -183,7 +187,7 @@ private:
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;
-    QString averageOfRow(const cwCategoryRow& row, int activeMonths) const;
+    QString averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const;
     // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
     void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
     QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;
@@ -197,6 +201,7 @@ private:
     QMap<QString, QString> _monthlyBudget;
     QString _fileName;
     bool _envelopeMode = false;
+    bool _envelopeCarryOver = false;
     QString _appVersion;
     int _selectedTab = 0;
     bool _fileSynced = false;

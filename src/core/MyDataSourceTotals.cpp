@@ -41,6 +41,15 @@ cwDecimalNumber envelopeOf(const cwMonthList& list)
 {
     return list.isEmpty() ? decimalOf(QString()) : list.first().amountValue();
 }
+
+// What is left in one month's envelope from that month alone.
+cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId)
+{
+    static const cwMonthList none;
+    const auto found = monthMap.constFind(monthId);
+    const cwMonthList& list = found == monthMap.constEnd() ? none : *found;
+    return envelopeOf(list).decimalNumberBySubtracting(monthSpending(list));
+}
 }  // namespace
 
 // The month maps and the active months are looked up once for all twelve passes: nothing a
@@ -59,7 +68,15 @@ void MyDataSource::updateView()
 void MyDataSource::updateTotalsForMonth(const QString& columnId)
 {
     const MonthMaps months = userMonthMaps();
-    updateTotalsForMonth(columnId, months, activeMonthCount(months));
+    const int activeMonths = activeMonthCount(months);
+    const int first = cwMonths::indexOf(columnId);
+    if (!carriesEnvelopesOver() || first < 0) {
+        updateTotalsForMonth(columnId, months, activeMonths);
+        return;
+    }
+    // What a month leaves is carried into every month after it.
+    for (int month = first; month < _monthIds.size(); ++month)
+        updateTotalsForMonth(_monthIds[month], months, month == _monthIds.size() - 1 ? activeMonths : -1);
 }
 
 void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths)
@@ -80,19 +97,30 @@ void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps
     static const cwMonthList none;
     const cwDecimalNumber base = decimalOf(_catArray[1].months[month]);
     cwDecimalNumber total = cwDecimalNumber::zero();
+    // With carry-over, each category's cell of the month before (already current) adds to its cell.
+    const bool carryIn = carriesEnvelopesOver() && month > 0;
+    cwDecimalNumber carried = cwDecimalNumber::zero();
     for (qsizetype i = cwCategoryRow::fixedRowCount; i < _catArray.size(); ++i) {
         cwCategoryRow& row = _catArray[i];
         const cwMonthMap& monthMap = *months[i - cwCategoryRow::fixedRowCount];
         const auto found = monthMap.constFind(columnId);
         const cwMonthList& list = found == monthMap.constEnd() ? none : *found;
         const cwDecimalNumber spent = monthSpending(list);
-        const cwDecimalNumber shown = _envelopeMode ? envelopeOf(list).decimalNumberBySubtracting(spent) : spent;
+        cwDecimalNumber shown = _envelopeMode ? envelopeOf(list).decimalNumberBySubtracting(spent) : spent;
+        if (carryIn) {
+            const cwDecimalNumber previous = decimalOf(row.months[month - 1]);
+            shown = shown.decimalNumberByAdding(previous);
+            carried = carried.decimalNumberByAdding(previous);
+        }
         row.months[month] = shown.stringValue();
         total = total.decimalNumberByAdding(spent);
         if (activeMonths >= 0)
-            row.average = averageOfRow(row, activeMonths);
+            row.average = averageOfRow(row, *months[i - cwCategoryRow::fixedRowCount], activeMonths);
     }
-    _catArray[1].months[month] = base.decimalNumberBySubtracting(total).stringValue();
+    cwDecimalNumber remain = base.decimalNumberBySubtracting(total);
+    if (carryIn)
+        remain = remain.decimalNumberByAdding(carried);
+    _catArray[1].months[month] = remain.stringValue();
     updateAveragesForCategory(1);
     reloadBudgetTable();
 }
@@ -114,6 +142,27 @@ QString MyDataSource::calculateBudgetForColumnId(const QString& monthId, const M
     return sum.stringValue();
 }
 
+QString MyDataSource::calculateCarriedBudgetForColumnId(const QString& monthId) const
+{
+    const MonthMaps months = userMonthMaps();
+    const QString envelopes = calculateBudgetForColumnId(monthId, months);
+    const int month = cwMonths::indexOf(monthId);
+    if (!carriesEnvelopesOver() || month <= 0)
+        return envelopes;
+    // Worked out from the model, not the table: the register may have changed earlier months
+    // since the table was last recomputed.
+    cwDecimalNumber budget = decimalOf(envelopes);
+    for (const cwMonthMap* category : months)
+        for (int earlier = 0; earlier < month; ++earlier)
+            budget = budget.decimalNumberByAdding(leftInMonth(*category, _monthIds[earlier]));
+    return budget.stringValue();
+}
+
+bool MyDataSource::carriesEnvelopesOver() const
+{
+    return _envelopeMode && _envelopeCarryOver;
+}
+
 void MyDataSource::updateAveragesForCategory(int index)
 {
     cwCategoryRow& row = _catArray[index];
@@ -121,7 +170,8 @@ void MyDataSource::updateAveragesForCategory(int index)
         row.average = QString();
         return;
     }
-    row.average = averageOfRow(row, activeMonthCount(userMonthMaps()));
+    const MonthMaps months = userMonthMaps();
+    row.average = averageOfRow(row, *months[index - cwCategoryRow::fixedRowCount], activeMonthCount(months));
 }
 
 // The month maps of the user categories in row order; they stay valid until _catData changes.
@@ -153,13 +203,17 @@ int MyDataSource::activeMonthCount(const MonthMaps& months) const
 }
 
 // The whole numbers of all twelve month cells, summed exactly however many digits they have,
-// divided by the active months with the fraction cut toward zero.
-QString MyDataSource::averageOfRow(const cwCategoryRow& row, int activeMonths) const
+// divided by the active months with the fraction cut toward zero. With carry-over the cells
+// hold running amounts; the average stays that of each month on its own.
+QString MyDataSource::averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const
 {
     if (activeMonths == 0)
         return QStringLiteral("0");
+    const bool carrying = carriesEnvelopesOver();
     cwDecimalNumber sum = cwDecimalNumber::zero();
-    for (const QString& cell : row.months)
+    for (int month = 0; month < cwMonths::count; ++month) {
+        const QString cell = carrying ? leftInMonth(monthMap, _monthIds[month]).stringValue() : row.months[month];
         sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(cell)));
+    }
     return dividedTowardZero(sum.stringValue(), activeMonths);
 }

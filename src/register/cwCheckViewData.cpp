@@ -125,7 +125,7 @@ int cwCheckViewData::getCategoryVisibleItems() const
 
 void cwCheckViewData::updateTotals()
 {
-    _budgetTotal = _mainDataSrc->calculateBudgetForColumnId(_monthId);
+    _budgetTotal = _mainDataSrc->calculateCarriedBudgetForColumnId(_monthId);
     cwDecimalNumber sum = cwDecimalNumber::zero();
     for (const cwRegisterEntry& entry : std::as_const(_monthData))
         sum = sum.decimalNumberByAdding(entry.entry.amountValue());

@@ -40,7 +40,6 @@ cwPrefWindowCtrl::~cwPrefWindowCtrl() = default;
 
 void cwPrefWindowCtrl::openCustomModalSheet(QWidget* parent)
 {
-    _carryOverEnvelopes->setHidden(true);
     const bool syncData = defaults().boolForKey(cwPreferenceKeys::syncData);
     _syncDataCheckBox->setChecked(syncData);
     _svnRunScript->setChecked(defaults().boolForKey(cwPreferenceKeys::svnRunScript));
@@ -51,9 +50,12 @@ void cwPrefWindowCtrl::openCustomModalSheet(QWidget* parent)
     openModalSheet(parent);
 }
 
+// Carrying envelopes over only means something with envelopes: its box shows in envelope mode
+// alone, and keeps its option while hidden.
 void cwPrefWindowCtrl::setEnvelopeMode(bool on)
 {
     _viewSelection->button(on ? 1 : 0)->setChecked(true);
+    _carryOverEnvelopes->setHidden(!on);
 }
 
 void cwPrefWindowCtrl::sortData()
