@@ -116,4 +116,5 @@ void MyDataSource::reloadBudgetTable()
 {
     if (_ourTableView)
         _ourTableView->reloadData();
+    emit budgetTableChanged();
 }
