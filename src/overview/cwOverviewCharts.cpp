@@ -118,6 +118,9 @@ QChart* categoriesChart(MyDataSource& model, int month)
         low = std::min({low, figure->spending, figure->envelope});
         high = std::max({high, figure->spending, figure->envelope});
     }
+    // The amounts stand beside the bars, on the chart's background: dark, as the axes' labels.
+    spending->setLabelColor(Qt::black);
+    envelope->setLabelColor(Qt::black);
     auto* bars = new QHorizontalBarSeries;
     if (envelopes)
         bars->append(envelope);
