@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -296,6 +297,15 @@ void TestOverview::windowFollowsTheModel()
 
     open->trigger();
     QCOMPARE(window->findChildren<cwOverviewWindow*>().size(), 1);
+
+    // Saved, the chart of the tab shown is written.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("march.svg");
+    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved);
+    overview->findChild<QTabWidget*>()->setCurrentIndex(1);
+    overview->saveChart();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QVERIFY(readAll(saved).contains("Spending by Category: March"));
 }
 
 void TestOverview::nextYear_data()
