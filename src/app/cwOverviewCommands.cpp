@@ -27,7 +27,7 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
 
-    auto* newYear = new QAction(QStringLiteral("New Year from This One…"), window);
+    auto* newYear = new QAction(QStringLiteral("New &Year from This One…"), window);
     newYear->setObjectName(QStringLiteral("actionNewYear"));
     const QList<QAction*> fileItems = ui->menuFile->actions();
     const qsizetype saveAs = fileItems.indexOf(ui->actionSaveAs);
@@ -36,7 +36,7 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
     sheet->setParent(window);
     QObject::connect(newYear, &QAction::triggered, window, [sheet, window, &model] { sheet->menuNewYear(model, window); });
 
-    auto* overview = new QAction(QStringLiteral("Year Overview…"), window);
+    auto* overview = new QAction(QStringLiteral("&Year Overview…"), window);
     overview->setObjectName(QStringLiteral("actionYearOverview"));
     viewMenu(window)->addAction(overview);
     QObject::connect(overview, &QAction::triggered, window, [window, &model] {
