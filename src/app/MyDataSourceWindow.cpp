@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/cwOverviewCommands.h"
 #include "core/cwMainWindow.h"
 #include "core/cwTableColumn.h"
 #include "platform/cwRecentDocuments.h"
@@ -79,6 +80,7 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionAbout, &QAction::triggered, this, &MyDataSource::openAboutPanel);
     connect(ui->actionHelp, &QAction::triggered, this, &MyDataSource::btnHelp);
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
+    addOverviewCommands(window, *this);
     validateMenuItems();
 
     return awakeFromNib();

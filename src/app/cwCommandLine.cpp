@@ -1,10 +1,13 @@
 #include "app/cwCommandLine.h"
 
+#include "app/cwChartCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetCellText.h"
 #include "core/cwTableColumn.h"
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
+#include "overview/cwNewYear.h"
+#include "platform/cwAtomicWrite.h"
 #include "platform/cwBundle.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewData.h"
@@ -23,6 +26,8 @@ const char* const kUsage =
     "       coinwick --table FILE [--envelope [--carry-over]] [--raw]\n"
     "       coinwick --register MONTH FILE [--envelope [--carry-over]]\n"
     "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
+    "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
+    "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -39,6 +44,14 @@ const char* const kUsage =
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
     "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
     "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
+    "  --chart months|categories FILE\n"
+    "                 draw the year overview's chart of the data file FILE into OUT, a PNG, SVG\n"
+    "                 or PDF file by its suffix: each month's budget and spending, or with\n"
+    "                 categories the spending per category of the year or of --month MONTH\n"
+    "  --new-year FILE\n"
+    "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
+    "                 categories, budgets and envelopes, no register entries; with\n"
+    "                 --carry-unreconciled December's unreconciled entries start January\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -89,6 +102,8 @@ int cwCommandLine::run(int argc, char* argv[])
     // Printing needs the window system's tables and fonts, and has options of its own.
     if (cwPrintCommand::handles(argc, argv))
         return cwPrintCommand::run(argc, argv);
+    if (cwChartCommand::handles(argc, argv))
+        return cwChartCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;
@@ -99,7 +114,10 @@ int cwCommandLine::run(int argc, char* argv[])
     const QCommandLineOption raw(QStringLiteral("raw"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({table, registerMonth, envelope, carryOver, raw, help, version});
+    const QCommandLineOption newYear(QStringLiteral("new-year"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("NEXT"));
+    const QCommandLineOption carryUnreconciled(QStringLiteral("carry-unreconciled"));
+    parser.addOptions({table, registerMonth, envelope, carryOver, raw, help, version, newYear, output, carryUnreconciled});
     if (!parser.parse(arguments)) {
         write(stderr, parser.errorText() + u'\n');
         std::fputs(kUsage, stderr);
@@ -112,6 +130,18 @@ int cwCommandLine::run(int argc, char* argv[])
     if (parser.isSet(version)) {
         write(stdout, QStringLiteral("Coinwick %1\n").arg(cwBundle::version()));
         return 0;
+    }
+    if (parser.isSet(newYear)) {
+        if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth)
+            || !parser.positionalArguments().isEmpty()) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return writeNewYear(parser.value(newYear), parser.value(output), parser.isSet(carryUnreconciled));
+    }
+    if (parser.isSet(output) || parser.isSet(carryUnreconciled)) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     if (parser.isSet(registerMonth) && !parser.isSet(table) && !parser.isSet(raw)
         && parser.positionalArguments().size() == 1)
@@ -169,5 +199,18 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // as the register tab shows a month when it opens
     write(stdout, registerListing(data));
+    return 0;
+}
+
+int cwCommandLine::writeNewYear(const QString& file, const QString& output, bool carryUnreconciled)
+{
+    MyDataSource& model = yearForOneRun();
+    if (!loadModel(model, file, false, false))
+        return 1;
+    turnIntoNextYear(model, carryUnreconciled);
+    if (!writeToFileAtomically(QFileInfo(output).absoluteFilePath(), model.buildData())) {
+        write(stderr, QStringLiteral("coinwick: cannot write %1\n").arg(output));
+        return 1;
+    }
     return 0;
 }

@@ -20,4 +20,5 @@ private:
     static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
     static int printTable(const QString& file, bool envelope, bool carryOver, bool raw);
     static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver);
+    static int writeNewYear(const QString& file, const QString& output, bool carryUnreconciled);
 };

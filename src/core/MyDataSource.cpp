@@ -121,4 +121,5 @@ void MyDataSource::reloadBudgetTable()
 {
     if (_ourTableView)
         _ourTableView->reloadData();
+    emit budgetTableChanged();
 }

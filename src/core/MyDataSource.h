@@ -127,6 +127,10 @@ public:
     void menuQuit();
     // The system's request to open a file (a plain path); always answers true.
     bool openFile(const QString& path);
+    // What New and Open do first, for a command that leaves the year in use: open edits and the
+    // register's month go back into the model and the year is saved. False when the command must
+    // stop (file operations refused, the save cancelled).
+    bool saveBeforeFileCommand();
     // Asked before every write of the data file; none by default.
     void setDocumentGuard(cwDocumentGuard* guard);
 
@@ -181,6 +185,8 @@ signals:
     void terminateRequested();
     // A data file was opened for reading: the place for the recent-documents list.
     void recentDocumentNoted(const QUrl& url);
+    // The budget table's values changed (or may have): whatever shows them reads them again.
+    void budgetTableChanged();
 
 private:
     void reloadBudgetTable();

@@ -170,6 +170,13 @@ bool MyDataSource::saveBeforeLeaving()
     return !_saveCancelled;
 }
 
+bool MyDataSource::saveBeforeFileCommand()
+{
+    waitForSvnUpdate();
+    selectBudgetTab();
+    return fileOperationsAllowed() && saveBeforeLeaving();
+}
+
 void MyDataSource::setDocumentGuard(cwDocumentGuard* guard)
 {
     _documentGuard = guard;

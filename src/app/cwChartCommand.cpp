@@ -1,0 +1,95 @@
+#include "app/cwChartCommand.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "overview/cwOverviewCharts.h"
+#include "platform/cwUserDefaults.h"
+
+namespace {
+
+const char* const usage =
+    "Usage: coinwick --chart months|categories FILE --output OUT.png|OUT.svg|OUT.pdf\n"
+    "                [--envelope] [--month MONTH]\n"
+    "\n"
+    "  --chart months FILE      each month's budget and spending, and what remains of the year\n"
+    "  --chart categories FILE  the spending per category, largest first\n"
+    "  --output OUT             the file to write; its suffix chooses PNG, SVG or PDF\n"
+    "  --envelope               compute the figures in envelope mode\n"
+    "  --month MONTH            the categories of MONTH (jan ... dec) instead of the whole year\n";
+
+int refuse(const QString& message)
+{
+    std::fputs(qPrintable(QStringLiteral("coinwick: %1\n").arg(message)), stderr);
+    std::fputs(usage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+bool cwChartCommand::handles(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0) == QStringLiteral("--chart"))
+            return true;
+    return false;
+}
+
+int cwChartCommand::run(int argc, char* argv[])
+{
+    // Charts are drawn with the window system's fonts, but nothing is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Coinwick"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption chartOption(QStringLiteral("chart"), QString(), QStringLiteral("KIND"));
+    const QCommandLineOption outputOption(QStringLiteral("output"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption envelopeOption(QStringLiteral("envelope"));
+    const QCommandLineOption monthOption(QStringLiteral("month"), QString(), QStringLiteral("MONTH"));
+    parser.addOptions({chartOption, outputOption, envelopeOption, monthOption});
+    if (!parser.parse(QApplication::arguments()))
+        return refuse(parser.errorText());
+    const QString kind = parser.value(chartOption);
+    if (kind != u"months" && kind != u"categories")
+        return refuse(QStringLiteral("--chart must be months or categories, not %1").arg(kind));
+    if (parser.positionalArguments().size() != 1)
+        return refuse(QStringLiteral("--chart needs one data file"));
+    if (!parser.isSet(outputOption))
+        return refuse(QStringLiteral("--chart needs --output OUT.png, OUT.svg or OUT.pdf"));
+    const QString output = parser.value(outputOption);
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
+        return refuse(QStringLiteral("--output must end in .png, .svg or .pdf, not %1").arg(output));
+    int month = -1;
+    if (parser.isSet(monthOption)) {
+        month = cwMonths::indexOf(parser.value(monthOption));
+        if (month < 0 || kind != u"categories")
+            return refuse(QStringLiteral("--month needs --chart categories and a month id (jan ... dec)"));
+    }
+
+    cwUserDefaults::standardUserDefaults().useInMemoryStore();
+    // The process ends once the chart is written: the year is left to the process's end.
+    MyDataSource& model = *new MyDataSource;
+    model.createFixedRows();
+    model.setEnvelopeMode(parser.isSet(envelopeOption));
+    // The shell gives a plain path, maybe relative.
+    model.loadFile(fileNameForPath(QFileInfo(parser.positionalArguments().first()).absoluteFilePath()));
+    if (!model.takeHeadlessAlerts().isEmpty())
+        return 1;  // the alert's message is already on standard error
+
+    const std::unique_ptr<QChart> chart(kind == u"months" ? cwOverviewCharts::monthsChart(model)
+                                                          : cwOverviewCharts::categoriesChart(model, month));
+    if (!cwOverviewCharts::save(chart.get(), output)) {
+        std::fputs(qPrintable(QStringLiteral("coinwick: cannot write %1\n").arg(output)), stderr);
+        return 1;
+    }
+    return 0;
+}

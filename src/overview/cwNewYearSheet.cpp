@@ -1,0 +1,87 @@
+#include "overview/cwNewYearSheet.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "overview/cwNewYear.h"
+#include "platform/cwSavePanel.h"
+
+cwNewYearSheet::cwNewYearSheet()
+    : _carryUnreconciled(new QCheckBox(QStringLiteral("Copy December's unreconciled entries into January"),
+                                       _myCustomSheet))
+{
+    _myCustomSheet->setWindowTitle(QStringLiteral("New Year from This One"));
+    auto* title = new QLabel(QStringLiteral("New Year from This One"), _myCustomSheet);
+    title->setObjectName(QStringLiteral("_windowTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* message = new QLabel(QStringLiteral("The new year keeps this year's categories, budgets and envelopes,\n"
+                                              "without register entries."),
+                               _myCustomSheet);
+    message->setObjectName(QStringLiteral("_windowMessage"));
+    _carryUnreconciled->setObjectName(QStringLiteral("_carryUnreconciled"));
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
+    auto* next = new QPushButton(QStringLiteral("Continue…"), _myCustomSheet);
+    next->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(next);
+
+    auto* layout = new QVBoxLayout(_myCustomSheet);
+    layout->addWidget(title);
+    layout->addWidget(message);
+    layout->addWidget(_carryUnreconciled);
+    layout->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &cwNewYearSheet::btnCancel);
+    connect(next, &QPushButton::clicked, this, &cwNewYearSheet::btnContinue);
+}
+
+void cwNewYearSheet::btnContinue()
+{
+    _continue = true;
+    closeModalSheet();
+}
+
+void cwNewYearSheet::btnCancel()
+{
+    _continue = false;
+    closeModalSheet();
+}
+
+void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
+{
+    _continue = false;
+    openModalSheet(window);
+    if (!_continue)
+        return;
+
+    cwSavePanel panel;
+    panel.setAllowedFileTypes({QStringLiteral("txt")});
+    panel.setMessage(QStringLiteral("Save New Year AS"));
+    if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
+        return;
+    const QString name = URLToFilePath(panel.URL());
+    // Written over the year it comes from, the new year would take that year's entries with it.
+    if (!model.getFileName().isEmpty() && name == model.getFileName()) {
+        model.modalAlertMessage(QStringLiteral("The new year needs a file of its own:\nchoose another name."),
+                                QStringLiteral("WARNING"), false, window);
+        return;
+    }
+    if (!model.saveBeforeFileCommand())
+        return;
+    turnIntoNextYear(model, _carryUnreconciled->isChecked());
+    model.setFileName(name);
+    if (!model.saveToFileWithSync(false, false))
+        model.setFileName(QString());
+}

@@ -1,0 +1,72 @@
+#include "overview/cwOverviewFigures.h"
+
+#include <algorithm>
+
+#include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+
+namespace {
+cwDecimalNumber decimalOf(const QString& text)
+{
+    return cwDecimalNumber::decimalNumberWithString(text);
+}
+
+// The whole number the table shows for a value; a value that is not a number draws as 0.
+qint64 wholeOf(const cwDecimalNumber& value)
+{
+    return value.stringValue().section(u'.', 0, 0).toLongLong();
+}
+
+// A category's envelope for a month: the amount of its month list's envelope entry.
+cwDecimalNumber envelopeOf(MyDataSource& model, const QString& category, int month)
+{
+    const cwMonthList list = model.getCatDataDictionary().value(category).value(cwMonths::ids[month]);
+    return decimalOf(list.isEmpty() ? QString() : list.first().amount());
+}
+}  // namespace
+
+cwMonthFigures monthFigures(MyDataSource& model)
+{
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const cwCategoryRow& budget = rows[0];
+    const cwCategoryRow& remain = rows[1];
+    cwMonthFigures figures;
+    cwDecimalNumber remainder = cwDecimalNumber::zero();
+    for (int month = 0; month < cwMonths::count; ++month) {
+        const cwDecimalNumber monthBudget = decimalOf(budget.months[month]);
+        const cwDecimalNumber monthRemain = decimalOf(remain.months[month]);
+        remainder = remainder.decimalNumberByAdding(monthRemain);
+        figures.budget.append(wholeOf(monthBudget));
+        figures.spending.append(wholeOf(monthBudget.decimalNumberBySubtracting(monthRemain)));
+        figures.runningRemainder.append(wholeOf(remainder));
+    }
+    return figures;
+}
+
+QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month)
+{
+    const bool envelopes = model.isEnvelopeEnabled();
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const int first = month < 0 ? 0 : month;
+    const int last = month < 0 ? cwMonths::count - 1 : month;
+    QList<cwCategoryFigure> figures;
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
+        cwDecimalNumber spending = cwDecimalNumber::zero();
+        cwDecimalNumber envelope = cwDecimalNumber::zero();
+        for (int m = first; m <= last; ++m) {
+            // The table shows what was spent, or in envelope mode what is left of the envelope.
+            const cwDecimalNumber shown = decimalOf(rows[i].months[m]);
+            if (envelopes) {
+                const cwDecimalNumber monthEnvelope = envelopeOf(model, rows[i].desc, m);
+                envelope = envelope.decimalNumberByAdding(monthEnvelope);
+                spending = spending.decimalNumberByAdding(monthEnvelope.decimalNumberBySubtracting(shown));
+            } else {
+                spending = spending.decimalNumberByAdding(shown);
+            }
+        }
+        figures.append({rows[i].desc, wholeOf(spending), wholeOf(envelope)});
+    }
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const cwCategoryFigure& a, const cwCategoryFigure& b) { return a.spending > b.spending; });
+    return figures;
+}

@@ -1,0 +1,133 @@
+#include "overview/cwOverviewWindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "overview/cwOverviewCharts.h"
+#include "platform/cwSavePanel.h"
+
+namespace {
+QChartView* newChartView(QWidget* parent)
+{
+    auto* view = new QChartView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(520, 360);
+    return view;
+}
+
+// Puts a new chart into the view; the view owns it and lets go of the one it showed.
+void showChart(QChartView* view, QChart* chart)
+{
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+}  // namespace
+
+cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      _model(model),
+      _tabs(new QTabWidget(this)),
+      _monthsView(newChartView(this)),
+      _categoriesView(newChartView(this)),
+      _period(new QComboBox(this)),
+      _refreshSoon(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("Year Overview"));
+    setObjectName(QStringLiteral("yearOverview"));
+
+    auto* categoriesPage = new QWidget(this);
+    auto* categoriesLayout = new QVBoxLayout(categoriesPage);
+    auto* periodRow = new QHBoxLayout;
+    auto* periodLabel = new QLabel(QStringLiteral("Spending in:"), categoriesPage);
+    periodLabel->setBuddy(_period);
+    _period->addItem(cwOverviewCharts::periodName(-1), -1);
+    for (int month = 0; month < cwMonths::count; ++month)
+        _period->addItem(cwOverviewCharts::periodName(month), month);
+    periodRow->addWidget(periodLabel);
+    periodRow->addWidget(_period);
+    periodRow->addStretch();
+    categoriesLayout->addLayout(periodRow);
+    categoriesLayout->addWidget(_categoriesView);
+
+    _tabs->addTab(_monthsView, QStringLiteral("Months"));
+    _tabs->addTab(categoriesPage, QStringLiteral("Categories"));
+
+    auto* save = new QPushButton(QStringLiteral("Save Chart…"), this);
+    auto* print = new QPushButton(QStringLiteral("Print…"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(print);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(_tabs);
+    layout->addLayout(buttons);
+    resize(900, 620);
+
+    _refreshSoon->setSingleShot(true);
+    _refreshSoon->setInterval(0);
+    connect(_refreshSoon, &QTimer::timeout, this, &cwOverviewWindow::refresh);
+    connect(&_model, &MyDataSource::budgetTableChanged, _refreshSoon, qOverload<>(&QTimer::start));
+    connect(_period, &QComboBox::currentIndexChanged, this, &cwOverviewWindow::refresh);
+    connect(save, &QPushButton::clicked, this, &cwOverviewWindow::saveChart);
+    connect(print, &QPushButton::clicked, this, &cwOverviewWindow::printChart);
+    refresh();
+}
+
+QChart* cwOverviewWindow::newCurrentChart() const
+{
+    if (_tabs->currentIndex() == 0)
+        return cwOverviewCharts::monthsChart(_model);
+    return cwOverviewCharts::categoriesChart(_model, _period->currentData().toInt());
+}
+
+void cwOverviewWindow::refresh()
+{
+    _refreshSoon->stop();
+    showChart(_monthsView, cwOverviewCharts::monthsChart(_model));
+    showChart(_categoriesView, cwOverviewCharts::categoriesChart(_model, _period->currentData().toInt()));
+}
+
+void cwOverviewWindow::saveChart()
+{
+    cwSavePanel panel;
+    panel.setAllowedFileTypes({QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+    panel.setMessage(QStringLiteral("Save Chart AS (PNG, SVG or PDF)"));
+    if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
+        return;
+    const QString path = QUrl(filePathToURL(URLToFilePath(panel.URL()))).toLocalFile();
+    const std::unique_ptr<QChart> chart(newCurrentChart());
+    if (!cwOverviewCharts::save(chart.get(), path))
+        _model.modalAlertMessage(QStringLiteral("The chart could not be saved as %1.").arg(path),
+                                 QStringLiteral("WARNING"), false, this);
+}
+
+void cwOverviewWindow::printChart()
+{
+    QPrinter printer;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    const std::unique_ptr<QChart> chart(newCurrentChart());
+    cwOverviewCharts::render(chart.get(), painter, QRectF(QPointF(0, 0), QSizeF(page.size())));
+}

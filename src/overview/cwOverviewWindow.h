@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class MyDataSource;
+class QChart;
+class QChartView;
+class QComboBox;
+class QTabWidget;
+class QTimer;
+
+// The year at a glance, in a window beside the main one: a tab with each month's budget and
+// spending, and a tab with the spending per category of the year or a chosen month. It follows
+// the model: whenever the budget table's values change, the charts are made again from them.
+class cwOverviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit cwOverviewWindow(MyDataSource& model, QWidget* parent = nullptr);
+
+    QChartView* monthsView() const { return _monthsView; }
+    QChartView* categoriesView() const { return _categoriesView; }
+    QComboBox* periodChooser() const { return _period; }
+
+    void refresh();
+    void saveChart();   // asks where, then writes PNG, SVG or PDF by the name's suffix
+    void printChart();
+
+private:
+    // A new chart like the one of the tab shown, for writing or printing; the caller owns it.
+    QChart* newCurrentChart() const;
+
+    MyDataSource& _model;
+    QTabWidget* _tabs;
+    QChartView* _monthsView;
+    QChartView* _categoriesView;
+    QComboBox* _period;
+    QTimer* _refreshSoon;  // many changes in a row make the charts once
+};

@@ -1,0 +1,434 @@
+#include <QAction>
+#include <QBarSet>
+#include <QAbstractBarSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "core/cwBudgetCellText.h"
+#include "datafile/cwURLFormat.h"
+#include "overview/cwNewYear.h"
+#include "overview/cwOverviewCharts.h"
+#include "overview/cwOverviewFigures.h"
+#include "overview/cwOverviewWindow.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "support/cwModelFixture.h"
+#include "support/cwSheetAnswerer.h"
+#include "support/cwTestMain.h"
+
+// The year overview's figures and charts, and the next year made from this one.
+class TestOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void figuresFollowTheTable_data();
+    void figuresFollowTheTable();
+    void smallYear_data();
+    void smallYear();
+    void windowFollowsTheModel();
+    void nextYear_data();
+    void nextYear();
+    void nextYearFromTheMenu();
+    void chartFiles_data();
+    void chartFiles();
+};
+
+namespace {
+const QString kExample = QStringLiteral(COINWICK_TEST_DATA "/../../examples/household-2026.txt");
+
+void load(MyDataSource& model, const QString& path, bool envelope)
+{
+    model.setEnvelopeMode(envelope);
+    model.loadFile(fileNameForPath(path));
+    model.updateView();
+}
+
+// A small year made through the model: budgets, envelopes and, unless left out, entries. The
+// year without entries is the next year as it should be written.
+void fillSmallYear(MyDataSource& model, bool withEntries)
+{
+    for (const QString& month : cwMonths::ids)
+        model.getMonthlyBudget()[month] = QStringLiteral("1000");
+    model.getMonthlyBudget()[cwMonths::ids[11]] = QStringLiteral("1500");
+    model.createCategory(QStringLiteral("Rent"), QStringLiteral("0"));
+    model.createCategory(QStringLiteral("Food"), QStringLiteral("0"));
+    cwCategoryData& data = model.getCatDataDictionary();
+    for (const QString& month : cwMonths::ids) {
+        data[QStringLiteral("Rent")][month][0].setAmount(QStringLiteral("700"));
+        data[QStringLiteral("Food")][month][0].setAmount(QStringLiteral("250.50"));
+    }
+    if (withEntries) {
+        data[QStringLiteral("Rent")][QStringLiteral("jan")].append(testEntry("1", "700", "Landlord", "", "R"));
+        data[QStringLiteral("Food")][QStringLiteral("jan")].append(testEntry("3", "80.75", "Market", "weekly"));
+        data[QStringLiteral("Food")][QStringLiteral("jan")].append(testEntry("9", "20", "Bakery"));
+        data[QStringLiteral("Rent")][QStringLiteral("dec")].append(testEntry("1", "700", "Landlord", "", "R"));
+        data[QStringLiteral("Food")][QStringLiteral("dec")].append(testEntry("20", "310.4", "Feast", "family"));
+        data[QStringLiteral("Food")][QStringLiteral("dec")].append(testEntry("28", "15", "Market", "", "R"));
+    }
+    model.updateView();
+}
+
+QList<qint64> barValues(QChart* chart, const QString& setName)
+{
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                if (set->label() != setName)
+                    continue;
+                QList<qint64> values;
+                for (int i = 0; i < set->count(); ++i)
+                    values.append(qint64(set->at(i)));
+                return values;
+            }
+        }
+    }
+    return {};
+}
+
+QList<qint64> lineValues(QChart* chart)
+{
+    QList<qint64> values;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            for (const QPointF& point : line->points())
+                values.append(qint64(point.y()));
+    return values;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// The next year of the small year as the program writes it once the entries are removed by hand
+// (with December's unreconciled one carried into January), saved and opened again.
+QByteArray expectedNextYear(const QString& folder, bool carry)
+{
+    cwStartedModel byHand;
+    fillSmallYear(byHand.model, false);
+    if (carry)
+        byHand.model.getCatDataDictionary()[QStringLiteral("Food")][QStringLiteral("jan")].append(
+            testEntry("20", "310.4", "Feast", ""));
+    const QString path = folder + "/by-hand.txt";
+    writeFile(path, byHand.model.buildData());
+    cwStartedModel opened;
+    load(opened.model, path, false);
+    QFile::remove(path);
+    return opened.model.buildData();
+}
+}  // namespace
+
+void TestOverview::init()
+{
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
+    defaults.setObject(QString(), cwPreferenceKeys::dataFile);
+    defaults.setBool(false, cwPreferenceKeys::envelopeView);
+}
+
+void TestOverview::cleanup()
+{
+    const QStringList failures = cwSheetAnswerer::instance().takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+void TestOverview::figuresFollowTheTable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("envelope");
+    QTest::newRow("example") << kExample << false;
+    QTest::newRow("example, envelopes") << kExample << true;
+    QTest::newRow("empty year") << QString() << false;
+    QTest::newRow("empty year, envelopes") << QString() << true;
+}
+
+// Every figure is a whole number the budget table shows, or adds up to one: the budget row, the
+// remain row, and the categories' cells.
+void TestOverview::figuresFollowTheTable()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, envelope);
+    cwStartedModel started;
+    MyDataSource& model = started.model;
+    if (file.isEmpty()) {
+        model.setEnvelopeMode(envelope);
+        model.updateView();
+    } else {
+        load(model, file, envelope);
+    }
+    QVERIFY(takeAlertTitles(model).isEmpty());
+
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const auto shown = [&](int row, int month) {
+        return budgetCellText(row, cwMonths::ids[month], rows[row].months[month]).toLongLong();
+    };
+    const cwMonthFigures months = monthFigures(model);
+    const std::unique_ptr<QChart> monthsChart(cwOverviewCharts::monthsChart(model));
+    QCOMPARE(barValues(monthsChart.get(), envelope ? "Envelopes" : "Budget"), months.budget);
+    QCOMPARE(barValues(monthsChart.get(), "Spending"), months.spending);
+    QCOMPARE(lineValues(monthsChart.get()), months.runningRemainder);
+
+    qint64 remainder = 0;
+    for (int month = 0; month < cwMonths::count; ++month) {
+        QCOMPARE(months.budget[month], shown(0, month));
+        // Cut toward zero on their own, the table's cells may each lose less than one.
+        QVERIFY(qAbs(months.budget[month] - months.spending[month] - shown(1, month)) <= 1);
+        remainder += shown(1, month);
+        QVERIFY(qAbs(months.runningRemainder[month] - remainder) <= month + 1);
+
+        const QList<cwCategoryFigure> categories = categoryFigures(model, month);
+        QCOMPARE(categories.size(), rows.size() - cwCategoryRow::fixedRowCount);
+        qint64 spent = 0;
+        for (qsizetype i = 0; i < categories.size(); ++i) {
+            spent += categories[i].spending;
+            if (i > 0)
+                QVERIFY(categories[i - 1].spending >= categories[i].spending);
+            const int row = int(std::find_if(rows.cbegin(), rows.cend(),
+                                             [&](const cwCategoryRow& r) { return r.desc == categories[i].name; })
+                                - rows.cbegin());
+            const qint64 cell = shown(row, month);
+            if (envelope)
+                QVERIFY(qAbs(categories[i].envelope - categories[i].spending - cell) <= 1);
+            else
+                QCOMPARE(categories[i].spending, cell);
+        }
+        QVERIFY(qAbs(spent - months.spending[month]) <= categories.size() + 1);
+    }
+
+    const QList<cwCategoryFigure> year = categoryFigures(model, -1);
+    const std::unique_ptr<QChart> categoriesChart(cwOverviewCharts::categoriesChart(model, -1));
+    QList<qint64> spending;
+    for (auto figure = year.crbegin(); figure != year.crend(); ++figure)
+        spending.append(figure->spending);
+    QCOMPARE(barValues(categoriesChart.get(), "Spending"), spending);
+    QCOMPARE(barValues(categoriesChart.get(), "Envelope").isEmpty(), !envelope || year.isEmpty());
+}
+
+void TestOverview::smallYear_data()
+{
+    QTest::addColumn<bool>("envelope");
+    QTest::addColumn<bool>("carryOver");
+    QTest::addColumn<QList<qint64>>("budget");
+    QTest::addColumn<QList<qint64>>("spending");
+    QTest::addColumn<qint64>("yearRemainder");
+    QTest::addColumn<QList<cwCategoryFigure>>("january");
+    QTest::addColumn<QList<cwCategoryFigure>>("year");
+    QList<qint64> budget(12, 1000);
+    budget[11] = 1500;
+    QList<qint64> spending(12, 0);
+    spending[0] = 800;
+    spending[11] = 1025;
+    QTest::newRow("budget") << false << false << budget << spending << qint64(10673)
+                            << QList<cwCategoryFigure>{{"Rent", 700, 0}, {"Food", 100, 0}}
+                            << QList<cwCategoryFigure>{{"Rent", 1400, 0}, {"Food", 426, 0}};
+    // Carrying envelopes over changes what the table's cells hold, not what was spent or what is left.
+    for (const bool carryOver : {false, true})
+        QTest::addRow("envelopes%s", carryOver ? ", carried over" : "")
+            << true << carryOver << QList<qint64>(12, 950) << spending << qint64(9579)
+            << QList<cwCategoryFigure>{{"Rent", 700, 700}, {"Food", 100, 250}}
+            << QList<cwCategoryFigure>{{"Rent", 1400, 8400}, {"Food", 426, 3006}};
+}
+
+// Figures worked out by hand; in a month where nothing was spent the category keeps its table order.
+void TestOverview::smallYear()
+{
+    QFETCH(bool, envelope);
+    QFETCH(bool, carryOver);
+    QFETCH(QList<qint64>, budget);
+    QFETCH(QList<qint64>, spending);
+    QFETCH(qint64, yearRemainder);
+    QFETCH(QList<cwCategoryFigure>, january);
+    QFETCH(QList<cwCategoryFigure>, year);
+    cwStartedModel started;
+    started.model.setEnvelopeMode(envelope);
+    started.model.setEnvelopeCarryOver(carryOver);
+    fillSmallYear(started.model, true);
+
+    const cwMonthFigures months = monthFigures(started.model);
+    QCOMPARE(months.budget, budget);
+    QCOMPARE(months.spending, spending);
+    QCOMPARE(months.runningRemainder.last(), yearRemainder);
+    QCOMPARE(categoryFigures(started.model, 0), january);
+    QCOMPARE(categoryFigures(started.model, -1), year);
+    QCOMPARE(categoryFigures(started.model, 5).first().name, QString("Rent"));
+}
+
+// The overview opens from View in the real window and shows every change at once.
+void TestOverview::windowFollowsTheModel()
+{
+    MyDataSource source;
+    QVERIFY(source.loadMainWindow());
+    QWidget* window = source.getMainWindow();
+    auto* view = window->findChild<QMenu*>("menuView");
+    QVERIFY(view);
+    QAction* open = window->findChild<QAction*>("actionYearOverview");
+    QVERIFY(open && view->actions().contains(open));
+    open->trigger();
+    auto* overview = window->findChild<cwOverviewWindow*>();
+    QVERIFY(overview && overview->isVisible());
+    QCOMPARE(barValues(overview->monthsView()->chart(), "Budget").value(2), qint64(0));
+
+    source.setObjectValue(QStringLiteral("1234"), cwMonths::ids[2], 0);
+    source.createCategory(QStringLiteral("Travel"), QStringLiteral("0"));
+    source.getCatDataDictionary()[QStringLiteral("Travel")][cwMonths::ids[2]].append(testEntry("4", "99.9", "Train"));
+    source.updateView();
+    QTRY_COMPARE(barValues(overview->monthsView()->chart(), "Budget").value(2), qint64(1234));
+    QCOMPARE(barValues(overview->monthsView()->chart(), "Spending").value(2), qint64(99));
+    overview->periodChooser()->setCurrentIndex(3);  // March
+    QCOMPARE(overview->categoriesView()->chart()->title(), QString("Spending by Category: March"));
+    QCOMPARE(barValues(overview->categoriesView()->chart(), "Spending"), QList<qint64>{99});
+
+    open->trigger();
+    QCOMPARE(window->findChildren<cwOverviewWindow*>().size(), 1);
+
+    // Saved, the chart of the tab shown is written.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("march.svg");
+    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved);
+    overview->findChild<QTabWidget*>()->setCurrentIndex(1);
+    overview->saveChart();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QVERIFY(readAll(saved).contains("Spending by Category: March"));
+}
+
+void TestOverview::nextYear_data()
+{
+    QTest::addColumn<bool>("carry");
+    QTest::newRow("entries left behind") << false;
+    QTest::newRow("unreconciled carried") << true;
+}
+
+// The written year is the one made by hand without the entries; carried over, only December's
+// unreconciled entries start January, as carry-over copies them.
+void TestOverview::nextYear()
+{
+    QFETCH(bool, carry);
+    QTemporaryDir dir;
+    cwStartedModel year;
+    fillSmallYear(year.model, true);
+    const QString thisYear = dir.filePath("2026.txt");
+    writeFile(thisYear, year.model.buildData());
+    const QByteArray expected = expectedNextYear(dir.path(), carry);
+
+    QProcess process;
+    QStringList arguments{"--new-year", thisYear, "--output", dir.filePath("2027.txt")};
+    if (carry)
+        arguments << "--carry-unreconciled";
+    process.start(COINWICK_BINARY, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError().contains("coinwick"), false);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(readAll(dir.filePath("2027.txt")), expected);
+    QCOMPARE(readAll(thisYear), year.model.buildData());
+}
+
+// File ▸ New Year from This One… saves the year in use, writes the next one and keeps it open.
+void TestOverview::nextYearFromTheMenu()
+{
+    QTemporaryDir dir;
+    const QString thisYear = dir.filePath("2026.txt");
+    const QString nextYear = dir.filePath("2027.txt");
+    MyDataSource source;
+    QVERIFY(source.loadMainWindow());
+    QWidget* window = source.getMainWindow();
+    cwStartedModel year;
+    fillSmallYear(year.model, true);
+    writeFile(thisYear, year.model.buildData());
+    source.openFile(thisYear);
+    // A change not yet saved, which the command saves first.
+    source.getCatDataDictionary()[QStringLiteral("Rent")][QStringLiteral("mar")].append(testEntry("2", "9", "Key"));
+    const QByteArray unsaved = source.buildData();
+    QVERIFY(readAll(thisYear) != unsaved);
+    const QByteArray expected = expectedNextYear(dir.path(), true);
+
+    auto* fileMenu = window->findChild<QMenu*>("menuFile");
+    QAction* newYear = window->findChild<QAction*>("actionNewYear");
+    const QList<QAction*> items = fileMenu->actions();
+    QCOMPARE(items.indexOf(newYear), items.indexOf(window->findChild<QAction*>("actionSaveAs")) + 1);
+
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+    answers.expect("New Year from This One", QString(), "Continue…",
+                   [](QDialog* sheet) { sheet->findChild<QCheckBox*>("_carryUnreconciled")->setChecked(true); });
+    answers.expectFile("Save New Year AS", nextYear);
+    newYear->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(readAll(thisYear), unsaved);
+    QCOMPARE(readAll(nextYear), expected);
+    QCOMPARE(source.getFileName(), fileNameForPath(nextYear));
+    QCOMPARE(source.buildData(), expected);
+
+    // Over the year it comes from, the new year is refused: that year's entries stay.
+    answers.expect("New Year from This One", QString(), "Continue…");
+    answers.expectFile("Save New Year AS", nextYear);
+    answers.expect(QString(), QString(), "Yes");  // the panel's question: replace the file?
+    answers.expect("WARNING", "The new year needs a file of its own:\nchoose another name.", "OK");
+    source.getCatDataDictionary()[QStringLiteral("Rent")][QStringLiteral("feb")].append(testEntry("1", "5", "Fee"));
+    const QByteArray withFee = source.buildData();
+    newYear->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(source.buildData(), withFee);
+}
+
+void TestOverview::chartFiles_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("months png") << QStringList{"--chart", "months"} << "months.png" << "";
+    QTest::newRow("months pdf") << QStringList{"--chart", "months", "--envelope"} << "months.pdf"
+                                << "Budget and Spending by Month";
+    QTest::newRow("categories svg") << QStringList{"--chart", "categories"} << "year.svg"
+                                    << "Spending by Category: Whole Year";
+    QTest::newRow("december pdf") << QStringList{"--chart", "categories", "--month", "dec"} << "dec.pdf"
+                                  << "Spending by Category: December";
+}
+
+void TestOverview::chartFiles()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, output);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(output);
+    QProcess process;
+    process.start(COINWICK_BINARY, options + QStringList{kExample, "--output", path});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{output});
+    if (output.endsWith(".png")) {
+        QCOMPARE(QImage(path).size(), QSize(1000, 650));
+    } else if (output.endsWith(".svg")) {
+        QVERIFY(readAll(path).contains(title.toUtf8()));
+    } else {
+        QProcess text;
+        text.start("pdftotext", {path, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        QVERIFY(text.readAllStandardOutput().contains(title.toUtf8()));
+    }
+}
+
+CW_TEST_MAIN(TestOverview)
+#include "TestOverview.moc"
