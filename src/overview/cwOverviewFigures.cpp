@@ -30,14 +30,17 @@ cwMonthFigures monthFigures(MyDataSource& model)
     const QList<cwCategoryRow>& rows = model.getCatArray();
     const cwCategoryRow& budget = rows[0];
     const cwCategoryRow& remain = rows[1];
+    // Carried over, a month's Remain already holds what the months before it left.
+    const bool carried = model.carriesEnvelopesOver();
     cwMonthFigures figures;
     cwDecimalNumber remainder = cwDecimalNumber::zero();
     for (int month = 0; month < cwMonths::count; ++month) {
         const cwDecimalNumber monthBudget = decimalOf(budget.months[month]);
         const cwDecimalNumber monthRemain = decimalOf(remain.months[month]);
-        remainder = remainder.decimalNumberByAdding(monthRemain);
+        const cwDecimalNumber leftThisMonth = carried ? monthRemain.decimalNumberBySubtracting(remainder) : monthRemain;
+        remainder = carried ? monthRemain : remainder.decimalNumberByAdding(monthRemain);
         figures.budget.append(wholeOf(monthBudget));
-        figures.spending.append(wholeOf(monthBudget.decimalNumberBySubtracting(monthRemain)));
+        figures.spending.append(wholeOf(monthBudget.decimalNumberBySubtracting(leftThisMonth)));
         figures.runningRemainder.append(wholeOf(remainder));
     }
     return figures;
@@ -46,6 +49,7 @@ cwMonthFigures monthFigures(MyDataSource& model)
 QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month)
 {
     const bool envelopes = model.isEnvelopeEnabled();
+    const bool carried = model.carriesEnvelopesOver();
     const QList<cwCategoryRow>& rows = model.getCatArray();
     const int first = month < 0 ? 0 : month;
     const int last = month < 0 ? cwMonths::count - 1 : month;
@@ -54,12 +58,16 @@ QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month)
         cwDecimalNumber spending = cwDecimalNumber::zero();
         cwDecimalNumber envelope = cwDecimalNumber::zero();
         for (int m = first; m <= last; ++m) {
-            // The table shows what was spent, or in envelope mode what is left of the envelope.
+            // The table shows what was spent, or in envelope mode what is left of the envelope,
+            // with what the month before left when envelopes carry over.
             const cwDecimalNumber shown = decimalOf(rows[i].months[m]);
             if (envelopes) {
                 const cwDecimalNumber monthEnvelope = envelopeOf(model, rows[i].desc, m);
+                const cwDecimalNumber carriedIn =
+                    carried && m > 0 ? decimalOf(rows[i].months[m - 1]) : cwDecimalNumber::zero();
                 envelope = envelope.decimalNumberByAdding(monthEnvelope);
-                spending = spending.decimalNumberByAdding(monthEnvelope.decimalNumberBySubtracting(shown));
+                spending = spending.decimalNumberByAdding(
+                    monthEnvelope.decimalNumberByAdding(carriedIn).decimalNumberBySubtracting(shown));
             } else {
                 spending = spending.decimalNumberByAdding(shown);
             }
