@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QList>
+#include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// Reads a whole text file at once and hands its lines (split at every CR LF) out one by one,
-// skipping comment lines (lines that begin with ";"). The lines are views into the file's
-// text, which the reader keeps: a caller uses them while the reader lives and copies what it
-// keeps, so a line that is only taken apart never becomes a text of its own. A line is found
-// when it is asked for, so that a large file is held once, as its text.
+// Reads a whole file at once and hands its lines (split at every CR LF) out one by one as text,
+// skipping comment lines (lines that begin with ";"). The reader keeps the file's bytes and
+// decodes a line only when it is asked for, into one buffer: a line is a view that lasts until
+// the next getNextLine(), and a caller copies what it keeps. So a large file is held once, as its
+// bytes, and a line that is only taken apart never becomes a text of its own.
 class cwLineArray
 {
 public:
@@ -20,13 +21,14 @@ public:
     cwLineArray& operator=(const cwLineArray&) = delete;
 
     // The next line, comment lines skipped; nothing at the end. A comment line that is the
-    // file's last element is returned as it is.
+    // file's last element is returned as it is. The view is valid until the next call.
     std::optional<QStringView> getNextLine();
     void resetLineIndex();
-    QList<QStringView> lines() const;  // every line, comment lines included
+    QStringList lines() const;  // every line, comment lines included
 
 private:
     bool _fileValid = false;
-    QString _text;
-    qsizetype _nextLineStart = 0;  // beyond the text's end once the last line was handed out
+    QByteArray _bytes;
+    QString _line;                 // the line last handed out
+    qsizetype _nextLineStart = 0;  // beyond the bytes' end once the last line was handed out
 };
