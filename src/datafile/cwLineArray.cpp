@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -64,47 +65,68 @@ cwLineArray::cwLineArray(const QString& urlString)
 {
     const QUrl url(urlString, QUrl::StrictMode);
     if (url.isValid() && url.isLocalFile()) {
-        QFile file(url.toLocalFile());
-        if (file.open(QIODevice::ReadOnly)) {
-            _fileValid = true;
-            _bytes = file.readAll();
-        }
+        _file.setFileName(url.toLocalFile());
+        _fileValid = _file.open(QIODevice::ReadOnly);
     }
     resetLineIndex();
+}
+
+bool cwLineArray::readMore()
+{
+    if (_fileAtEnd)
+        return false;
+    _bytes.remove(0, _nextLineStart);
+    _nextLineStart = 0;
+    const qsizetype held = _bytes.size();
+    _bytes.resize(held + chunkSize);
+    const qint64 read = _file.read(_bytes.data() + held, chunkSize);
+    _bytes.resize(held + std::max<qint64>(read, 0));
+    _fileAtEnd = read <= 0;
+    return !_fileAtEnd;
 }
 
 std::optional<QStringView> cwLineArray::getNextLine()
 {
     if (!_fileValid)
         return std::nullopt;
-    while (_nextLineStart <= _bytes.size()) {
+    while (!_lastLineGiven) {
+        qsizetype end = findLineEnd(_bytes, _nextLineStart);  // a CR at the very end ends no line
+        while (end < 0 && readMore())
+            end = findLineEnd(_bytes, _nextLineStart);
         const qsizetype start = _nextLineStart;
-        qsizetype end = findLineEnd(_bytes, start);  // a CR at the very end ends no line
+        const bool fileStart = !_lineGiven;
         const qsizetype lineEndAt = end < 0 ? _bytes.size() : end;
-        _nextLineStart = end < 0 ? _bytes.size() + 1 : end + lineEnd.size();
-        if (end >= 0 && start < _bytes.size() && _bytes[start] == ';')
-            continue;
-        decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), start == 0, _line);
-        return QStringView(_line);
+        _lineGiven = true;
+        _lastLineGiven = end < 0;
+        _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
+        decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
+        if (end < 0 || !_line.startsWith(u';'))
+            return QStringView(_line);
     }
     return std::nullopt;
 }
 
 void cwLineArray::resetLineIndex()
 {
+    _bytes.clear();
     _nextLineStart = 0;
+    _lineGiven = false;
+    _lastLineGiven = false;
+    _fileAtEnd = !_fileValid || !_file.seek(0);
 }
 
 QStringList cwLineArray::lines() const
 {
-    if (!_fileValid)
+    QFile file(_file.fileName());
+    if (!_fileValid || !file.open(QIODevice::ReadOnly))
         return {};
+    const QByteArray bytes = file.readAll();
     QStringList all;
     qsizetype start = 0;
     while (true) {
-        const qsizetype end = findLineEnd(_bytes, start);
+        const qsizetype end = findLineEnd(bytes, start);
         QString line;
-        decodeLine(QByteArrayView(_bytes).sliced(start, (end < 0 ? _bytes.size() : end) - start), start == 0, line);
+        decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0, line);
         all.append(line);
         if (end < 0)
             return all;

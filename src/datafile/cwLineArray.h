@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// Reads a whole file at once and hands its lines (split at every CR LF) out one by one as text,
-// skipping comment lines (lines that begin with ";"). The reader keeps the file's bytes and
-// decodes a line only when it is asked for, into one buffer: a line is a view that lasts until
-// the next getNextLine(), and a caller copies what it keeps. So a large file is held once, as its
-// bytes, and a line that is only taken apart never becomes a text of its own.
+// Reads a text file and hands its lines (split at every CR LF) out one by one, skipping comment
+// lines (lines that begin with ";"). The file is read in blocks as its lines are asked for, and a
+// line is decoded into one buffer: a line is a view that lasts until the next getNextLine(), and
+// a caller copies what it keeps. So a large file is never held whole, and a line that is only
+// taken apart never becomes a text of its own.
 class cwLineArray
 {
 public:
@@ -27,8 +28,15 @@ public:
     QStringList lines() const;  // every line, comment lines included
 
 private:
+    static constexpr qsizetype chunkSize = 256 * 1024;
+    bool readMore();  // appends the file's next block to the held bytes; false at the file's end
+
+    QFile _file;
     bool _fileValid = false;
-    QByteArray _bytes;
+    QByteArray _bytes;             // the file's bytes from the next line on, as far as read
     QString _line;                 // the line last handed out
-    qsizetype _nextLineStart = 0;  // beyond the bytes' end once the last line was handed out
+    qsizetype _nextLineStart = 0;  // in _bytes
+    bool _fileAtEnd = false;
+    bool _lineGiven = false;       // whether a line was read since the file's start
+    bool _lastLineGiven = false;
 };
