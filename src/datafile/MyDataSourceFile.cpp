@@ -70,7 +70,7 @@ public:
         if (found != _texts.cend() && found->piece == piece)
             return found->made;
         QString made = make(piece);
-        if (found == _texts.cend() && _texts.size() < 65536)
+        if (found == _texts.cend() && _texts.size() < 16384)
             _texts.insert(hash, {made == piece ? made : piece.toString(), made});
         return made;
     }
