@@ -68,6 +68,15 @@ void TestLineArray::lines_data()
         << QByteArray("Caf\xc3\xa9\r\nCaf\xe9\r\n\xe2\x82\xac 5") << QStringList{"Café", "Café", "€ 5"};
     QTest::newRow("cut UTF-8 sequence at the end") << QByteArray("Caf\xc3\xa9\r\nCaf\xc3")
                                                    << QStringList{"Café", QString::fromLatin1("Caf\xc3")};
+    QTest::newRow("byte order mark before a comment") << QByteArray("\xef\xbb\xbf; c\r\nb\r\n\xef\xbb\xbfx")
+                                                     << QStringList{"b", QChar(0xfeff) + QString("x")};
+    // The file is read in blocks: long lines and line ends across any block boundary stay whole.
+    for (const qsizetype length : {65535, 65536, 131071, 262143, 262144, 300000}) {
+        const QByteArray longLine(length, 'a');
+        QTest::addRow("line of %lld bytes", static_cast<long long>(length))
+            << (longLine + "\r\n" + longLine + "\r\n;c\r\n\xc3\xa9")
+            << QStringList{QString(longLine), QString(longLine), "é"};
+    }
     QTest::newRow("NUL bytes kept") << QByteArray("a\0b\r\nC\xe9\0", 8)
                                     << QStringList{QString("a") + QChar(0) + "b", QString::fromLatin1("C\xe9\0", 3)};
 }

@@ -55,68 +55,92 @@ QString fieldText(QStringView piece)
     return piece.toString();
 }
 
-// Descriptions repeat across a year's entries (a shop, a landlord): each distinct one is made
-// once and shared by the entries that hold it. The pool stops growing at a bound, so that a year of
-// mostly distinct texts does not also pay for a large pool.
+// Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
+// each distinct text is made once and shared by the entries that hold it. A pool stops growing at
+// a bound, so that a year of mostly distinct texts does not also pay for a large pool.
 class TextPool
 {
 public:
-    QString text(QStringView piece)
+    // The text a piece of a line stands for: make(piece) the first time, the same text after.
+    template<typename Make>
+    QString text(QStringView piece, Make make)
     {
         const size_t hash = qHash(piece);
         const auto found = _texts.constFind(hash);
-        if (found != _texts.cend() && *found == piece)
-            return *found;
-        QString made = piece.toString();
-        if (found == _texts.cend() && _texts.size() < 65536)
-            _texts.insert(hash, made);
+        if (found != _texts.cend() && found->piece == piece)
+            return found->made;
+        QString made = make(piece);
+        if (found == _texts.cend() && _texts.size() < 16384)
+            _texts.insert(hash, {made == piece ? made : piece.toString(), made});
         return made;
+    }
+    QString text(QStringView piece)
+    {
+        return text(piece, [](QStringView p) { return p.toString(); });
     }
 
 private:
-    QHash<size_t, QString> _texts;  // by the hash of their characters
+    struct Made
+    {
+        QString piece;  // shares its characters with made where the two are equal
+        QString made;
+    };
+    QHash<size_t, Made> _texts;  // by the hash of the piece's characters
 };
 
-// Reads the three lines of one entry and answers its description line, or nothing when the
-// file ends before that line. Only the fields kept become texts of their own. The amount line holds amount TAB reconciled (further pieces
-// ignored), the day line day TAB note, where every further TAB of the note reads as a space.
-std::optional<QStringView> readEntry(cwLineArray& reader, TextPool& pool, cwEntry& entry)
+struct EntryPools
 {
-    const std::optional<QStringView> amountLine = reader.getNextLine();
-    const std::optional<QStringView> dayLine = amountLine ? reader.getNextLine() : std::nullopt;
-    const std::optional<QStringView> descLine = dayLine ? reader.getNextLine() : std::nullopt;
-    if (!descLine)
-        return std::nullopt;
-    const QStringView amountText = *amountLine;
-    const QStringView dayText = *dayLine;
-    const qsizetype amountEnd = amountText.indexOf(u'\t');
-    const qsizetype dayEnd = dayText.indexOf(u'\t');
+    TextPool descs;
+    TextPool notes;
+    TextPool amounts;
+};
+
+// Reads the three lines of one entry and answers whether the file held all three. A line lasts
+// only until the next is read, so each is taken apart at once; only the fields kept become texts
+// of their own. The amount line holds amount TAB reconciled (further pieces ignored), the day
+// line day TAB note, where every further TAB of the note reads as a space.
+bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
+{
+    std::optional<QStringView> line = reader.getNextLine();
+    if (!line)
+        return false;
+    const qsizetype amountEnd = line->indexOf(u'\t');
     QString reconciled = kSpace;
     if (amountEnd >= 0) {
-        const qsizetype reconciledEnd = amountText.indexOf(u'\t', amountEnd + 1);
-        reconciled = fieldText(amountText.sliced(amountEnd + 1, (reconciledEnd < 0 ? amountText.size() : reconciledEnd) - amountEnd - 1));
+        const qsizetype reconciledEnd = line->indexOf(u'\t', amountEnd + 1);
+        reconciled = fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
     }
-    QString note = fieldText(dayEnd < 0 ? QStringView() : dayText.sliced(dayEnd + 1));
-    if (note.contains(u'\t'))
-        note.replace(u'\t', u' ');
-    entry = cwEntry(fieldText(dayEnd < 0 ? dayText : dayText.first(dayEnd)),
-                    validCurrency((amountEnd < 0 ? amountText : amountText.first(amountEnd)).toString()),
-                    pool.text(*descLine), std::move(note), std::move(reconciled));
-    return descLine;
+    QString amount = pools.amounts.text(amountEnd < 0 ? *line : line->first(amountEnd),
+                                        [](QStringView piece) { return validCurrency(piece.toString()); });
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    const qsizetype dayEnd = line->indexOf(u'\t');
+    QString day = fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
+    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
+    QString note = notePiece.isEmpty() ? fieldText(notePiece) : pools.notes.text(notePiece, [](QStringView piece) {
+        QString text = piece.toString();
+        text.replace(u'\t', u' ');
+        return text;
+    });
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    entry = cwEntry(std::move(day), std::move(amount), pools.descs.text(*line), std::move(note), std::move(reconciled));
+    return true;
 }
 
 // Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
 // at the head of the block replaces the envelope entry, every other entry is appended.
 // Answers false when the file ended inside the block.
-bool readMonthEntries(cwLineArray& reader, TextPool& pool, int count, cwMonthList& list)
+bool readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
         cwEntry entry;
-        const std::optional<QStringView> desc = readEntry(reader, pool, entry);
-        if (!desc)
+        if (!readEntry(reader, pools, entry))
             return false;
-        if (j == 0 && *desc == cwEntry::envelopeDesc)
+        if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
             list[0] = std::move(entry);
         else
             list.append(std::move(entry));
@@ -191,7 +215,7 @@ void MyDataSource::loadFile(const QString& path)
         _monthlyBudget.insert(monthId, line->toString());
         line = reader.getNextLine();
     }
-    TextPool pool;
+    EntryPools pools;
     QHash<QString, int> nextNumbers;  // nothing is removed while loading
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
@@ -204,7 +228,7 @@ void MyDataSource::loadFile(const QString& path)
                 break;
             cwMonthList dropped{cwEntry()};
             cwMonthList& list = created ? _catData[name][monthId] : dropped;
-            const bool complete = readMonthEntries(reader, pool, entryCount(*countLine), list);
+            const bool complete = readMonthEntries(reader, pools, entryCount(*countLine), list);
             if (sortByDay)
                 sortRegisterEntries(list);
             if (!complete)

@@ -4,41 +4,60 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 const QByteArray lineEnd("\r\n");
 
-// One line's bytes as UTF-8 when they are valid UTF-8, otherwise as Latin-1, so that no file
-// is refused and no byte lost for its encoding. A byte order mark is dropped only where the
-// file begins.
-QString decodeLine(QByteArrayView bytes, bool fileStart)
+// Where the next CR LF at or after from begins, -1 when there is none.
+qsizetype findLineEnd(const QByteArray& bytes, qsizetype from)
 {
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    while (from < size) {
+        const void* cr = std::memchr(data + from, '\r', size - from);
+        if (!cr)
+            return -1;
+        const qsizetype at = static_cast<const char*>(cr) - data;
+        if (at + 1 < size && data[at + 1] == '\n')
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+// One line's bytes as UTF-8 when they are valid UTF-8, otherwise as Latin-1, so that no file
+// is refused and no byte lost for its encoding: the writer writes UTF-8, and a line of another
+// encoding leaves the names on every other line as they were written. A byte order mark is
+// dropped only where the file begins. The text goes into the given buffer, whose block is reused
+// from line to line.
+void decodeLine(QByteArrayView bytes, bool fileStart, QString& text)
+{
+    text.resize(bytes.size());
+    QChar* out = text.data();
+    const char* in = bytes.data();
+    qsizetype i = 0;
+    while (i < bytes.size() && static_cast<uchar>(in[i]) < 0x80) {
+        out[i] = QLatin1Char(in[i]);
+        ++i;
+    }
+    if (i == bytes.size())
+        return;  // plain ASCII, the same in both encodings
     QStringDecoder::Flags flags = QStringDecoder::Flag::Stateless;
     if (!fileStart)
         flags |= QStringDecoder::Flag::ConvertInitialBom;
     QStringDecoder utf8(QStringDecoder::Utf8, flags);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-// The writer writes UTF-8. Each line is decoded on its own, so that one line of another
-// encoding leaves the names on every other line as they were written.
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(bytes.size());
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype end = bytes.indexOf(lineEnd, start);
-        text += decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0);
-        if (end < 0)
-            return text;
-        text += u"\r\n";
-        start = end + lineEnd.size();
+    text.resize(utf8.requiredSpace(bytes.size()));
+    const QChar* end = utf8.appendToBuffer(text.data(), bytes);
+    if (!utf8.hasError()) {
+        text.resize(end - text.constData());
+        return;
     }
+    text.resize(bytes.size());
+    out = text.data();
+    for (i = 0; i < bytes.size(); ++i)
+        out[i] = QLatin1Char(in[i]);
 }
 }  // namespace
 
@@ -46,42 +65,71 @@ cwLineArray::cwLineArray(const QString& urlString)
 {
     const QUrl url(urlString, QUrl::StrictMode);
     if (url.isValid() && url.isLocalFile()) {
-        QFile file(url.toLocalFile());
-        if (file.open(QIODevice::ReadOnly)) {
-            _fileValid = true;
-            _text = decodeText(file.readAll());
-        }
+        _file.setFileName(url.toLocalFile());
+        _fileValid = _file.open(QIODevice::ReadOnly);
     }
     resetLineIndex();
+}
+
+bool cwLineArray::readMore()
+{
+    if (_fileAtEnd)
+        return false;
+    _bytes.remove(0, _nextLineStart);
+    _nextLineStart = 0;
+    const qsizetype held = _bytes.size();
+    _bytes.resize(held + chunkSize);
+    const qint64 read = _file.read(_bytes.data() + held, chunkSize);
+    _bytes.resize(held + std::max<qint64>(read, 0));
+    _fileAtEnd = read <= 0;
+    return !_fileAtEnd;
 }
 
 std::optional<QStringView> cwLineArray::getNextLine()
 {
     if (!_fileValid)
         return std::nullopt;
-    while (_nextLineStart <= _text.size()) {
-        qsizetype end = _text.indexOf(u'\r', _nextLineStart);
-        while (end >= 0 && end + 1 < _text.size() && _text[end + 1] != u'\n')
-            end = _text.indexOf(u'\r', end + 1);
-        if (end + 1 >= _text.size())
-            end = -1;  // a CR at the very end ends no line
-        const qsizetype lineEnd = end < 0 ? _text.size() : end;
-        const QStringView line = QStringView(_text).sliced(_nextLineStart, lineEnd - _nextLineStart);
-        _nextLineStart = end < 0 ? _text.size() + 1 : end + 2;
-        if (end < 0 || !line.startsWith(u';'))
-            return line;
+    while (!_lastLineGiven) {
+        qsizetype end = findLineEnd(_bytes, _nextLineStart);  // a CR at the very end ends no line
+        while (end < 0 && readMore())
+            end = findLineEnd(_bytes, _nextLineStart);
+        const qsizetype start = _nextLineStart;
+        const bool fileStart = !_lineGiven;
+        const qsizetype lineEndAt = end < 0 ? _bytes.size() : end;
+        _lineGiven = true;
+        _lastLineGiven = end < 0;
+        _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
+        decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
+        if (end < 0 || !_line.startsWith(u';'))
+            return QStringView(_line);
     }
     return std::nullopt;
 }
 
 void cwLineArray::resetLineIndex()
 {
+    _bytes.clear();
     _nextLineStart = 0;
+    _lineGiven = false;
+    _lastLineGiven = false;
+    _fileAtEnd = !_fileValid || !_file.seek(0);
 }
 
-QList<QStringView> cwLineArray::lines() const
+QStringList cwLineArray::lines() const
 {
-    if (!_fileValid)
+    QFile file(_file.fileName());
+    if (!_fileValid || !file.open(QIODevice::ReadOnly))
         return {};
-    return QStringView(_text).split(u"\r\n");
+    const QByteArray bytes = file.readAll();
+    QStringList all;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = findLineEnd(bytes, start);
+        QString line;
+        decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0, line);
+        all.append(line);
+        if (end < 0)
+            return all;
+        start = end + lineEnd.size();
+    }
 }

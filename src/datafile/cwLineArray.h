@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QList>
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// Reads a whole text file at once and hands its lines (split at every CR LF) out one by one,
-// skipping comment lines (lines that begin with ";"). The lines are views into the file's
-// text, which the reader keeps: a caller uses them while the reader lives and copies what it
-// keeps, so a line that is only taken apart never becomes a text of its own. A line is found
-// when it is asked for, so that a large file is held once, as its text.
+// Reads a text file and hands its lines (split at every CR LF) out one by one, skipping comment
+// lines (lines that begin with ";"). The file is read in blocks as its lines are asked for, and a
+// line is decoded into one buffer: a line is a view that lasts until the next getNextLine(), and
+// a caller copies what it keeps. So a large file is never held whole, and a line that is only
+// taken apart never becomes a text of its own.
 class cwLineArray
 {
 public:
@@ -20,13 +22,21 @@ public:
     cwLineArray& operator=(const cwLineArray&) = delete;
 
     // The next line, comment lines skipped; nothing at the end. A comment line that is the
-    // file's last element is returned as it is.
+    // file's last element is returned as it is. The view is valid until the next call.
     std::optional<QStringView> getNextLine();
     void resetLineIndex();
-    QList<QStringView> lines() const;  // every line, comment lines included
+    QStringList lines() const;  // every line, comment lines included
 
 private:
+    static constexpr qsizetype chunkSize = 256 * 1024;
+    bool readMore();  // appends the file's next block to the held bytes; false at the file's end
+
+    QFile _file;
     bool _fileValid = false;
-    QString _text;
-    qsizetype _nextLineStart = 0;  // beyond the text's end once the last line was handed out
+    QByteArray _bytes;             // the file's bytes from the next line on, as far as read
+    QString _line;                 // the line last handed out
+    qsizetype _nextLineStart = 0;  // in _bytes
+    bool _fileAtEnd = false;
+    bool _lineGiven = false;       // whether a line was read since the file's start
+    bool _lastLineGiven = false;
 };
