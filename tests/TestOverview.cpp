@@ -44,6 +44,7 @@ private slots:
     void nextYear_data();
     void nextYear();
     void nextYearFromTheMenu();
+    void nextYearTakesTheLeftOvers();
     void chartFiles_data();
     void chartFiles();
 };
@@ -371,7 +372,11 @@ void TestOverview::nextYearFromTheMenu()
 
     cwSheetAnswerer& answers = cwSheetAnswerer::instance();
     answers.expect("New Year from This One", QString(), "Continue…",
-                   [](QDialog* sheet) { sheet->findChild<QCheckBox*>("_carryUnreconciled")->setChecked(true); });
+                   [](QDialog* sheet) {
+                       sheet->findChild<QCheckBox*>("_carryUnreconciled")->setChecked(true);
+                       // Nothing carries over outside envelope mode: no left-overs to offer.
+                       QVERIFY(!sheet->findChild<QCheckBox*>("_addLeftOvers")->isVisible());
+                   });
     answers.expectFile("Save New Year AS", nextYear);
     newYear->trigger();
     QVERIFY(answers.allAnswered());
@@ -390,6 +395,22 @@ void TestOverview::nextYearFromTheMenu()
     newYear->trigger();
     QVERIFY(answers.allAnswered());
     QCOMPARE(source.buildData(), withFee);
+}
+
+// December's left-overs, carried over through the year, are added to January's envelopes of the
+// new year; the other months keep their envelopes.
+void TestOverview::nextYearTakesTheLeftOvers()
+{
+    cwStartedModel year;
+    year.model.setEnvelopeMode(true);
+    year.model.setEnvelopeCarryOver(true);
+    fillSmallYear(year.model, true);
+    turnIntoNextYear(year.model, false, true);
+    const cwCategoryData& data = year.model.getCatDataDictionary();
+    QCOMPARE(data["Rent"]["jan"].first().amount(), QString("7700.00"));  // 700 + what 11 unspent months left
+    QCOMPARE(data["Food"]["jan"].first().amount(), QString("2830.35"));  // 250.50 + 12 x 250.50 - 426.15
+    QCOMPARE(data["Food"]["feb"].first().amount(), QString("250.50"));
+    QCOMPARE(data["Food"]["jan"].size(), 1);
 }
 
 void TestOverview::chartFiles_data()

@@ -1,11 +1,34 @@
 #include "overview/cwNewYear.h"
 
 #include "core/MyDataSource.h"
+#include "platform/cwDecimalNumber.h"
+#include "text/cwNumberText.h"
 
-void turnIntoNextYear(MyDataSource& model, bool carryUnreconciled)
+namespace {
+// Adds what December's cell of every category shows to the category's January envelope; a
+// category whose December is not a number keeps its envelope.
+void addLeftOversToJanuary(MyDataSource& model)
+{
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
+        const cwDecimalNumber left = cwDecimalNumber::decimalNumberWithString(rows[i].months.back());
+        cwMonthList& january = model.getCatDataDictionary()[rows[i].desc][cwMonths::ids.front()];
+        if (january.isEmpty())
+            january.append(cwEntry::envelope(QStringLiteral("0")));
+        const cwDecimalNumber envelope = cwDecimalNumber::decimalNumberWithString(january.first().amount());
+        const cwDecimalNumber sum = envelope.decimalNumberByAdding(left);
+        if (!sum.isNotANumber())
+            january.first().setAmount(validCurrency(sum.stringValue()));
+    }
+}
+}  // namespace
+
+void turnIntoNextYear(MyDataSource& model, bool carryUnreconciled, bool addLeftOvers)
 {
     const QString& january = cwMonths::ids.front();
     const QString& december = cwMonths::ids.back();
+    if (addLeftOvers)
+        addLeftOversToJanuary(model);
     for (cwMonthMap& months : model.getCatDataDictionary()) {
         cwMonthList carried;
         if (carryUnreconciled) {

@@ -16,6 +16,7 @@
 cwNewYearSheet::cwNewYearSheet()
     : _carryUnreconciled(new QCheckBox(QStringLiteral("Copy December's unreconciled entries into January"),
                                        _myCustomSheet))
+    , _addLeftOvers(new QCheckBox(QStringLiteral("Add December's left-overs to January's envelopes"), _myCustomSheet))
 {
     _myCustomSheet->setWindowTitle(QStringLiteral("New Year from This One"));
     auto* title = new QLabel(QStringLiteral("New Year from This One"), _myCustomSheet);
@@ -28,6 +29,7 @@ cwNewYearSheet::cwNewYearSheet()
                                _myCustomSheet);
     message->setObjectName(QStringLiteral("_windowMessage"));
     _carryUnreconciled->setObjectName(QStringLiteral("_carryUnreconciled"));
+    _addLeftOvers->setObjectName(QStringLiteral("_addLeftOvers"));
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
     auto* next = new QPushButton(QStringLiteral("Continue…"), _myCustomSheet);
@@ -41,6 +43,7 @@ cwNewYearSheet::cwNewYearSheet()
     layout->addWidget(title);
     layout->addWidget(message);
     layout->addWidget(_carryUnreconciled);
+    layout->addWidget(_addLeftOvers);
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &cwNewYearSheet::btnCancel);
@@ -62,6 +65,7 @@ void cwNewYearSheet::btnCancel()
 void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
 {
     _continue = false;
+    _addLeftOvers->setVisible(model.carriesEnvelopesOver());
     openModalSheet(window);
     if (!_continue)
         return;
@@ -80,7 +84,8 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     }
     if (!model.saveBeforeFileCommand())
         return;
-    turnIntoNextYear(model, _carryUnreconciled->isChecked());
+    turnIntoNextYear(model, _carryUnreconciled->isChecked(),
+                     model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
     model.setFileName(name);
     if (!model.saveToFileWithSync(false, false))
         model.setFileName(QString());

@@ -6,7 +6,8 @@ class MyDataSource;
 class QCheckBox;
 class QWidget;
 
-// "New Year from This One…": asks whether December's unreconciled entries go along, then for
+// "New Year from This One…": asks whether December's unreconciled entries go along (and, with
+// envelopes carried over, December's left-overs), then for
 // the new file's name; saves the year in use, then writes the next year there and keeps it open.
 class cwNewYearSheet : public cwSheetCtrl
 {
@@ -23,5 +24,6 @@ private:
     void btnCancel();
 
     QCheckBox* _carryUnreconciled;
+    QCheckBox* _addLeftOvers;  // shown only while envelopes carry over
     bool _continue = false;
 };
