@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,8 +38,12 @@ private slots:
     void tabLeavesTheNewEntrysAmount();
     void typedNumbers_data();
     void typedNumbers();
+    void commandsEnabledWhereTheyAct_data();
+    void commandsEnabledWhereTheyAct();
+    void monthChooserReachesEveryMonth();
 
 private:
+    QAction* action(const char* name) const;
     QPushButton* button(const char* name) const;
     QStringList descriptions() const;
     cwMonthList& list(const QString& category, const QString& month);
@@ -50,6 +57,11 @@ private:
 QPushButton* TestRegisterWindow::button(const char* name) const
 {
     return _source->getMainWindow()->findChild<QPushButton*>(name);
+}
+
+QAction* TestRegisterWindow::action(const char* name) const
+{
+    return _source->getMainWindow()->findChild<QAction*>(name);
 }
 
 QStringList TestRegisterWindow::descriptions() const
@@ -311,3 +323,80 @@ void TestRegisterWindow::typedNumbers()
 CW_TEST_MAIN(TestRegisterWindow)
 
 #include "TestRegisterWindow.moc"
+
+void TestRegisterWindow::commandsEnabledWhereTheyAct_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QStringList>("enabled");  // of the budget and register commands
+    const QStringList always = {"actionGoToMonth", "actionAddEntry", "actionCategories"};
+    QTest::newRow("march, nothing selected") << 1 << 2 << false << always + QStringList{"actionPreviousMonth", "actionNextMonth"};
+    QTest::newRow("march, entries selected")
+        << 1 << 2 << true
+        << always + QStringList{"actionPreviousMonth", "actionNextMonth", "actionDeleteEntries", "actionCarryOver"};
+    QTest::newRow("january") << 1 << 0 << false << always + QStringList{"actionNextMonth"};
+    QTest::newRow("december") << 1 << 11 << false << always + QStringList{"actionPreviousMonth"};
+    QTest::newRow("budget, nothing selected") << 0 << 2 << false << QStringList{"actionAddCategory"};
+    QTest::newRow("budget, category selected") << 0 << 2 << true << QStringList{"actionAddCategory", "actionDeleteCategory"};
+}
+
+void TestRegisterWindow::commandsEnabledWhereTheyAct()
+{
+    QFETCH(int, tab);
+    QFETCH(int, month);
+    QFETCH(bool, selected);
+    QFETCH(QStringList, enabled);
+    auto* chooser = _source->getMainWindow()->findChild<QComboBox*>("registerMonth");
+    QVERIFY(chooser);
+    chooser->setCurrentIndex(month);
+    emit chooser->activated(month);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), month);
+    _source->getMainWindow()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(tab);
+    cwTableView* table = tab == 0 ? _source->getMainWindow()->findChild<cwTableView*>("_ourTableView") : _table;
+    table->deselectAll();
+    if (selected)
+        table->selectRow(tab == 0 ? 3 : 0);
+
+    const QStringList commands = {"actionAddCategory", "actionDeleteCategory", "actionPreviousMonth",
+                                  "actionNextMonth", "actionGoToMonth", "actionAddEntry", "actionDeleteEntries",
+                                  "actionCarryOver", "actionCategories", "actionEnvelopes"};
+    QStringList actual;
+    for (const QString& name : commands) {
+        if (action(qPrintable(name))->isEnabled())
+            actual.append(name);
+    }
+    actual.sort();
+    enabled.sort();
+    QCOMPARE(actual, enabled);
+    // The buttons that reach the month commands agree with them.
+    QCOMPARE(button("registerPrevious")->isEnabled(), action("actionPreviousMonth")->isEnabled());
+    QCOMPARE(button("registerNext")->isEnabled(), action("actionNextMonth")->isEnabled());
+    QCOMPARE(button("registerCarryOver")->isEnabled(), tab == 1 && month < 11);
+}
+
+void TestRegisterWindow::monthChooserReachesEveryMonth()
+{
+    // Go to Month puts the keyboard on the chooser; End and Home open December and January.
+    QWidget* window = _source->getMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* chooser = window->findChild<QComboBox*>("registerMonth");
+    QCOMPARE(chooser->currentText(), QString("March"));
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->view()->isVisible());
+    chooser->hidePopup();
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClick(chooser, Qt::Key_End);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), 11);
+    QCOMPARE(window->findChild<QLabel*>("registerTitle")->text(), QString("December"));
+    QTest::keyClick(chooser, Qt::Key_Home);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), 0);
+    QVERIFY(!button("registerPrevious")->isEnabled());
+    QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(chooser->currentText(), QString("February"));
+    // The March entries were written back on the way and are there again.
+    chooser->setCurrentIndex(2);
+    emit chooser->activated(2);
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Bakery", "Market"}));
+}

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class cwCategoryEditWinCtrl;
@@ -44,6 +45,12 @@ public slots:
     void btnEditCategories();
     void btnEditEnvelopes();
     void btnHelp();
+    // Moves the keyboard to the month chooser and opens its list.
+    void chooseMonth();
+
+signals:
+    // Another month is open, or the register opened or closed.
+    void monthChanged();
 
 private:
     void openMonth(int index);
@@ -54,6 +61,7 @@ private:
     QLabel* _totalAmount;
     QLabel* _remainAmount;
     QLabel* _remainTitle;
+    QComboBox* _monthChooser;
     int _monthIndex = 0;
     std::unique_ptr<cwCheckViewData> _dataSource;
     std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;
