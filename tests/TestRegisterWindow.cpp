@@ -41,6 +41,7 @@ private slots:
     void commandsEnabledWhereTheyAct_data();
     void commandsEnabledWhereTheyAct();
     void monthChooserReachesEveryMonth();
+    void tableKeysWorkAsInASpreadsheet();
 
 private:
     QAction* action(const char* name) const;
@@ -198,12 +199,12 @@ void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
     button("registerHelp")->click();
     QTextBrowser* help = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+        if (auto* browser = top->findChild<QTextBrowser*>(); browser && top->isVisible())
             help = browser;
     }
     QVERIFY(help);
     const QString text = help->toPlainText().simplified();
-    help->close();
+    help->window()->close();
     QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
     QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
 }
@@ -399,4 +400,51 @@ void TestRegisterWindow::monthChooserReachesEveryMonth()
     chooser->setCurrentIndex(2);
     emit chooser->activated(2);
     QCOMPARE(descriptions(), QStringList({"Landlord", "Bakery", "Market"}));
+}
+
+void TestRegisterWindow::tableKeysWorkAsInASpreadsheet()
+{
+    QWidget* window = _source->getMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Typing on a cell opens it with what was typed; Enter stores it and goes down a row.
+    const int desc = _table->columnWithIdentifier("desc");
+    _table->setFocus();
+    _table->selectionModel()->setCurrentIndex(_table->model()->index(0, desc), QItemSelectionModel::ClearAndSelect |
+                                                                                 QItemSelectionModel::Rows);
+    QTest::keyClick(_table, 'R');
+    QWidget* editor = _table->indexWidget(_table->model()->index(0, desc));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "ent");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!_table->indexWidget(_table->model()->index(0, desc)));
+    QCOMPARE(_data->entryAtRow(0).entry.desc(), QString("Rent"));
+    QCOMPARE(_table->currentIndex().row(), 1);
+    QCOMPARE(_table->selectedRows(), QList<int>({1}));
+
+    // Delete asks as the Delete button does.
+    cwSheetAnswerer::instance().expect("Confirm Delete", "Are you sure you want to delete selected item(s)?", "OK");
+    QTest::keyClick(_table, Qt::Key_Delete);
+    QCOMPARE(descriptions(), QStringList({"Rent", "Market"}));
+
+    // Tab leaves the table for the next control; Shift+Tab comes back.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    _table->setFocus();
+    QTest::keyClick(_table, Qt::Key_Tab);
+    QVERIFY(!_table->hasFocus());
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next);
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(_table->hasFocus(), qPrintable(next->objectName() + " to " + QApplication::focusWidget()->objectName()));
+
+    // The budget table: Delete removes the selected category after its warning.
+    window->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(0);
+    auto* budget = window->findChild<cwTableView*>("_ourTableView");
+    budget->setFocus();
+    budget->selectRow(4);  // Rent
+    cwSheetAnswerer::instance().expect("WARNING", QString(), "OK");
+    QTest::keyClick(budget, Qt::Key_Delete);
+    QCOMPARE(_source->getCatArray().size(), 4);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }

@@ -92,6 +92,9 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionCarryOver, &QAction::triggered, checkView, &cwCheckViewCtrl::carryOver);
     connect(ui->actionCategories, &QAction::triggered, checkView, &cwCheckViewCtrl::btnEditCategories);
     connect(ui->actionEnvelopes, &QAction::triggered, checkView, &cwCheckViewCtrl::btnEditEnvelopes);
+    // The Delete key asks for what the Delete command does, where that command is enabled.
+    connect(_ourTableView, &cwTableView::deleteRequested, ui->actionDeleteCategory, &QAction::trigger);
+    connect(ui->registerTable, &cwTableView::deleteRequested, ui->actionDeleteEntries, &QAction::trigger);
     // What the commands may do follows the month shown and the rows selected.
     connect(checkView, &cwCheckViewCtrl::monthChanged, this, &MyDataSource::validateMenuItems);
     for (cwTableView* table : {_ourTableView, ui->registerTable})

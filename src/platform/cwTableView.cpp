@@ -1,6 +1,7 @@
 #include "platform/cwTableView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -16,7 +17,11 @@ cwTableView::cwTableView(QWidget* parent)
     setItemDelegate(new cwTableCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // As in a spreadsheet, typing into a cell starts its edit; Tab and Shift+Tab leave the
+    // table for the next control, the arrow keys move between cells.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -265,9 +270,26 @@ QItemSelectionModel::SelectionFlags cwTableView::selectionCommand(const QModelIn
 
 void cwTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    const QModelIndex edited = _editedIndex;
     QTableView::closeEditor(editor, hint);
     if (_reloadPending)
         reloadData();
+    // Enter ends the edit and goes down to the next row, as in a spreadsheet.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid()) {
+        const QModelIndex below = _adapter->index(edited.row() + 1, edited.column());
+        if (below.isValid() && (!dataSource() || dataSource()->shouldSelectRow(below.row())))
+            selectionModel()->setCurrentIndex(below, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void cwTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        emit deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void cwTableView::headerClicked(int column)

@@ -65,6 +65,10 @@ public:
     // Used by the cell delegate before a check box click changes a cell.
     bool shouldEditCell(int column, int row);
 
+signals:
+    // The Delete key was pressed with no cell being edited.
+    void deleteRequested();
+
 protected:
     // Typed letters never move the selection: a key meant for a cell that cannot be edited
     // must not leave another row selected for the next command.
@@ -73,6 +77,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void headerClicked(int column);
