@@ -42,6 +42,7 @@ private slots:
     void commandsEnabledWhereTheyAct();
     void monthChooserReachesEveryMonth();
     void tableKeysWorkAsInASpreadsheet();
+    void secondHeaderClickReversesTheOrder();
 
 private:
     QAction* action(const char* name) const;
@@ -447,4 +448,36 @@ void TestRegisterWindow::tableKeysWorkAsInASpreadsheet()
     QTest::keyClick(budget, Qt::Key_Delete);
     QCOMPARE(_source->getCatArray().size(), 4);
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
+}
+
+void TestRegisterWindow::secondHeaderClickReversesTheOrder()
+{
+    QHeaderView* header = _table->horizontalHeader();
+    const auto clickHeader = [&](const QString& column) {
+        const int index = _table->columnWithIdentifier(column);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(index) + 10, header->height() / 2));
+    };
+    // The register opens ordered by day, and says so.
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("day"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Bakery", "Market", "Landlord"}));
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("amount"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The check box column does not sort and leaves the arrow where it is.
+    clickHeader("reconciled");
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("amount"));
+    // Another month keeps the order; a third click turns it back.
+    button("registerNext")->click();
+    button("registerPrevious")->click();
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Bakery", "Market", "Landlord"}));
 }

@@ -62,6 +62,12 @@ void cwTableView::setLastColumnStretches()
     horizontalHeader()->setStretchLastSection(true);
 }
 
+void cwTableView::showSortIndicator(int column, bool descending)
+{
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 void cwTableView::allowMultipleSelection()
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -29,6 +29,8 @@ public:
     // The column takes what room the view has beyond the others' widths.
     void setColumnStretches(int column);
     void setLastColumnStretches();
+    // The header's arrow on the column the rows are ordered by; -1 shows none.
+    void showSortIndicator(int column, bool descending);
     // Several rows can be selected at once (with Shift and Ctrl), not only one.
     void allowMultipleSelection();
     QString columnIdentifier(int column) const;

@@ -101,6 +101,7 @@ void cwCheckViewCtrl::initView()
         _monthIndex = 0;
     _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
     _dataSource->sortByMethod(0);
+    showSortArrow();
     emit monthChanged();
 }
 
@@ -185,7 +186,19 @@ void cwCheckViewCtrl::btnHelp()
 bool cwCheckViewCtrl::shouldSelectTableColumn(const QString& column)
 {
     const int method = sortMethodForColumn(column);
-    if (method >= 0)
-        _dataSource->sortByMethod(method);
+    if (method >= 0) {
+        // A second click on the same header turns the order round.
+        const bool descending = method == _dataSource->getSortMethod() && !_dataSource->isSortDescending();
+        _dataSource->sortByMethod(method, descending);
+    }
+    showSortArrow();
     return false;
+}
+
+void cwCheckViewCtrl::showSortArrow()
+{
+    int column = _ourTableView->numberOfColumns() - 1;
+    while (column >= 0 && sortMethodForColumn(_ourTableView->columnIdentifier(column)) != _dataSource->getSortMethod())
+        --column;
+    _ourTableView->showSortIndicator(column, _dataSource->isSortDescending());
 }

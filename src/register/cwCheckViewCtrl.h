@@ -54,6 +54,7 @@ signals:
 
 private:
     void openMonth(int index);
+    void showSortArrow();  // on the column of the order the month is shown in
 
     QWidget* _ourWindow;
     cwTableView* _ourTableView;
