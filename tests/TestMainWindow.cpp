@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -843,6 +845,10 @@ void TestMainWindow::commandStatesAreCurrent()
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QVERIFY(p.action("actionSave")->isEnabled());
+    // The save says so in the status bar, with its time.
+    QVERIFY(QRegularExpression("^Saved shortcut\\.txt at \\d\\d:\\d\\d$")
+                .match(static_cast<QMainWindow*>(window)->statusBar()->currentMessage())
+                .hasMatch());
 
     // A budget changed after Save As is written by Ctrl+S, the menu not opened again.
     QLineEdit* editor = p.doubleClick(0, "feb");

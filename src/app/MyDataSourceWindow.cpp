@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -66,6 +67,8 @@ bool MyDataSource::loadMainWindow()
     connect(ui->_menuWSBudget, &QPushButton::clicked, this, &MyDataSource::menuWSBudget);
     connect(_ourTabView, &QTabWidget::currentChanged, this, &MyDataSource::didSelectTabViewItem);
     connect(window, &cwMainWindow::windowWillClose, this, &MyDataSource::windowWillClose);
+    connect(this, &MyDataSource::statusMessage, window,
+            [window](const QString& message) { window->statusBar()->showMessage(message); });
     connect(this, &MyDataSource::recentDocumentNoted, this,
             [](const QUrl& url) { cwRecentDocuments::noteNewRecentDocumentURL(url.toString()); });
 

@@ -177,6 +177,8 @@ signals:
     void terminateRequested();
     // A data file was opened for reading: the place for the recent-documents list.
     void recentDocumentNoted(const QUrl& url);
+    // A line for the window's status bar: what a save or an open just did.
+    void statusMessage(const QString& message);
 
 private:
     void reloadBudgetTable();

@@ -9,6 +9,8 @@
 #include "sheets/cwPreferenceKeys.h"
 #include "text/cwNumberText.h"
 
+#include <QFileInfo>
+#include <QTime>
 #include <algorithm>
 #include <climits>
 
@@ -173,12 +175,14 @@ void MyDataSource::loadFile(const QString& path)
     if (!line) {
         modalAlertMessage(QStringLiteral("Source File %1 not found!\n").arg(path), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
+        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
         return;
     }
     emit recentDocumentNoted(QUrl(url));
     if (*line != u"Ver 1") {
         modalAlertMessage(QStringLiteral("Selected file is NOT a valid data file\n"), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
+        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
         return;
     }
 
@@ -213,4 +217,6 @@ void MyDataSource::loadFile(const QString& path)
         line = reader.getNextLine();
     }
     updateView();
+    emit statusMessage(QStringLiteral("Opened %1 at %2")
+                           .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }
