@@ -67,8 +67,15 @@ bool MyDataSource::loadMainWindow()
     connect(ui->_menuWSBudget, &QPushButton::clicked, this, &MyDataSource::menuWSBudget);
     connect(_ourTabView, &QTabWidget::currentChanged, this, &MyDataSource::didSelectTabViewItem);
     connect(window, &cwMainWindow::windowWillClose, this, &MyDataSource::windowWillClose);
-    connect(this, &MyDataSource::statusMessage, window,
-            [window](const QString& message) { window->statusBar()->showMessage(message); });
+    // An empty line starts a save or an open; a line given during it (a backup that failed) stays before its outcome.
+    connect(this, &MyDataSource::statusMessage, window, [window](const QString& message) {
+        if (message.isEmpty()) {
+            window->statusBar()->clearMessage();
+            return;
+        }
+        const QString during = window->statusBar()->currentMessage();
+        window->statusBar()->showMessage(during.isEmpty() ? message : during + QStringLiteral(" · ") + message);
+    });
     connect(this, &MyDataSource::recentDocumentNoted, this,
             [](const QUrl& url) { cwRecentDocuments::noteNewRecentDocumentURL(url.toString()); });
 

@@ -92,6 +92,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
     for (;;) {
         const QString url = filePathToURL(_fileName);
         const QString path = QUrl(url).toLocalFile();
+        emit statusMessage(QString());  // what the guard says of this save stays beside its outcome
         if (_documentGuard) {
             const cwDocumentGuard::Replace answer = _documentGuard->mayReplace(path);
             if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName("Save Changes AS"))

@@ -170,6 +170,7 @@ void MyDataSource::loadFile(const QString& path)
     const QString url = filePathToURL(path);
     cwLog(QStringLiteral("Open File String: %1\n").arg(path));
     cwLog(QStringLiteral("Open File URL: %1\n").arg(url));
+    emit statusMessage(QString());
     cwLineArray reader(url);
     std::optional<QStringView> line = reader.getNextLine();
     if (!line) {
