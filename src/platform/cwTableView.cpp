@@ -48,13 +48,36 @@ void cwTableView::addTableColumn(const QString& identifier, const QString& title
                                  CellKind kind, Qt::Alignment alignment)
 {
     _columns.append({identifier, title, kind, alignment});
+    _givenWidths.append(width);
     _adapter->reload();
     setColumnWidth(int(_columns.size()) - 1, width);
 }
 
 void cwTableView::setColumnStretches(int column)
 {
-    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    _stretchColumn = column;
+    shareExtraWidth();
+}
+
+void cwTableView::shareExtraWidth()
+{
+    if (_stretchColumn < 0 || _stretchColumn >= _givenWidths.size())
+        return;
+    int given = 0;
+    for (int width : std::as_const(_givenWidths))
+        given += width;
+    const int extra = std::max(0, viewport()->width() - given);
+    const int toStretched = std::min(extra / 2, _givenWidths[_stretchColumn] / 2);
+    const int others = int(_givenWidths.size()) - 1;
+    const int toEachOther = others > 0 ? (extra - toStretched) / others : 0;
+    for (int c = 0; c < _givenWidths.size(); ++c)
+        setColumnWidth(c, _givenWidths[c] + (c == _stretchColumn ? toStretched : toEachOther));
+}
+
+void cwTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    shareExtraWidth();
 }
 
 void cwTableView::setLastColumnStretches()

@@ -26,7 +26,9 @@ public:
     void addTableColumn(const QString& identifier, const QString& title, int width,
                         CellKind kind = CellKind::Text, Qt::Alignment alignment = Qt::AlignLeft);
     int numberOfColumns() const;
-    // The column takes what room the view has beyond the others' widths.
+    // The column never gets narrower than the width it was given (the view scrolls instead);
+    // room beyond every column's width goes half to it, up to half its width again, and the
+    // rest to the other columns in equal parts.
     void setColumnStretches(int column);
     void setLastColumnStretches();
     // The header's arrow on the column the rows are ordered by; -1 shows none.
@@ -80,6 +82,7 @@ protected:
                                                          const QEvent* event) const override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void headerClicked(int column);
@@ -91,7 +94,11 @@ private:
         CellKind kind;
         Qt::Alignment alignment;
     };
+    void shareExtraWidth();
+
     QList<Column> _columns;
+    QList<int> _givenWidths;
+    int _stretchColumn = -1;
     QMap<QString, QStringList> _comboItems;
     QMap<QString, int> _comboVisibleItems;
     QStringList _draggedTypes;
