@@ -40,6 +40,8 @@ private slots:
     void aboutSheetNamesVersionAndSupport();
     void helpShowsTheBundledPage();
     void helpWithoutItsPageSaysSo();
+    void helpClosesByButtonAndKeys_data();
+    void helpClosesByButtonAndKeys();
     void worksheetOnlyCloses();
     void testNoticeOffersCancel();
 
@@ -234,7 +236,7 @@ namespace {
 QTextBrowser* shownHelp()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible())
+        if (auto* browser = window->findChild<QTextBrowser*>(); browser && window->isVisible())
             return browser;
     }
     return nullptr;
@@ -263,6 +265,37 @@ void TestCommands::helpWithoutItsPageSaysSo()
     QVERIFY(help);
     QCOMPARE(help->toPlainText(), QString("The help page %1/help/coinwick.html is missing: Coinwick is not installed "
                                           "completely.").arg(_resources->path()));
+}
+
+void TestCommands::helpClosesByButtonAndKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");  // none: the Close button
+    QTest::newRow("Close button") << QKeySequence();
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestCommands::helpClosesByButtonAndKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QVERIFY(startProgram());
+    _source->btnHelp();
+    QTextBrowser* help = shownHelp();
+    QVERIFY(help);
+    QWidget* window = help->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (keys.isEmpty()) {
+        QAbstractButton* close = nullptr;
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().remove('&') == "Close")
+                close = button;
+        }
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+    } else {
+        QTest::keySequence(help, keys);
+    }
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void TestCommands::worksheetOnlyCloses()

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,6 +136,8 @@ private slots:
     void newFileClearsRemainWithoutCategories();
     void preferencesUpdateTheRegisterTotals();
     void typingOnReadOnlyCellKeepsSelection();
+    void nameColumnKeepsItsWidth_data();
+    void nameColumnKeepsItsWidth();
 
 private:
     QTemporaryDir _files;
@@ -843,6 +848,10 @@ void TestMainWindow::commandStatesAreCurrent()
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QVERIFY(p.action("actionSave")->isEnabled());
+    // The save says so in the status bar, with its time.
+    QVERIFY(QRegularExpression("^Saved shortcut\\.txt at \\d\\d:\\d\\d$")
+                .match(static_cast<QMainWindow*>(window)->statusBar()->currentMessage())
+                .hasMatch());
 
     // A budget changed after Save As is written by Ctrl+S, the menu not opened again.
     QLineEdit* editor = p.doubleClick(0, "feb");
@@ -913,6 +922,37 @@ void TestMainWindow::typingOnReadOnlyCellKeepsSelection()
     QTest::keyClicks(p.table(), "10");
     QCOMPARE(p.table()->selectedRow(), 4);
     QCOMPARE(p.table()->currentIndex(), QModelIndex(rentMarch));
+}
+
+void TestMainWindow::nameColumnKeepsItsWidth_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("narrowest window") << 900;
+    QTest::newRow("wide window") << 1600;
+    QTest::newRow("very wide window") << 2600;
+}
+
+void TestMainWindow::nameColumnKeepsItsWidth()
+{
+    QFETCH(int, windowWidth);
+    Program p;
+    p.addCategory("Phone & Internet");
+    p.window()->resize(windowWidth, 600);
+    QTRY_COMPARE(p.window()->width(), windowWidth);
+    cwTableView* table = p.table();
+    const int name = table->columnWidth(0);
+    const QFontMetrics metrics = table->fontMetrics();
+    // The name shows whole; on a narrow window the table scrolls instead of cutting it.
+    QVERIFY2(name >= metrics.horizontalAdvance("Phone & Internet") + 12, qPrintable(QString::number(name)));
+    int total = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        total += table->columnWidth(c);
+    if (total > table->viewport()->width())
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+    // Room to spare goes to the months too, not to the names alone.
+    const int january = table->columnWidth(table->columnWithIdentifier("jan"));
+    QVERIFY2(name <= 3 * january + 100 || windowWidth == 900,
+             qPrintable(QString("%1 %2").arg(name).arg(january)));
 }
 
 CW_TEST_MAIN(TestMainWindow)

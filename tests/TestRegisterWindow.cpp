@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,8 +38,14 @@ private slots:
     void tabLeavesTheNewEntrysAmount();
     void typedNumbers_data();
     void typedNumbers();
+    void commandsEnabledWhereTheyAct_data();
+    void commandsEnabledWhereTheyAct();
+    void monthChooserReachesEveryMonth();
+    void tableKeysWorkAsInASpreadsheet();
+    void secondHeaderClickReversesTheOrder();
 
 private:
+    QAction* action(const char* name) const;
     QPushButton* button(const char* name) const;
     QStringList descriptions() const;
     cwMonthList& list(const QString& category, const QString& month);
@@ -50,6 +59,11 @@ private:
 QPushButton* TestRegisterWindow::button(const char* name) const
 {
     return _source->getMainWindow()->findChild<QPushButton*>(name);
+}
+
+QAction* TestRegisterWindow::action(const char* name) const
+{
+    return _source->getMainWindow()->findChild<QAction*>(name);
 }
 
 QStringList TestRegisterWindow::descriptions() const
@@ -186,12 +200,12 @@ void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
     button("registerHelp")->click();
     QTextBrowser* help = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+        if (auto* browser = top->findChild<QTextBrowser*>(); browser && top->isVisible())
             help = browser;
     }
     QVERIFY(help);
     const QString text = help->toPlainText().simplified();
-    help->close();
+    help->window()->close();
     QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
     QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
 }
@@ -311,3 +325,159 @@ void TestRegisterWindow::typedNumbers()
 CW_TEST_MAIN(TestRegisterWindow)
 
 #include "TestRegisterWindow.moc"
+
+void TestRegisterWindow::commandsEnabledWhereTheyAct_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QStringList>("enabled");  // of the budget and register commands
+    const QStringList always = {"actionGoToMonth", "actionAddEntry", "actionCategories"};
+    QTest::newRow("march, nothing selected") << 1 << 2 << false << always + QStringList{"actionPreviousMonth", "actionNextMonth"};
+    QTest::newRow("march, entries selected")
+        << 1 << 2 << true
+        << always + QStringList{"actionPreviousMonth", "actionNextMonth", "actionDeleteEntries", "actionCarryOver"};
+    QTest::newRow("january") << 1 << 0 << false << always + QStringList{"actionNextMonth"};
+    QTest::newRow("december") << 1 << 11 << false << always + QStringList{"actionPreviousMonth"};
+    QTest::newRow("budget, nothing selected") << 0 << 2 << false << QStringList{"actionAddCategory"};
+    QTest::newRow("budget, category selected") << 0 << 2 << true << QStringList{"actionAddCategory", "actionDeleteCategory"};
+}
+
+void TestRegisterWindow::commandsEnabledWhereTheyAct()
+{
+    QFETCH(int, tab);
+    QFETCH(int, month);
+    QFETCH(bool, selected);
+    QFETCH(QStringList, enabled);
+    auto* chooser = _source->getMainWindow()->findChild<QComboBox*>("registerMonth");
+    QVERIFY(chooser);
+    chooser->setCurrentIndex(month);
+    emit chooser->activated(month);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), month);
+    _source->getMainWindow()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(tab);
+    cwTableView* table = tab == 0 ? _source->getMainWindow()->findChild<cwTableView*>("_ourTableView") : _table;
+    table->deselectAll();
+    if (selected)
+        table->selectRow(tab == 0 ? 3 : 0);
+
+    const QStringList commands = {"actionAddCategory", "actionDeleteCategory", "actionPreviousMonth",
+                                  "actionNextMonth", "actionGoToMonth", "actionAddEntry", "actionDeleteEntries",
+                                  "actionCarryOver", "actionCategories", "actionEnvelopes"};
+    QStringList actual;
+    for (const QString& name : commands) {
+        if (action(qPrintable(name))->isEnabled())
+            actual.append(name);
+    }
+    actual.sort();
+    enabled.sort();
+    QCOMPARE(actual, enabled);
+    // The buttons that reach the month commands agree with them.
+    QCOMPARE(button("registerPrevious")->isEnabled(), action("actionPreviousMonth")->isEnabled());
+    QCOMPARE(button("registerNext")->isEnabled(), action("actionNextMonth")->isEnabled());
+    QCOMPARE(button("registerCarryOver")->isEnabled(), tab == 1 && month < 11);
+}
+
+void TestRegisterWindow::monthChooserReachesEveryMonth()
+{
+    // Go to Month puts the keyboard on the chooser; End and Home open December and January.
+    QWidget* window = _source->getMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* chooser = window->findChild<QComboBox*>("registerMonth");
+    QCOMPARE(chooser->currentText(), QString("March"));
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->view()->isVisible());
+    chooser->hidePopup();
+    QTRY_VERIFY(chooser->hasFocus());
+    QTest::keyClick(chooser, Qt::Key_End);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), 11);
+    QCOMPARE(window->findChild<QLabel*>("registerTitle")->text(), QString("December"));
+    QTest::keyClick(chooser, Qt::Key_Home);
+    QCOMPARE(_source->getCheckView()->getMonthIndex(), 0);
+    QVERIFY(!button("registerPrevious")->isEnabled());
+    QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(chooser->currentText(), QString("February"));
+    // The March entries were written back on the way and are there again.
+    chooser->setCurrentIndex(2);
+    emit chooser->activated(2);
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Bakery", "Market"}));
+}
+
+void TestRegisterWindow::tableKeysWorkAsInASpreadsheet()
+{
+    QWidget* window = _source->getMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Typing on a cell opens it with what was typed; Enter stores it and goes down a row.
+    const int desc = _table->columnWithIdentifier("desc");
+    _table->setFocus();
+    _table->selectionModel()->setCurrentIndex(_table->model()->index(0, desc), QItemSelectionModel::ClearAndSelect |
+                                                                                 QItemSelectionModel::Rows);
+    QTest::keyClick(_table, 'R');
+    QWidget* editor = _table->indexWidget(_table->model()->index(0, desc));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "ent");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!_table->indexWidget(_table->model()->index(0, desc)));
+    QCOMPARE(_data->entryAtRow(0).entry.desc(), QString("Rent"));
+    QCOMPARE(_table->currentIndex().row(), 1);
+    QCOMPARE(_table->selectedRows(), QList<int>({1}));
+
+    // Delete asks as the Delete button does.
+    cwSheetAnswerer::instance().expect("Confirm Delete", "Are you sure you want to delete selected item(s)?", "OK");
+    QTest::keyClick(_table, Qt::Key_Delete);
+    QCOMPARE(descriptions(), QStringList({"Rent", "Market"}));
+
+    // Tab leaves the table for the next control; Shift+Tab comes back.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    _table->setFocus();
+    QTest::keyClick(_table, Qt::Key_Tab);
+    QVERIFY(!_table->hasFocus());
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next);
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(_table->hasFocus(), qPrintable(next->objectName() + " to " + QApplication::focusWidget()->objectName()));
+
+    // The budget table: Delete removes the selected category after its warning.
+    window->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(0);
+    auto* budget = window->findChild<cwTableView*>("_ourTableView");
+    budget->setFocus();
+    budget->selectRow(4);  // Rent
+    cwSheetAnswerer::instance().expect("WARNING", QString(), "OK");
+    QTest::keyClick(budget, Qt::Key_Delete);
+    QCOMPARE(_source->getCatArray().size(), 4);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+}
+
+void TestRegisterWindow::secondHeaderClickReversesTheOrder()
+{
+    QHeaderView* header = _table->horizontalHeader();
+    const auto clickHeader = [&](const QString& column) {
+        const int index = _table->columnWithIdentifier(column);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(index) + 10, header->height() / 2));
+    };
+    // The register opens ordered by day, and says so.
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("day"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Bakery", "Market", "Landlord"}));
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("amount"));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The check box column does not sort and leaves the arrow where it is.
+    clickHeader("reconciled");
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    QCOMPARE(header->sortIndicatorSection(), _table->columnWithIdentifier("amount"));
+    // Another month keeps the order; a third click turns it back.
+    button("registerNext")->click();
+    button("registerPrevious")->click();
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market", "Bakery"}));
+    clickHeader("amount");
+    QCOMPARE(descriptions(), QStringList({"Bakery", "Market", "Landlord"}));
+}

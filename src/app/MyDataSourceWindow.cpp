@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -67,6 +68,15 @@ bool MyDataSource::loadMainWindow()
     connect(ui->_menuWSBudget, &QPushButton::clicked, this, &MyDataSource::menuWSBudget);
     connect(_ourTabView, &QTabWidget::currentChanged, this, &MyDataSource::didSelectTabViewItem);
     connect(window, &cwMainWindow::windowWillClose, this, &MyDataSource::windowWillClose);
+    // An empty line starts a save or an open; a line given during it (a backup that failed) stays before its outcome.
+    connect(this, &MyDataSource::statusMessage, window, [window](const QString& message) {
+        if (message.isEmpty()) {
+            window->statusBar()->clearMessage();
+            return;
+        }
+        const QString during = window->statusBar()->currentMessage();
+        window->statusBar()->showMessage(during.isEmpty() ? message : during + QStringLiteral(" · ") + message);
+    });
     connect(this, &MyDataSource::recentDocumentNoted, this,
             [](const QUrl& url) { cwRecentDocuments::noteNewRecentDocumentURL(url.toString()); });
 
@@ -81,6 +91,27 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionHelp, &QAction::triggered, this, &MyDataSource::btnHelp);
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
     addOverviewCommands(window, *this);
+
+    connect(ui->actionShowBudget, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(0); });
+    connect(ui->actionShowRegister, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(1); });
+    connect(ui->actionAddCategory, &QAction::triggered, this, &MyDataSource::btnNewCategory);
+    connect(ui->actionDeleteCategory, &QAction::triggered, this, &MyDataSource::btnDeleteCategory);
+    connect(ui->actionPreviousMonth, &QAction::triggered, checkView, &cwCheckViewCtrl::decrementMonth);
+    connect(ui->actionNextMonth, &QAction::triggered, checkView, &cwCheckViewCtrl::incrementMonth);
+    connect(ui->actionGoToMonth, &QAction::triggered, checkView, &cwCheckViewCtrl::chooseMonth);
+    connect(ui->actionAddEntry, &QAction::triggered, checkView, &cwCheckViewCtrl::addData);
+    connect(ui->actionDeleteEntries, &QAction::triggered, checkView, &cwCheckViewCtrl::delData);
+    connect(ui->actionCarryOver, &QAction::triggered, checkView, &cwCheckViewCtrl::carryOver);
+    connect(ui->actionCategories, &QAction::triggered, checkView, &cwCheckViewCtrl::btnEditCategories);
+    connect(ui->actionEnvelopes, &QAction::triggered, checkView, &cwCheckViewCtrl::btnEditEnvelopes);
+    // The Delete key asks for what the Delete command does, where that command is enabled.
+    connect(_ourTableView, &cwTableView::deleteRequested, ui->actionDeleteCategory, &QAction::trigger);
+    connect(ui->registerTable, &cwTableView::deleteRequested, ui->actionDeleteEntries, &QAction::trigger);
+    // What the commands may do follows the month shown and the rows selected.
+    connect(checkView, &cwCheckViewCtrl::monthChanged, this, &MyDataSource::validateMenuItems);
+    for (cwTableView* table : {_ourTableView, ui->registerTable})
+        connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &MyDataSource::validateMenuItems);
     validateMenuItems();
 
     return awakeFromNib();
@@ -138,6 +169,7 @@ void MyDataSource::didSelectTabViewItem(int index)
     } else if (index == 1) {
         _checkView->initView();
     }
+    validateMenuItems();
 }
 
 void MyDataSource::windowWillClose()
@@ -167,6 +199,30 @@ void MyDataSource::validateMenuItems()
         return;
     for (QAction* item : _fileMenu->actions())
         item->setEnabled(validateMenuItem(item));
+
+    // The budget and register commands, and the buttons that reach the same commands, are
+    // enabled where they would do something: on their own tab, within the year, with rows to
+    // act on.
+    Ui::MainMenu* ui = static_cast<cwMainWindow*>(_mainWindow)->ui();
+    const bool budgetShown = _selectedTab == 0;
+    const bool registerShown = _selectedTab == 1;
+    const int month = _checkView->getMonthIndex();
+    const int category = _ourTableView->selectedRow();
+    const bool entriesSelected = !ui->registerTable->selectedRows().isEmpty();
+    ui->actionAddCategory->setEnabled(budgetShown);
+    ui->actionDeleteCategory->setEnabled(budgetShown && category >= 0 && !cwCategoryRow::isFixedRow(category));
+    ui->actionPreviousMonth->setEnabled(registerShown && month > 0);
+    ui->actionNextMonth->setEnabled(registerShown && month < 11);
+    ui->actionGoToMonth->setEnabled(registerShown);
+    ui->actionAddEntry->setEnabled(registerShown);
+    ui->actionDeleteEntries->setEnabled(registerShown && entriesSelected);
+    ui->actionCarryOver->setEnabled(registerShown && month < 11 && entriesSelected);
+    ui->actionCategories->setEnabled(registerShown);
+    ui->actionEnvelopes->setEnabled(registerShown && _envelopeMode);
+    ui->registerPrevious->setEnabled(ui->actionPreviousMonth->isEnabled());
+    ui->registerNext->setEnabled(ui->actionNextMonth->isEnabled());
+    ui->registerCarryOver->setEnabled(registerShown && month < 11);
+    ui->_fillEnvelope->setEnabled(_envelopeMode);
 }
 
 void MyDataSource::openPrefsPanel()
@@ -180,6 +236,7 @@ void MyDataSource::openPrefsPanel()
     _envelopeCarryOver = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeCarryOver);
     if (_fillEnvelope)
         _fillEnvelope->setEnabled(_envelopeMode);
+    validateMenuItems();
     updateView();
     // The register's month shows its budget and remainder in the mode now chosen.
     if (_checkView && !_checkView->getTableViewSource()->getMonthId().isNull())

@@ -187,6 +187,8 @@ signals:
     void recentDocumentNoted(const QUrl& url);
     // The budget table's values changed (or may have): whatever shows them reads them again.
     void budgetTableChanged();
+    // A line for the window's status bar: what a save or an open just did.
+    void statusMessage(const QString& message);
 
 private:
     void reloadBudgetTable();

@@ -1,8 +1,10 @@
 #include "core/MyDataSource.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTime>
 #include <QUrl>
 #include <QWidget>
 
@@ -90,6 +92,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
     for (;;) {
         const QString url = filePathToURL(_fileName);
         const QString path = QUrl(url).toLocalFile();
+        emit statusMessage(QString());  // what the guard says of this save stays beside its outcome
         if (_documentGuard) {
             const cwDocumentGuard::Replace answer = _documentGuard->mayReplace(path);
             if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName("Save Changes AS"))
@@ -106,10 +109,13 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
             if (_documentGuard)
                 _documentGuard->didWrite(path, contents);
             cwRecentDocuments::noteNewRecentDocumentURL(url);
+            emit statusMessage(QStringLiteral("Saved %1 at %2")
+                                   .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
             if (sync && _fileSynced && syncWanted())
                 doSvnCommit();
             return true;
         }
+        emit statusMessage(QStringLiteral("Could not save %1").arg(QFileInfo(path).fileName()));
         const QString message =
             QString("Data File %1 could not saved!\nPlease choose a new location to save").arg(_fileName);
         if (modalAlertMessage(message, "WARNING", true, _mainWindow) != 1)

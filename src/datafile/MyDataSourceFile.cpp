@@ -9,6 +9,8 @@
 #include "sheets/cwPreferenceKeys.h"
 #include "text/cwNumberText.h"
 
+#include <QFileInfo>
+#include <QTime>
 #include <algorithm>
 #include <climits>
 
@@ -192,17 +194,20 @@ void MyDataSource::loadFile(const QString& path)
     const QString url = filePathToURL(path);
     cwLog(QStringLiteral("Open File String: %1\n").arg(path));
     cwLog(QStringLiteral("Open File URL: %1\n").arg(url));
+    emit statusMessage(QString());
     cwLineArray reader(url);
     std::optional<QStringView> line = reader.getNextLine();
     if (!line) {
         modalAlertMessage(QStringLiteral("Source File %1 not found!\n").arg(path), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
+        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
         return;
     }
     emit recentDocumentNoted(QUrl(url));
     if (*line != u"Ver 1") {
         modalAlertMessage(QStringLiteral("Selected file is NOT a valid data file\n"), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
+        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
         return;
     }
 
@@ -237,4 +242,6 @@ void MyDataSource::loadFile(const QString& path)
         line = reader.getNextLine();
     }
     updateView();
+    emit statusMessage(QStringLiteral("Opened %1 at %2")
+                           .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }

@@ -1,6 +1,7 @@
 #include "platform/cwTableView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -16,7 +17,11 @@ cwTableView::cwTableView(QWidget* parent)
     setItemDelegate(new cwTableCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // As in a spreadsheet, typing into a cell starts its edit; Tab and Shift+Tab leave the
+    // table for the next control, the arrow keys move between cells.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -43,18 +48,47 @@ void cwTableView::addTableColumn(const QString& identifier, const QString& title
                                  CellKind kind, Qt::Alignment alignment)
 {
     _columns.append({identifier, title, kind, alignment});
+    _givenWidths.append(width);
     _adapter->reload();
     setColumnWidth(int(_columns.size()) - 1, width);
 }
 
 void cwTableView::setColumnStretches(int column)
 {
-    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    _stretchColumn = column;
+    shareExtraWidth();
+}
+
+void cwTableView::shareExtraWidth()
+{
+    if (_stretchColumn < 0 || _stretchColumn >= _givenWidths.size())
+        return;
+    int given = 0;
+    for (int width : std::as_const(_givenWidths))
+        given += width;
+    const int extra = std::max(0, viewport()->width() - given);
+    const int toStretched = std::min(extra / 2, _givenWidths[_stretchColumn] / 2);
+    const int others = int(_givenWidths.size()) - 1;
+    const int toEachOther = others > 0 ? (extra - toStretched) / others : 0;
+    for (int c = 0; c < _givenWidths.size(); ++c)
+        setColumnWidth(c, _givenWidths[c] + (c == _stretchColumn ? toStretched : toEachOther));
+}
+
+void cwTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    shareExtraWidth();
 }
 
 void cwTableView::setLastColumnStretches()
 {
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void cwTableView::showSortIndicator(int column, bool descending)
+{
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void cwTableView::allowMultipleSelection()
@@ -265,9 +299,26 @@ QItemSelectionModel::SelectionFlags cwTableView::selectionCommand(const QModelIn
 
 void cwTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    const QModelIndex edited = _editedIndex;
     QTableView::closeEditor(editor, hint);
     if (_reloadPending)
         reloadData();
+    // Enter ends the edit and goes down to the next row, as in a spreadsheet.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && edited.isValid()) {
+        const QModelIndex below = _adapter->index(edited.row() + 1, edited.column());
+        if (below.isValid() && (!dataSource() || dataSource()->shouldSelectRow(below.row())))
+            selectionModel()->setCurrentIndex(below, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void cwTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        emit deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void cwTableView::headerClicked(int column)

@@ -26,9 +26,13 @@ public:
     void addTableColumn(const QString& identifier, const QString& title, int width,
                         CellKind kind = CellKind::Text, Qt::Alignment alignment = Qt::AlignLeft);
     int numberOfColumns() const;
-    // The column takes what room the view has beyond the others' widths.
+    // The column never gets narrower than the width it was given (the view scrolls instead);
+    // room beyond every column's width goes half to it, up to half its width again, and the
+    // rest to the other columns in equal parts.
     void setColumnStretches(int column);
     void setLastColumnStretches();
+    // The header's arrow on the column the rows are ordered by; -1 shows none.
+    void showSortIndicator(int column, bool descending);
     // Several rows can be selected at once (with Shift and Ctrl), not only one.
     void allowMultipleSelection();
     QString columnIdentifier(int column) const;
@@ -65,6 +69,10 @@ public:
     // Used by the cell delegate before a check box click changes a cell.
     bool shouldEditCell(int column, int row);
 
+signals:
+    // The Delete key was pressed with no cell being edited.
+    void deleteRequested();
+
 protected:
     // Typed letters never move the selection: a key meant for a cell that cannot be edited
     // must not leave another row selected for the next command.
@@ -73,6 +81,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void headerClicked(int column);
@@ -84,7 +94,11 @@ private:
         CellKind kind;
         Qt::Alignment alignment;
     };
+    void shareExtraWidth();
+
     QList<Column> _columns;
+    QList<int> _givenWidths;
+    int _stretchColumn = -1;
     QMap<QString, QStringList> _comboItems;
     QMap<QString, int> _comboVisibleItems;
     QStringList _draggedTypes;

@@ -1,5 +1,6 @@
 #include "register/cwCheckViewCtrl.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,7 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     , _totalAmount(form.registerTotalAmount)
     , _remainAmount(form.registerRemainAmount)
     , _remainTitle(form.registerRemainTitle)
+    , _monthChooser(form.registerMonth)
     , _dataSource(std::make_unique<cwCheckViewData>())
 {
     addTableColumns(_ourTableView, registerColumns());
@@ -44,6 +46,15 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     connect(form.registerCarryOver, &QPushButton::clicked, this, &cwCheckViewCtrl::carryOver);
     connect(form.registerEditCategories, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditCategories);
     connect(form._fillEnvelope, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditEnvelopes);
+    MyDataSource* model = MyDataSource::getMyDataSource();
+    for (const QString& monthId : model->monthIds())
+        _monthChooser->addItem(model->monthFriendlyName(monthId));
+    connect(_monthChooser, &QComboBox::activated, this, [this](int index) {
+        if (index != _monthIndex && !_dataSource->getMonthId().isNull())
+            openMonth(index);
+    });
+    connect(this, &cwCheckViewCtrl::monthChanged, this,
+            [this] { _monthChooser->setCurrentIndex(_monthIndex); });
     connect(form.registerHelp, &QPushButton::clicked, this, &cwCheckViewCtrl::btnHelp);
 }
 
@@ -90,11 +101,14 @@ void cwCheckViewCtrl::initView()
         _monthIndex = 0;
     _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
     _dataSource->sortByMethod(0);
+    showSortArrow();
+    emit monthChanged();
 }
 
 void cwCheckViewCtrl::closeView()
 {
     _dataSource->storeAndReleaseMonthData();
+    emit monthChanged();
 }
 
 void cwCheckViewCtrl::openMonth(int index)
@@ -102,6 +116,13 @@ void cwCheckViewCtrl::openMonth(int index)
     _dataSource->storeAndReleaseMonthData();
     _monthIndex = index;
     _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
+    emit monthChanged();
+}
+
+void cwCheckViewCtrl::chooseMonth()
+{
+    _monthChooser->setFocus(Qt::ShortcutFocusReason);
+    _monthChooser->showPopup();
 }
 
 void cwCheckViewCtrl::decrementMonth()
@@ -165,7 +186,19 @@ void cwCheckViewCtrl::btnHelp()
 bool cwCheckViewCtrl::shouldSelectTableColumn(const QString& column)
 {
     const int method = sortMethodForColumn(column);
-    if (method >= 0)
-        _dataSource->sortByMethod(method);
+    if (method >= 0) {
+        // A second click on the same header turns the order round.
+        const bool descending = method == _dataSource->getSortMethod() && !_dataSource->isSortDescending();
+        _dataSource->sortByMethod(method, descending);
+    }
+    showSortArrow();
     return false;
+}
+
+void cwCheckViewCtrl::showSortArrow()
+{
+    int column = _ourTableView->numberOfColumns() - 1;
+    while (column >= 0 && sortMethodForColumn(_ourTableView->columnIdentifier(column)) != _dataSource->getSortMethod())
+        --column;
+    _ourTableView->showSortIndicator(column, _dataSource->isSortDescending());
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class cwCategoryEditWinCtrl;
@@ -44,9 +45,16 @@ public slots:
     void btnEditCategories();
     void btnEditEnvelopes();
     void btnHelp();
+    // Moves the keyboard to the month chooser and opens its list.
+    void chooseMonth();
+
+signals:
+    // Another month is open, or the register opened or closed.
+    void monthChanged();
 
 private:
     void openMonth(int index);
+    void showSortArrow();  // on the column of the order the month is shown in
 
     QWidget* _ourWindow;
     cwTableView* _ourTableView;
@@ -54,6 +62,7 @@ private:
     QLabel* _totalAmount;
     QLabel* _remainAmount;
     QLabel* _remainTitle;
+    QComboBox* _monthChooser;
     int _monthIndex = 0;
     std::unique_ptr<cwCheckViewData> _dataSource;
     std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;

@@ -67,7 +67,7 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
         for (int j = 1; j < list.size(); ++j)
             _monthData.append(cwRegisterEntry{list.at(j), name, true});
     }
-    sortByMethod(_sortMethod);
+    sortByMethod(_sortMethod, _sortDescending);
     updateTotals();
 }
 

@@ -48,7 +48,10 @@ public:
 
     QString getDataForColumnIndex(int position, int row);
     QRect rectOfTableColumn(int position) const;
-    void sortByMethod(int method);
+    // Descending orders by the same comparator, reversed; the month opened next keeps both.
+    void sortByMethod(int method, bool descending = false);
+    int getSortMethod() const;
+    bool isSortDescending() const;
     bool addData();
     void delData();
     void carryOverData();
@@ -69,5 +72,6 @@ private:
     QString _remaining;
     QString _lastDayEntered;
     int _sortMethod = 0;
+    bool _sortDescending = false;
     bool _dirty = false;
 };

@@ -124,16 +124,30 @@ QRect cwCheckViewData::rectOfTableColumn(int position) const
     return _ourTableView ? _ourTableView->rectOfColumn(position) : QRect();
 }
 
-void cwCheckViewData::sortByMethod(int method)
+int cwCheckViewData::getSortMethod() const
+{
+    return _sortMethod;
+}
+
+bool cwCheckViewData::isSortDescending() const
+{
+    return _sortDescending;
+}
+
+void cwCheckViewData::sortByMethod(int method, bool descending)
 {
     _sortMethod = method;
+    _sortDescending = descending;
     // The rows are put in order as numbers, so that the selected entries can stay selected in
     // the rows the sort moves them to; equal entries keep their order, as in cwSortEntries.
     const cwSortKey key = cwSortKeyForMethod(method);
     QList<int> order(_monthData.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return cwEntryCompare(_monthData.at(a), _monthData.at(b), key) < 0; });
+                     [&](int a, int b) {
+                         const int order = cwEntryCompare(_monthData.at(a), _monthData.at(b), key);
+                         return descending ? order > 0 : order < 0;
+                     });
     const QSet<int> selected = selectedRows();
     QList<cwRegisterEntry> sorted;
     sorted.reserve(order.size());

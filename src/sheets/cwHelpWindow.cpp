@@ -1,17 +1,35 @@
 #include "sheets/cwHelpWindow.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "platform/cwBundle.h"
 
 cwHelpWindow::cwHelpWindow()
-    : _browser(new QTextBrowser)
+    : _window(new QWidget), _browser(new QTextBrowser(_window))
 {
-    _browser->setWindowTitle(QStringLiteral("Coinwick Help"));
+    _window->setWindowTitle(QStringLiteral("Coinwick Help"));
+    _window->resize(640, 720);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, _window);
+    auto* layout = new QVBoxLayout(_window);
+    layout->addWidget(_browser);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, _window, &QWidget::close);
+    // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    }
+    for (const QKeySequence& keys : std::as_const(closeKeys)) {
+        auto* shortcut = new QShortcut(keys, _window);
+        QObject::connect(shortcut, &QShortcut::activated, _window, &QWidget::close);
+    }
     _browser->setOpenExternalLinks(true);
-    _browser->resize(640, 720);
     // The page is installed with the program, in its resource folder.
     const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");
     if (QFileInfo::exists(page))
@@ -22,15 +40,16 @@ cwHelpWindow::cwHelpWindow()
 
 cwHelpWindow::~cwHelpWindow()
 {
-    delete _browser;
+    delete _window;
 }
 
 void cwHelpWindow::showHelp()
 {
     _browser->home();
-    _browser->show();
-    _browser->raise();
-    _browser->activateWindow();
+    _window->show();
+    _window->raise();
+    _window->activateWindow();
+    _browser->setFocus();
 }
 
 QTextBrowser* cwHelpWindow::browser() const

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QTextBrowser;
+class QWidget;
 
 // The help window: the bundled help page in a browser window of its own, beside the main window.
 class cwHelpWindow : public QObject
@@ -17,5 +18,6 @@ public:
     QTextBrowser* browser() const;
 
 private:
+    QWidget* _window;
     QTextBrowser* _browser;
 };
