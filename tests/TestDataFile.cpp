@@ -3,6 +3,7 @@
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
+#include "support/cwTestFiles.h"
 #include "text/cwNumberText.h"
 
 #include <QFile>
@@ -43,12 +44,6 @@ using StartedModel = cwStartedModel;
 cwEntry envelope(const QString& amount)
 {
     return testEntry("0", amount, "__ENVELOPE__", "", " ");
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The model the worked example describes.

@@ -16,21 +16,9 @@
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
+#include "support/cwTestFiles.h"
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A data file of one category, named as given, with the twelve budgets.
 QByteArray yearWith(const QString& category, const QString& budget = "100")
@@ -113,7 +101,7 @@ void TestHistory::init()
     QDir(_files->path()).mkdir("work");
     _file = _files->filePath("work/year.txt");
     _backups = _files->filePath("backups");
-    writeFile(_file, yearWith("Groceries"));
+    QVERIFY(writeFile(_file, yearWith("Groceries")));
 }
 
 void TestHistory::cleanup()
@@ -131,14 +119,14 @@ void TestHistory::backupRotation()
     // One version a day for the forty days before; the last of them and the thirty days before
     // it keep theirs.
     for (int day = 40; day >= 1; --day) {
-        writeFile(_file, "day " + QByteArray::number(day));
+        QVERIFY(writeFile(_file, "day " + QByteArray::number(day)));
         QCOMPARE(backups.keep(_file, today.addDays(-day)), QString());
     }
     QCOMPARE(backups.versionsOf(_file).size(), 31);
 
     // Ten saves today: the ten newest are today's; each earlier day still has its one.
     for (int save = 1; save <= 10; ++save) {
-        writeFile(_file, "save " + QByteArray::number(save));
+        QVERIFY(writeFile(_file, "save " + QByteArray::number(save)));
         QCOMPARE(backups.keep(_file, today.addSecs(save * 60)), QString());
     }
     QList<cwBackups::Version> versions = backups.versionsOf(_file);
@@ -149,7 +137,7 @@ void TestHistory::backupRotation()
     QCOMPARE(versions.first().source, QFileInfo(_file).absoluteFilePath());
 
     // The eleventh drops the oldest of today; the daily ones stay.
-    writeFile(_file, "save 11");
+    QVERIFY(writeFile(_file, "save 11"));
     QCOMPARE(backups.keep(_file, today.addSecs(11 * 60)), QString());
     versions = backups.versionsOf(_file);
     QCOMPARE(versions.size(), 10 + 30);
@@ -161,7 +149,7 @@ void TestHistory::backupRotation()
     // Another file of the same name keeps versions of its own.
     QDir(_files->path()).mkdir("other");
     const QString namesake = _files->filePath("other/year.txt");
-    writeFile(namesake, "namesake");
+    QVERIFY(writeFile(namesake, "namesake"));
     QCOMPARE(backups.keep(namesake, today), QString());
     QCOMPARE(backups.versionsOf(namesake).size(), 1);
     QCOMPARE(backups.versionsOf(_file).size(), 40);
@@ -192,7 +180,7 @@ void TestHistory::saveKeepsThePreviousVersionElsewhere()
 void TestHistory::failedBackupDoesNotBlockTheSave()
 {
     // The backups' folder cannot be made: a file stands in its place.
-    writeFile(_backups, "in the way");
+    QVERIFY(writeFile(_backups, "in the way"));
     Program p(_file, _backups);
     p.change();
     p.action("actionSave")->trigger();
@@ -222,7 +210,7 @@ void TestHistory::changedFileIsNotOverwrittenUnasked()
     p.change();
     const QByteArray windowYear = p.source.buildData();
     const QByteArray outside = yearWith("Written elsewhere");
-    writeFile(_file, outside);
+    QVERIFY(writeFile(_file, outside));
 
     auto& answers = cwSheetAnswerer::instance();
     answers.expect(changedTitle, QString(), button, [&](QDialog* sheet) {
@@ -256,7 +244,7 @@ void TestHistory::cancelledQuitKeepsWindowAndYear()
     Program p(_file, _backups);
     p.change();
     const QByteArray outside = yearWith("Written elsewhere");
-    writeFile(_file, outside);
+    QVERIFY(writeFile(_file, outside));
 
     auto& answers = cwSheetAnswerer::instance();
     answers.expect(changedTitle, QString(), "Cancel");
@@ -284,7 +272,7 @@ void TestHistory::unchangedFileIsSavedWithoutQuestion()
 {
     Program p(_file, _backups);
     // Touched, not changed: the same bytes with a new time.
-    writeFile(_file, readFile(_file));
+    QVERIFY(writeFile(_file, readFile(_file)));
     p.change();
     p.action("actionSave")->trigger();
     QCOMPARE(readFile(_file), p.source.buildData());
@@ -305,7 +293,7 @@ void TestHistory::outsideChangeOffersReload()
     answers.expect(changedTitle, QString(), "Cancel", [&](QDialog* sheet) {
         QVERIFY(cwSheetAnswerer::messageOf(sheet).startsWith(_file + " was changed by another program.\n"));
     });
-    writeFile(_file, yearWith("First outside"));
+    QVERIFY(writeFile(_file, yearWith("First outside")));
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(800);
     QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
@@ -317,7 +305,7 @@ void TestHistory::outsideChangeOffersReload()
 
     // Taken: the file is read again, the window's changes are gone.
     answers.expect(changedTitle, QString(), "OK");
-    writeFile(_file, yearWith("Second outside"));
+    QVERIFY(writeFile(_file, yearWith("Second outside")));
     QTRY_VERIFY(answers.allAnswered());
     QTRY_COMPARE(p.names(), QStringList({"Second outside"}));
     QCOMPARE(p.source.getFileName(), _file);

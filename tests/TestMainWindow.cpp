@@ -25,6 +25,7 @@
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
+#include "support/cwTestFiles.h"
 
 namespace {
 
@@ -80,12 +81,6 @@ struct Program
         type(editor, name);
     }
 };
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
+#include "support/cwTestFiles.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ int saveLoop(int argc, char* argv[], const QString& path)
         if (!model.saveToFileWithSync(false, false))
             return 1;
     }
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
+#include "support/cwTestFiles.h"
 
 // How the coinwick executable starts: what its arguments ask for, and the data file named
 // on the command line of the window program.
@@ -53,12 +54,6 @@ Result run(const QStringList& arguments)
     }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
