@@ -28,16 +28,6 @@ namespace {
 
 const QStringList kFirstMonths = {"jan", "feb", "mar", "apr"};
 
-void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
-{
-    model.getCatDataDictionary()[category][month].append(testEntry("1", amount, "x"));
-}
-
-void setEnvelope(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
-{
-    model.getCatDataDictionary()[category][month][0].setAmount(amount);
-}
-
 // The year of one case; every case has Food, some more categories.
 void fillYear(MyDataSource& model, const QString& name)
 {

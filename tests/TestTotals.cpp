@@ -1,5 +1,6 @@
 #include "core/MyDataSource.h"
 #include "support/cwTestMain.h"
+#include "support/cwModelFixture.h"
 
 // Monthly totals, Remain and averages in standard and envelope mode.
 class TestTotals : public QObject
@@ -24,17 +25,6 @@ struct StartedModel
     StartedModel() { model.createFixedRows(); }
     MyDataSource model;
 };
-
-void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
-{
-    model.getCatDataDictionary()[category][month].append(
-        cwEntry("1", amount, "x", "", " "));
-}
-
-void setEnvelope(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
-{
-    model.getCatDataDictionary()[category][month][0].setAmount(amount);
-}
 
 QString cell(MyDataSource& model, int row, const QString& key)
 {

@@ -1,4 +1,5 @@
 #include "app/cwChartCommand.h"
+#include "app/cwCommandLine.h"
 
 #include <QApplication>
 #include <QChart>
@@ -36,10 +37,7 @@ int refuse(const QString& message)
 
 bool cwChartCommand::handles(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0) == QStringLiteral("--chart"))
-            return true;
-    return false;
+    return argumentsHoldOption(argc, argv, QStringLiteral("--chart"));
 }
 
 int cwChartCommand::run(int argc, char* argv[])

@@ -79,6 +79,14 @@ void write(std::FILE* stream, const QString& text)
 }
 }  // namespace
 
+bool argumentsHoldOption(int argc, char* argv[], const QString& option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0) == option)
+            return true;
+    return false;
+}
+
 bool cwCommandLine::handles(int argc, char* argv[])
 {
     // Every option but the window system's is ours: a mode without a window, or a mistake that

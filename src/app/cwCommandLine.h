@@ -4,6 +4,9 @@
 
 class MyDataSource;
 
+// True when an argument is the option, alone or as "option=value".
+bool argumentsHoldOption(int argc, char* argv[], const QString& option);
+
 // The modes of the coinwick executable that work without a window. They share the
 // program's code, but use a private in-memory preferences store: they never read or
 // change the user's stored preferences.

@@ -1,4 +1,5 @@
 #include "app/cwPrintCommand.h"
+#include "app/cwCommandLine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,10 +56,7 @@ bool loadsWithoutAlerts(const QString& path)
 
 bool cwPrintCommand::handles(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0) == QStringLiteral("--print"))
-            return true;
-    return false;
+    return argumentsHoldOption(argc, argv, QStringLiteral("--print"));
 }
 
 int cwPrintCommand::run(int argc, char* argv[])

@@ -23,3 +23,13 @@ cwEntry testEntry(const QString& day, const QString& amount, const QString& desc
 {
     return cwEntry(day, amount, desc, note, reconciled);
 }
+
+void addEntry(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
+{
+    model.getCatDataDictionary()[category][month].append(testEntry("1", amount, "x"));
+}
+
+void setEnvelope(MyDataSource& model, const QString& category, const QString& month, const QString& amount)
+{
+    model.getCatDataDictionary()[category][month][0].setAmount(amount);
+}
