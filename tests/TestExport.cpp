@@ -1,11 +1,24 @@
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/MyDataSource.h"
 #include "core/cwTableColumn.h"
+#include "datafile/cwURLFormat.h"
 #include "exchange/cwCsvWriter.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -17,12 +30,19 @@ class TestExport : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void awkwardCells_data();
     void awkwardCells();
     void commandLine_data();
     void commandLine();
     void commandLineRefusals_data();
     void commandLineRefusals();
+    void window_data();
+    void window();
+    void windowTakesTheOpenEdit();
+    void windowRefusals_data();
+    void windowRefusals();
 
 private:
     QTemporaryDir _folder;
@@ -53,6 +73,82 @@ Rows rowsReadByPython(const QString& path)
     }
     return rows;
 }
+// What the year of initTestCase lists.
+const QStringList kRegisterHeader{"R", "Amount", "Day", "Description", "Category", "Note"};
+const QStringList kLandlord{" ", "900.00", "1", "Landlord", "Rent \"flat\"", "a b "};
+const QStringList kRefund{" ", "-20.50", "3", " Refund", "Food, fresh", ""};
+const QStringList kMarket{"X", "30.00", "12", "Market, \"Süd\"", "Food, fresh", "weekly"};
+
+Rows budgetTable(bool unrounded)
+{
+    const QStringList header{"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May",
+                             "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    auto months = [](const QString& name, const QString& average, const QStringList& firstThree, const QString& rest,
+                     const QString& december) {
+        return QStringList{name, average} + firstThree + QStringList(8, rest) + QStringList{december};
+    };
+    return Rows{header,
+                months("Budget", "", {"0", "0", "1000"}, "0", "0"),
+                months("Remain", "", unrounded ? QStringList{"-7.25", "0", "90.5"} : QStringList{"-7", "0", "90"}, "0",
+                       "-900"),
+                QStringList(14, "-----"),
+                months("Food, fresh", "5", unrounded ? QStringList{"7.25", "0", "9.5"} : QStringList{"7", "0", "9"},
+                       "0", "0"),
+                months("Rent \"flat\"", "600", {"0", "0", "900"}, "0", "900")};
+}
+
+Rows marchRegister()
+{
+    return Rows{kRegisterHeader, kLandlord, kRefund, kMarket};
+}
+
+Rows yearRegister()
+{
+    return Rows{QStringList{"Month"} + kRegisterHeader,
+                {"Jan", "X", "7.25", "5", "Café", "Food, fresh", ""},
+                QStringList{"Mar"} + kLandlord,
+                QStringList{"Mar"} + kRefund,
+                QStringList{"Mar"} + kMarket,
+                {"Dec", " ", "900.00", "31", "Landlord", "Rent \"flat\"", ""}};
+}
+
+// The program's window, started on a copy of the year as a user starts it on their file.
+struct Window
+{
+    QTemporaryDir folder;
+    QString year = folder.filePath("year.txt");
+    std::unique_ptr<MyDataSource> source;
+
+    explicit Window(const QString& fixture)
+    {
+        QFile::copy(fixture, year);
+        cwUserDefaults::standardUserDefaults().setObject(fileNameForPath(year), cwPreferenceKeys::dataFile);
+        source = std::make_unique<MyDataSource>();
+        if (!source->loadMainWindow())
+            qFatal("the window did not start");
+    }
+    QMainWindow* window() const { return static_cast<QMainWindow*>(source->getMainWindow()); }
+    QAction* action(const QString& name) const { return window()->findChild<QAction*>(name); }
+    cwCheckViewCtrl* registerView() const { return source->getCheckView(); }
+    // Shows the register on March.
+    void showMarch()
+    {
+        window()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(1);
+        while (registerView()->getMonthIndex() > 2)
+            window()->findChild<QPushButton*>("registerPrevious")->click();
+        while (registerView()->getMonthIndex() < 2)
+            window()->findChild<QPushButton*>("registerNext")->click();
+    }
+    QStringList registerDescriptions() const
+    {
+        QStringList shown;
+        cwCheckViewData* data = registerView()->getTableViewSource();
+        for (int row = 0; row < data->count(); ++row)
+            shown.append(data->getDataForColumnIndex(3, row));
+        return shown;
+    }
+};
+
 struct Run
 {
     int exitCode;
@@ -85,6 +181,19 @@ void TestExport::initTestCase()
     data["Rent \"flat\""]["dec"].append(cwEntry("31", "900.00", "Landlord", "", " "));
     _year = _folder.filePath("year.txt");
     QVERIFY(writeFile(_year, model.buildData()));
+}
+
+void TestExport::init()
+{
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
+    defaults.setBool(false, cwPreferenceKeys::envelopeView);
+}
+
+void TestExport::cleanup()
+{
+    const QStringList failures = cwSheetAnswerer::instance().takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestExport::awkwardCells_data()
@@ -124,41 +233,13 @@ void TestExport::commandLine_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QString>("textTrailer");  // what the tab-separated form lists after the rows
-
-    const QStringList header{"Category", "Avg", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    auto months = [](const QString& name, const QString& average, const QStringList& firstThree, const QString& rest,
-                     const QString& december) {
-        return QStringList{name, average} + firstThree + QStringList(8, rest) + QStringList{december};
-    };
-    const QStringList separator(14, "-----");
-    QTest::newRow("table") << QStringList{"--table", "YEAR"}
-                           << Rows{header, months("Budget", "", {"0", "0", "1000"}, "0", "0"),
-                                   months("Remain", "", {"-7", "0", "90"}, "0", "-900"), separator,
-                                   months("Food, fresh", "5", {"7", "0", "9"}, "0", "0"),
-                                   months("Rent \"flat\"", "600", {"0", "0", "900"}, "0", "900")}
-                           << QString();
-    QTest::newRow("table unrounded") << QStringList{"--table", "YEAR", "--raw"}
-                                     << Rows{header, months("Budget", "", {"0", "0", "1000"}, "0", "0"),
-                                             months("Remain", "", {"-7.25", "0", "90.5"}, "0", "-900"), separator,
-                                             months("Food, fresh", "5", {"7.25", "0", "9.5"}, "0", "0"),
-                                             months("Rent \"flat\"", "600", {"0", "0", "900"}, "0", "900")}
-                                     << QString();
-
-    const QStringList registerHeader{"R", "Amount", "Day", "Description", "Category", "Note"};
-    const QStringList landlord{" ", "900.00", "1", "Landlord", "Rent \"flat\"", "a b "};
-    const QStringList refund{" ", "-20.50", "3", " Refund", "Food, fresh", ""};
-    const QStringList market{"X", "30.00", "12", "Market, \"Süd\"", "Food, fresh", "weekly"};
-    QTest::newRow("one month") << QStringList{"--register", "mar", "YEAR"} << Rows{registerHeader, landlord, refund, market}
+    QTest::newRow("table") << QStringList{"--table", "YEAR"} << budgetTable(false) << QString();
+    QTest::newRow("table unrounded") << QStringList{"--table", "YEAR", "--raw"} << budgetTable(true) << QString();
+    QTest::newRow("one month") << QStringList{"--register", "mar", "YEAR"} << marchRegister()
                                << "Budget: 1000\nRemain: 90.5\n";
-    QTest::newRow("empty month") << QStringList{"--register", "feb", "YEAR"} << Rows{registerHeader}
+    QTest::newRow("empty month") << QStringList{"--register", "feb", "YEAR"} << Rows{kRegisterHeader}
                                  << "Budget: 0\nRemain: 0\n";
-    QTest::newRow("whole year")
-        << QStringList{"--register", "all", "YEAR"}
-        << Rows{QStringList{"Month"} + registerHeader, {"Jan", "X", "7.25", "5", "Café", "Food, fresh", ""},
-                QStringList{"Mar"} + landlord, QStringList{"Mar"} + refund, QStringList{"Mar"} + market,
-                {"Dec", " ", "900.00", "31", "Landlord", "Rent \"flat\"", ""}}
-        << QString();
+    QTest::newRow("whole year") << QStringList{"--register", "all", "YEAR"} << yearRegister() << QString();
 }
 
 // The table and the register list the same cells as tab-separated lines and, with --csv, as
@@ -204,6 +285,129 @@ void TestExport::commandLineRefusals()
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!run.err.isEmpty());
     QVERIFY(!QFile::exists(_folder.filePath("next.txt")));
+}
+
+void TestExport::window_data()
+{
+    QTest::addColumn<bool>("fromRegister");  // the register shows March, else the budget table shows
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("choice");  // the answer to the register's question, if it asks one
+    QTest::addColumn<QString>("panelMessage");
+    QTest::addColumn<Rows>("rows");
+    const QString table = "Export Budget Table AS CSV";
+    const QString entries = "Export Register AS CSV";
+    QTest::newRow("budget table") << false << "actionExportBudgetTable" << QString() << table << budgetTable(true);
+    QTest::newRow("budget table, register shown")
+        << true << "actionExportBudgetTable" << QString() << table << budgetTable(true);
+    QTest::newRow("register's month") << true << "actionExportRegister" << "This Month" << entries << marchRegister();
+    QTest::newRow("whole year") << false << "actionExportRegister" << "Whole Year" << entries << yearRegister();
+    QTest::newRow("whole year, register shown")
+        << true << "actionExportRegister" << "Whole Year" << entries << yearRegister();
+}
+
+// File ▸ Export writes what the model holds, unrounded, into the file named in the save panel,
+// and the register goes on showing its month.
+void TestExport::window()
+{
+    QFETCH(bool, fromRegister);
+    QFETCH(QString, command);
+    QFETCH(QString, choice);
+    QFETCH(QString, panelMessage);
+    QFETCH(Rows, rows);
+    Window program(_year);
+    if (fromRegister)
+        program.showMarch();
+    QAction* item = program.action(command);
+    QVERIFY(item && item->isEnabled());
+
+    auto& answers = cwSheetAnswerer::instance();
+    if (!choice.isEmpty())
+        answers.expect("Export Register",
+                       fromRegister ? "Export the register of March, or of the whole year?" : QString(), choice);
+    const QString path = program.folder.filePath("export.csv");
+    answers.expectFile(panelMessage, path);
+    item->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(rowsReadByPython(path), rows);
+    QCOMPARE(program.window()->statusBar()->currentMessage(), QString("Exported export.csv"));
+    if (fromRegister)
+        QCOMPARE(program.registerDescriptions(), QStringList({"Landlord", " Refund", "Market, \"Süd\""}));
+}
+
+// An amount still being typed in the register is part of what is exported, and stays in the register.
+void TestExport::windowTakesTheOpenEdit()
+{
+    Window program(_year);
+    program.showMarch();
+    cwTableView* table = program.registerView()->getTableView();
+    const int amount = table->columnWithIdentifier("amount");
+    table->editColumn(amount, 1, true);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(1, amount)));
+    QVERIFY(editor);
+    editor->setText("-25");
+
+    auto& answers = cwSheetAnswerer::instance();
+    const QString month = program.folder.filePath("month.csv");
+    answers.expect("Export Register", QString(), "This Month");
+    answers.expectFile("Export Register AS CSV", month);
+    program.action("actionExportRegister")->trigger();
+    Rows expected = marchRegister();
+    expected[2][1] = "-25.00";
+    QCOMPARE(rowsReadByPython(month), expected);
+
+    const QString budget = program.folder.filePath("budget.csv");
+    answers.expectFile("Export Budget Table AS CSV", budget);
+    program.action("actionExportBudgetTable")->trigger();
+    QVERIFY(answers.allAnswered());
+    const Rows exported = rowsReadByPython(budget);
+    QCOMPARE(exported.value(2).value(4), QString("95"));  // March's remainder: 1000 - 900 - 30 + 25
+    QCOMPARE(program.registerView()->getTableViewSource()->getDataForColumnIndex(1, 1), QString("-25.00"));
+}
+
+void TestExport::windowRefusals_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("path");  // under the year's folder; empty cancels the panel
+    QTest::addColumn<QString>("alertTitle");
+    QTest::addColumn<QString>("alertMessage");
+    QTest::newRow("question cancelled") << "actionExportRegister" << "Cancel" << "-" << QString() << QString();
+    QTest::newRow("panel cancelled") << "actionExportRegister" << "Whole Year" << QString() << QString() << QString();
+    QTest::newRow("folder missing") << "actionExportBudgetTable" << QString() << "gone/budget.csv" << "ERROR"
+                                    << "The CSV file could not be written:\nFOLDER/gone/budget.csv";
+    QTest::newRow("the year's own file") << "actionExportBudgetTable" << QString() << "year.txt" << "WARNING"
+                                         << "The export needs a file of its own:\nchoose another name.";
+}
+
+// Cancelled, or refused with an alert, the export writes nothing and leaves the year's file alone.
+void TestExport::windowRefusals()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, choice);
+    QFETCH(QString, path);
+    QFETCH(QString, alertTitle);
+    QFETCH(QString, alertMessage);
+    Window program(_year);
+    const QByteArray yearBytes = readFile(program.year);
+    const QStringList before = QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    auto& answers = cwSheetAnswerer::instance();
+    if (!choice.isEmpty())
+        answers.expect("Export Register", QString(), choice);
+    if (path != "-") {
+        const QString message =
+            command == "actionExportRegister" ? "Export Register AS CSV" : "Export Budget Table AS CSV";
+        answers.expectFile(message, path.isEmpty() ? QString() : program.folder.filePath(path));
+    }
+    if (path == "year.txt")
+        answers.expect(QString(), QString(), "Yes");  // the panel's own question
+    if (!alertTitle.isEmpty())
+        answers.expect(alertTitle, QString(alertMessage).replace("FOLDER", program.folder.path()), "OK");
+    program.action(command)->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(QDir(program.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(readFile(program.year), yearBytes);
+    QCOMPARE(program.window()->statusBar()->currentMessage().startsWith("Exported"), false);
 }
 
 CW_TEST_MAIN(TestExport)

@@ -10,6 +10,9 @@ class cwCheckViewData;
 // with the texts of its columns, the check box as "X" or " ".
 QList<QStringList> registerRows(cwCheckViewData& data);
 
+// A month of the model's register as rows of cells, as the register opens it: sorted by day.
+QList<QStringList> monthRegisterRows(const QString& monthId);
+
 // The whole year's register as rows of cells: a month column (the month's short name) before
 // the register's columns, then every month as the register opens it, sorted by day, January
 // first. The entries are those of the model of the running program.
