@@ -44,10 +44,8 @@ bool sameFile(const QString& a, const QString& b)
 // The month the register shows; while the budget table shows, the month the register opens on.
 int registerMonth(MyDataSource& model)
 {
-    cwCheckViewCtrl* view = model.getCheckView();
-    if (!view->getTableViewSource()->getMonthId().isNull())
-        return view->getMonthIndex();
-    return QDate::currentDate().month() - 1;
+    const QString shown = model.getCheckView()->getTableViewSource()->getMonthId();
+    return shown.isNull() ? QDate::currentDate().month() - 1 : cwMonths::indexOf(shown);
 }
 
 // The rows the build function makes from the model as it stands: an edit still being typed
