@@ -74,7 +74,7 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QFileInfo year(yearFile);
     const QString baseName = yearFile.isEmpty() ? QStringLiteral("Coinwick") : year.completeBaseName();
     cwSavePanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("csv")});
+    panel.setAllowedFileTypes({QStringLiteral("csv")}, QStringLiteral("CSV files"));
     panel.setMessage(message);
     if (panel.runModalForDirectory(yearFile.isEmpty() ? QDir::homePath() : year.absolutePath(),
                                    baseName + u' ' + suggestedName + QStringLiteral(".csv"))
