@@ -9,6 +9,7 @@
 #include "app/cwOverviewCommands.h"
 #include "core/cwMainWindow.h"
 #include "core/cwTableColumn.h"
+#include "exchange/cwExportCommands.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
@@ -91,6 +92,7 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionHelp, &QAction::triggered, this, &MyDataSource::btnHelp);
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
     addOverviewCommands(window, *this);
+    addExportCommands(window, *this);
 
     connect(ui->actionShowBudget, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(0); });
     connect(ui->actionShowRegister, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(1); });

@@ -2,10 +2,11 @@
 
 #include "app/cwChartCommand.h"
 #include "app/cwPrintCommand.h"
-#include "core/cwBudgetCellText.h"
+#include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvWriter.h"
 #include "overview/cwNewYear.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwBundle.h"
@@ -23,8 +24,8 @@
 namespace {
 const char* const kUsage =
     "Usage: coinwick [FILE]\n"
-    "       coinwick --table FILE [--envelope [--carry-over]] [--raw]\n"
-    "       coinwick --register MONTH FILE [--envelope [--carry-over]]\n"
+    "       coinwick --table FILE [--envelope [--carry-over]] [--raw] [--csv]\n"
+    "       coinwick --register MONTH|all FILE [--envelope [--carry-over]] [--csv]\n"
     "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
     "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
     "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
@@ -39,9 +40,15 @@ const char* const kUsage =
     "                 print the register of MONTH (jan ... dec) of the data file FILE as it\n"
     "                 opens, sorted by day: a header, one tab-separated line per entry, then\n"
     "                 the month's budget and remaining amount\n"
+    "  --register all FILE\n"
+    "                 print the whole year's register: a header, then one tab-separated line\n"
+    "                 per entry with its month first, each month sorted by day\n"
     "  --envelope     compute the table or the register in envelope mode\n"
     "  --carry-over   with --envelope, carry what is left in each envelope into the next month\n"
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
+    "  --csv          print the table or the register as CSV (comma-separated, quoted where\n"
+    "                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the\n"
+    "                 register without its budget and remaining amount\n"
     "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
     "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
     "  --chart months|categories FILE\n"
@@ -71,12 +78,25 @@ MyDataSource& yearForOneRun()
     return *new MyDataSource;
 }
 
-// Every byte of the text, a NUL inside a field included.
-void write(std::FILE* stream, const QString& text)
+// Every byte, a NUL inside a field included.
+void write(std::FILE* stream, const QByteArray& bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
 }
+
+void write(std::FILE* stream, const QString& text)
+{
+    write(stream, text.toUtf8());
+}
+
+// The listed rows, as tab-separated lines or as CSV.
+void writeRows(const QList<QStringList>& rows, bool csv)
+{
+    write(stdout, csv ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8());
+}
+
+// The value of --register that lists the whole year.
+const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
 bool argumentsHoldOption(int argc, char* argv[], const QString& option)
@@ -125,7 +145,9 @@ int cwCommandLine::run(int argc, char* argv[])
     const QCommandLineOption newYear(QStringLiteral("new-year"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("NEXT"));
     const QCommandLineOption carryUnreconciled(QStringLiteral("carry-unreconciled"));
-    parser.addOptions({table, registerMonth, envelope, carryOver, raw, help, version, newYear, output, carryUnreconciled});
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    parser.addOptions(
+        {table, registerMonth, envelope, carryOver, raw, help, version, newYear, output, carryUnreconciled, csv});
     if (!parser.parse(arguments)) {
         write(stderr, parser.errorText() + u'\n');
         std::fputs(kUsage, stderr);
@@ -140,7 +162,7 @@ int cwCommandLine::run(int argc, char* argv[])
         return 0;
     }
     if (parser.isSet(newYear)) {
-        if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth)
+        if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth) || parser.isSet(csv)
             || !parser.positionalArguments().isEmpty()) {
             std::fputs(kUsage, stderr);
             return 2;
@@ -154,12 +176,13 @@ int cwCommandLine::run(int argc, char* argv[])
     if (parser.isSet(registerMonth) && !parser.isSet(table) && !parser.isSet(raw)
         && parser.positionalArguments().size() == 1)
         return printRegister(parser.value(registerMonth), parser.positionalArguments().first(), parser.isSet(envelope),
-                             parser.isSet(carryOver));
+                             parser.isSet(carryOver), parser.isSet(csv));
     if (!parser.isSet(table) || parser.isSet(registerMonth) || !parser.positionalArguments().isEmpty()) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    return printTable(parser.value(table), parser.isSet(envelope), parser.isSet(carryOver), parser.isSet(raw));
+    return printTable(parser.value(table), parser.isSet(envelope), parser.isSet(carryOver), parser.isSet(raw),
+                      parser.isSet(csv));
 }
 
 bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver)
@@ -173,30 +196,24 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
     return model.takeHeadlessAlerts().isEmpty();
 }
 
-int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw)
+int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv)
 {
     MyDataSource& model = yearForOneRun();
     if (!loadModel(model, file, envelope, carryOver))
         return 1;  // the alert's message is already on standard error
-
-    const QList<cwTableColumn>& columns = budgetColumns();
-    QString text = listedTitles(columns).join(u'\t') + u'\n';
-    const QList<cwCategoryRow>& rows = model.getCatArray();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        QStringList cells;
-        for (const cwTableColumn& column : columns) {
-            const QString& value = rows[row].value(column.identifier);
-            cells.append(raw ? value : budgetCellText(int(row), column.identifier, value));
-        }
-        text += cells.join(u'\t') + u'\n';
-    }
-    write(stdout, text);
+    writeRows(budgetTableRows(model.getCatArray(), !raw), csv);
     return 0;
 }
 
-int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver)
+int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver, bool csv)
 {
     MyDataSource& model = yearForOneRun();
+    if (monthId == kWholeYear) {
+        if (!loadModel(model, file, envelope, carryOver))
+            return 1;
+        writeRows(yearRegisterRows(), csv);
+        return 0;
+    }
     if (!model.monthIds().contains(monthId)) {
         write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2.\n").arg(monthId, model.monthIds().join(u' ')));
         return 2;
@@ -206,7 +223,10 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
     cwCheckViewData data;
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // as the register tab shows a month when it opens
-    write(stdout, registerListing(data));
+    if (csv)
+        writeRows(registerRows(data), true);
+    else
+        write(stdout, registerListing(data));
     return 0;
 }
 

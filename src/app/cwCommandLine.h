@@ -21,7 +21,7 @@ public:
 
 private:
     static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
-    static int printTable(const QString& file, bool envelope, bool carryOver, bool raw);
-    static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver);
+    static int printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv);
+    static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver, bool csv);
     static int writeNewYear(const QString& file, const QString& output, bool carryUnreconciled);
 };

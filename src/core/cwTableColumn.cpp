@@ -33,3 +33,11 @@ QStringList listedTitles(const QList<cwTableColumn>& columns)
         titles.append(column.listedTitle);
     return titles;
 }
+
+QString tabSeparatedLines(const QList<QStringList>& rows)
+{
+    QString text;
+    for (const QStringList& row : rows)
+        text += row.join(u'\t') + u'\n';
+    return text;
+}

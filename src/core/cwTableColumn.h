@@ -24,5 +24,8 @@ const QList<cwTableColumn>& budgetColumns();
 // The columns' titles in listings and printouts.
 QStringList listedTitles(const QList<cwTableColumn>& columns);
 
+// Rows of cells as listed lines: the cells of a row separated by TABs, each row ended by LF.
+QString tabSeparatedLines(const QList<QStringList>& rows);
+
 // Adds the columns to a table view in their order.
 void addTableColumns(cwTableView* view, const QList<cwTableColumn>& columns);

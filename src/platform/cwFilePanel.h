@@ -16,7 +16,9 @@ class cwFilePanel
 public:
     virtual ~cwFilePanel();
 
-    void setAllowedFileTypes(const QStringList& types);
+    // The suffixes the panel lists, the first one added to a name typed without one; the
+    // description names them in the panel's type chooser (budget files when none is given).
+    void setAllowedFileTypes(const QStringList& types, const QString& description = QString());
     void setMessage(const QString& message);
     // Runs the panel in the folder with the name preset; 1 when the user confirmed, else 0.
     int runModalForDirectory(const QString& directory, const QString& file);

@@ -1,0 +1,132 @@
+#include "exchange/cwExportCommands.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <functional>
+
+#include "core/cwBudgetListing.h"
+#include "core/cwMainWindow.h"
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvWriter.h"
+#include "history/cwChoiceSheet.h"
+#include "platform/cwAtomicWrite.h"
+#include "platform/cwSavePanel.h"
+#include "register/cwCheckViewCtrl.h"
+#include "register/cwCheckViewData.h"
+#include "register/cwRegisterListing.h"
+#include "ui_MainMenu.h"
+
+namespace {
+using Rows = QList<QStringList>;
+
+// The plain path of a file name the program keeps (plain or escaped); empty for none.
+QString localPath(const QString& fileName)
+{
+    return fileName.isEmpty() ? QString() : QUrl(filePathToURL(fileName)).toLocalFile();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.absoluteFilePath() == second.absoluteFilePath())
+        return true;
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// The month the register shows; while the budget table shows, the month the register opens on.
+int registerMonth(MyDataSource& model)
+{
+    const QString shown = model.getCheckView()->getTableViewSource()->getMonthId();
+    return shown.isNull() ? QDate::currentDate().month() - 1 : cwMonths::indexOf(shown);
+}
+
+// The rows the build function makes from the model as it stands: an edit still being typed
+// is taken, and the month open in the register is written back and the totals recomputed
+// first. The register then shows the same month again.
+Rows rowsOfCurrentModel(MyDataSource& model, const std::function<Rows()>& build)
+{
+    model.commitOpenEdits();
+    cwCheckViewData* open = model.getCheckView()->getTableViewSource();
+    const QString monthId = open->getMonthId();
+    if (monthId.isNull())
+        return build();
+    open->storeAndReleaseMonthData();
+    model.updateView();
+    const Rows rows = build();
+    open->loadMonthData(monthId);
+    return rows;
+}
+
+// Asks for the CSV file's name and writes the rows there. Nothing is written when the user
+// cancels; a file that cannot be written, or the year's own data file, is refused with an alert.
+void exportRows(MyDataSource& model, cwMainWindow* window, const QString& message, const QString& suggestedName,
+                const std::function<Rows()>& build)
+{
+    const QString yearFile = localPath(model.getFileName());
+    const QFileInfo year(yearFile);
+    const QString baseName = yearFile.isEmpty() ? QStringLiteral("Coinwick") : year.completeBaseName();
+    cwSavePanel panel;
+    panel.setAllowedFileTypes({QStringLiteral("csv")}, QStringLiteral("CSV files"));
+    panel.setMessage(message);
+    if (panel.runModalForDirectory(yearFile.isEmpty() ? QDir::homePath() : year.absolutePath(),
+                                   baseName + u' ' + suggestedName + QStringLiteral(".csv"))
+        != 1)
+        return;
+    const QString path = localPath(URLToFilePath(panel.URL()));
+    // Written over the year's own file, the export would take the place of the year.
+    if (!yearFile.isEmpty() && sameFile(path, yearFile)) {
+        model.modalAlertMessage(QStringLiteral("The export needs a file of its own:\nchoose another name."),
+                                QStringLiteral("WARNING"), false, window);
+        return;
+    }
+    if (!writeToFileAtomically(path, csvBytes(rowsOfCurrentModel(model, build)))) {
+        model.modalAlertMessage(QStringLiteral("The CSV file could not be written:\n%1").arg(path),
+                                QStringLiteral("ERROR"), false, window);
+        return;
+    }
+    window->statusBar()->showMessage(QStringLiteral("Exported %1").arg(QFileInfo(path).fileName()));
+}
+}  // namespace
+
+void addExportCommands(cwMainWindow* window, MyDataSource& model)
+{
+    Ui::MainMenu* ui = window->ui();
+    auto* menu = new QMenu(QStringLiteral("&Export"), ui->menuFile);
+    menu->setObjectName(QStringLiteral("menuExport"));
+    ui->menuFile->insertMenu(ui->actionPrint, menu);
+
+    auto* table = menu->addAction(QStringLiteral("&Budget Table as CSV…"));
+    table->setObjectName(QStringLiteral("actionExportBudgetTable"));
+    QObject::connect(table, &QAction::triggered, window, [window, &model] {
+        // The cells as the model holds them, unrounded.
+        exportRows(model, window, QStringLiteral("Export Budget Table AS CSV"), QStringLiteral("budget"),
+                   [&model] { return budgetTableRows(model.getCatArray(), false); });
+    });
+
+    auto* entries = menu->addAction(QStringLiteral("&Register as CSV…"));
+    entries->setObjectName(QStringLiteral("actionExportRegister"));
+    auto* choice = new cwChoiceSheet;
+    choice->setParent(window);
+    QObject::connect(entries, &QAction::triggered, window, [window, choice, &model] {
+        const int month = registerMonth(model);
+        const int answer = choice->ask(
+            window, QStringLiteral("Export Register"),
+            QStringLiteral("Export the register of %1, or of the whole year?").arg(cwMonths::fullNames[month]),
+            {QStringLiteral("This Month"), QStringLiteral("Whole Year"), QStringLiteral("Cancel")});
+        if (answer == 0)
+            exportRows(model, window, QStringLiteral("Export Register AS CSV"),
+                       QStringLiteral("register ") + cwMonths::fullNames[month],
+                       [month] { return monthRegisterRows(cwMonths::ids[month]); });
+        else if (answer == 1)
+            exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
+                       [] { return yearRegisterRows(); });
+    });
+}
