@@ -37,9 +37,10 @@ void MyDataSource::setFileName(const QString& name)
     cwUserDefaults::standardUserDefaults().setObject(name, cwPreferenceKeys::dataFile);
     // The file's name, or the program's for an untitled year, marked while the year differs from its file.
     if (_mainWindow) {
-        const QString shown = name.isEmpty() ? QGuiApplication::applicationDisplayName()
-                                             : QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
-        _mainWindow->setWindowTitle(shown + QStringLiteral("[*]"));
+        QString shown = name.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                       : QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+        // "[*]" in the name itself is shown as it is, not taken for the mark's place.
+        _mainWindow->setWindowTitle(shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
     }
     validateMenuItems();
 }
