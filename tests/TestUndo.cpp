@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -390,8 +391,10 @@ void TestUndo::titleMarksUnsavedChanges()
     QWidget* window = p.window();
     QCOMPARE(window->windowTitle(), _file + "[*]");
     QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->windowHandle()->title(), _file);
     p.source.setObjectValue(QString("300"), "may", 0);
     QVERIFY(window->isWindowModified());
+    QCOMPARE(window->windowHandle()->title(), _file + "*");
     p.action("actionUndo")->trigger();
     QVERIFY(!window->isWindowModified());  // back to the year on disk
     p.action("actionRedo")->trigger();
@@ -411,6 +414,14 @@ void TestUndo::titleMarksUnsavedChanges()
     p.action("actionNew")->trigger();
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
+
+    // A name with the mark's placeholder in it is shown as it is.
+    const QString odd = _files->filePath("odd[*]year.txt");
+    QVERIFY(QFile::copy(_file, odd));
+    p.source.openFile(odd);
+    QCOMPARE(window->windowHandle()->title(), odd);
+    p.source.setObjectValue(QString("302"), "may", 0);
+    QCOMPARE(window->windowHandle()->title(), odd + "*");
 }
 
 void TestUndo::historyStartsAtEachLoadAndNew()
