@@ -54,6 +54,9 @@ struct cwYearStep
 //     cwYearChange step(model, "Import Statement");
 //     ... any number of changes to the model ...
 //
+// Take references into the model's containers only once the step is open: the year before it
+// shares their data, and a write through a reference taken earlier would change that year too.
+// With the register open, a step made elsewhere shows in its month once recorded.
 class cwYearChange
 {
 public:
