@@ -307,6 +307,8 @@ void TestUndo::registerEditsAcrossMonths()
 
     // Each undo opens the month it was made in and selects the entry it changed.
     QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Amount"));
+    QCOMPARE(p.action("actionUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(p.action("actionRedo")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     p.action("actionUndo")->trigger();
     QCOMPARE(p.view()->getMonthIndex(), 3);
     QCOMPARE(p.window()->findChild<QLabel*>("registerTitle")->text(), QString("April"));
