@@ -228,7 +228,7 @@ void TestHistory::changedFileIsNotOverwrittenUnasked()
     QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
     if (!other.isEmpty()) {
         QCOMPARE(readFile(other), windowYear);
-        QCOMPARE(p.window()->windowTitle(), other);
+        QCOMPARE(p.window()->windowTitle(), other + "[*]");
     } else {
         QCOMPARE(p.source.getFileName(), _file);
     }
@@ -334,7 +334,7 @@ void TestHistory::restoredBackupOpensUntitled()
     QVERIFY(answers.allAnswered());
     QCOMPARE(p.names(), QStringList({"Groceries"}));
     QCOMPARE(p.source.getFileName(), QString());
-    QCOMPARE(p.window()->windowTitle(), QString());
+    QCOMPARE(p.window()->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
     // The backup is no document to offer again.
     QCOMPARE(cwRecentDocuments::recentDocumentPaths(), QStringList{_file});
 }

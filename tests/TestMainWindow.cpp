@@ -158,7 +158,7 @@ void TestMainWindow::firstStartShowsAboutOnce()
         QCOMPARE(first.cell(0, "average"), QString());
         QCOMPARE(first.cell(1, "average"), QString());
         QCOMPARE(first.source.getSelectedTab(), 0);
-        QCOMPARE(first.window()->windowTitle(), QString());
+        QCOMPARE(first.window()->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
         QVERIFY(!first.button("_menuWSBudget")->isVisible());
         QVERIFY(!first.button("_menuWSBudget")->isEnabled());
     }
@@ -512,7 +512,7 @@ void TestMainWindow::failedWriteSavesUnderNewName()
     answers.expectFile("Save Changes AS", fresh);
     p.action("actionSave")->trigger();
     QCOMPARE(readFile(fresh), expected);
-    QCOMPARE(p.window()->windowTitle(), fresh);
+    QCOMPARE(p.window()->windowTitle(), fresh + "[*]");
     QVERIFY(!QFileInfo::exists(unwritable));
 
     // Cancel in the alert gives up: nothing is written, the name stays as last chosen.
@@ -530,7 +530,7 @@ void TestMainWindow::saveAsShowsNameWithoutEscapes()
     cwSheetAnswerer::instance().expectFile("Save File AS", path);
     p.action("actionSaveAs")->trigger();
     QVERIFY(p.source.getFileName().endsWith("/My%20Budget.txt"));
-    QCOMPARE(p.window()->windowTitle(), path);
+    QCOMPARE(p.window()->windowTitle(), path + "[*]");
     QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), p.source.getFileName());
     QCOMPARE(readFile(path), p.source.buildData());
 
@@ -539,7 +539,7 @@ void TestMainWindow::saveAsShowsNameWithoutEscapes()
     cwSheetAnswerer::instance().expect("WARNING", QString(), "Cancel");
     p.action("actionSaveAs")->trigger();
     QCOMPARE(p.source.getFileName(), QString());
-    QCOMPARE(p.window()->windowTitle(), QString());
+    QCOMPARE(p.window()->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
 }
 
 void TestMainWindow::saveReplacesFileWhole_data()
@@ -592,7 +592,7 @@ void TestMainWindow::openingInvalidFileForgetsName()
     cwSheetAnswerer::instance().expect("WARNING", "Selected file is NOT a valid data file\n", "OK");
     QVERIFY(p.source.openFile(path));
     QCOMPARE(p.source.getFileName(), QString());
-    QCOMPARE(p.window()->windowTitle(), QString());
+    QCOMPARE(p.window()->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----"}));
     QVERIFY(QFileInfo::exists(saved));  // the year in use was saved before the other file was read
 }
@@ -628,7 +628,7 @@ void TestMainWindow::recentDocumentsReopen()
     p.source.setFileName(_files.filePath("scratch.txt"));
     recent->actions().first()->trigger();
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Books"}));
-    QCOMPARE(p.window()->windowTitle(), path);
+    QCOMPARE(p.window()->windowTitle(), path + "[*]");
 }
 
 void TestMainWindow::percentInFileNames_data()
@@ -668,7 +668,7 @@ void TestMainWindow::percentInFileNames()
         QVERIFY(p.source.openFile(path));
     }
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Groceries"}));
-    QCOMPARE(p.window()->windowTitle(), path);
+    QCOMPARE(p.window()->windowTitle(), path + "[*]");
 
     p.addCategory("Rent");
     p.action("actionSave")->trigger();

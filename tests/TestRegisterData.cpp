@@ -240,11 +240,16 @@ void TestRegisterData::cellEdits()
     QFETCH(QString, stored);
     QFETCH(QString, alert);
     _data->loadMonthData("mar");
+    const cwMonthList food = list("Food", "mar");
     const int bakery = column("desc").indexOf("Bakery");
     _data->setObjectValue(typed, key, bakery);
     QCOMPARE(registerField(_data->entryAtRow(bakery), key), stored);
     QCOMPARE(alertTitles(), alert.isEmpty() ? QStringList() : QStringList({alert}));
     _data->storeAndReleaseMonthData();
+    if (!alert.isEmpty()) {
+        QCOMPARE(list("Food", "mar"), food);  // a refused edit writes nothing, not even the order shown
+        return;
+    }
     QCOMPARE(registerField({list("Food", "mar").at(1), QString()}, key == "category" ? "desc" : key),
              key == "category" ? QString(stored == "Food" ? "Bakery" : "Market") : stored);
 }

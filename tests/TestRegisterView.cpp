@@ -191,7 +191,7 @@ void TestRegisterView::navigationStopsAtTheEndsOfTheYear()
     _data->setObjectValue(QString("changed"), "note", 0);
     button("registerPrevious")->click();
     QCOMPARE(_ui->registerTitle->text(), QString("January"));
-    QCOMPARE(list("Rent", "jan").at(1).note(), QString(""));  // nothing written back
+    QCOMPARE(list("Rent", "jan").at(1).note(), QString("changed"));  // each change reaches the model at once
     QCOMPARE(column("note").first(), QString("changed"));
 
     goToMonth(11);
@@ -200,7 +200,8 @@ void TestRegisterView::navigationStopsAtTheEndsOfTheYear()
     _data->setObjectValue(QString("late"), "note", 0);
     button("registerNext")->click();
     QCOMPARE(_register->getMonthIndex(), 11);
-    QCOMPARE(list("Rent", "dec").at(1).note(), QString(""));
+    QCOMPARE(list("Rent", "dec").at(1).note(), QString("late"));
+    QCOMPARE(column("note").first(), QString("late"));
 }
 
 void TestRegisterView::editsFollowTheMonthWhenNavigating()

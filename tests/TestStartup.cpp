@@ -165,7 +165,9 @@ void TestStartup::fileOnCommandLine()
     QVERIFY(startMainWindow(source, {folder + "/" + named}));
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(200);  // a second load would show its alert by now
-    QCOMPARE(source.getMainWindow()->windowTitle(), title.isEmpty() ? title : title.arg(folder));
+    // The file's name, or the program's for an untitled year, with the place of the unsaved-changes mark.
+    QCOMPARE(source.getMainWindow()->windowTitle(),
+             (title.isEmpty() ? QGuiApplication::applicationDisplayName() : title.arg(folder)) + "[*]");
     QCOMPARE(source.getCatArray().size(), title.isEmpty() ? 3 : 4);
 }
 

@@ -182,6 +182,19 @@ void MyDataSource::windowWillClose()
         static_cast<cwMainWindow*>(_mainWindow)->keepOpen();
 }
 
+cwChangePlace MyDataSource::currentPlace() const
+{
+    cwChangePlace place;
+    place.tab = _selectedTab;
+    if (_selectedTab == 1 && _checkView) {
+        const cwCheckViewData* month = _checkView->getTableViewSource();
+        place.monthId = monthIdString(_checkView->getMonthIndex());
+        place.sortBefore = place.sortAfter = month->getSortMethod();
+        place.descendingBefore = place.descendingAfter = month->isSortDescending();
+    }
+    return place;
+}
+
 int MyDataSource::getSelectedTab() const
 {
     return _selectedTab;

@@ -6,6 +6,7 @@
 #include "app/cwCommandLine.h"
 #include "app/cwSingleInstance.h"
 #include "app/cwWindowStart.h"
+#include "history/cwChangeHistory.h"
 #include "history/cwDocumentKeeper.h"
 
 int main(int argc, char* argv[])
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
 
     MyDataSource controller;
     cwDocumentKeeper keeper(controller);
+    cwChangeHistory history(controller);
     QObject::connect(&controller, &MyDataSource::terminateRequested, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     instance.listen();
@@ -34,5 +36,6 @@ int main(int argc, char* argv[])
     if (!startMainWindow(controller, files))
         return 0;
     keeper.attachToWindow();
+    history.attachToWindow();
     return app.exec();
 }

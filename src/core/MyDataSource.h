@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "core/cwRecords.h"
+#include "core/cwYearChange.h"
 #include "platform/cwTableDataSource.h"
 
 class QAbstractButton;
@@ -134,6 +135,23 @@ public:
     // Asked before every write of the data file; none by default.
     void setDocumentGuard(cwDocumentGuard* guard);
 
+    // ---- change history (core/MyDataSourceChanges.cpp) ----
+    // Every change a user makes is made inside a cwYearChange, which calls these two; the
+    // outermost pair records one step (changeRecorded) when the year differs afterwards.
+    void beginChange();
+    void endChange(const QString& name, const cwChangePlace& place);
+    cwYearState yearState() const;
+    // The tab shown, and the register's month and order when it shows (app/MyDataSourceWindow.cpp).
+    cwChangePlace currentPlace() const;
+    // Puts a recorded state back and recomputes every figure; the caller shows it.
+    void restoreYear(const cwYearState& state);
+    // A year replaced the one in the window (New, a load, a year made from another): nothing
+    // done before it can be undone. asOnDisk: it is the current file's year as saved.
+    void yearReplaced(bool asOnDisk);
+    // The year differs from its file (or has none): the title's mark and Revert to Saved.
+    void setYearModified(bool modified);
+    bool isYearModified() const;
+
     // ---- budget table (core/MyDataSourceGrid.cpp) ----
     static QStringList budgetColumnIds(const QStringList& monthIds);  // the name, the average, the months
     int numberOfRowsInTableView() override;
@@ -189,6 +207,12 @@ signals:
     void budgetTableChanged();
     // A line for the window's status bar: what a save or an open just did.
     void statusMessage(const QString& message);
+    // A user's change, done: the place of the history.
+    void changeRecorded(const cwYearStep& step);
+    // See yearReplaced.
+    void historyRestarted(bool asOnDisk);
+    // The year was written whole to its file.
+    void yearSaved();
 
 private:
     void reloadBudgetTable();
@@ -246,6 +270,11 @@ private:
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
     void selectBudgetTab();  // open edits and the register's month go back into the model before a file command
     bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
+
+    // ---- change history state ----
+    int _changeDepth = 0;
+    cwYearState _changeBefore;
+    bool _yearModified = false;
 
     // ---- synchronisation state ----
     cwTask* _svnTask = nullptr;

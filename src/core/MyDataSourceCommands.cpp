@@ -61,6 +61,9 @@ void MyDataSource::modalWorkSheet()
 bool MyDataSource::validateMenuItem(const QAction* item) const
 {
     const int tag = item->property("tag").toInt();
+    // An item that acts on the changes not yet saved has nothing to do without any.
+    if (item->property("needsChanges").toBool() && !_yearModified)
+        return false;
     if (tag == 20005)
         return !_fileName.isEmpty() && !_syncFailed;
     if (tag >= 20002 && tag <= 20004)

@@ -17,6 +17,14 @@ bool isFixedRow(int row)
     return cwCategoryRow::isFixedRow(row);
 }
 
+cwChangePlace budgetRowPlace(int before, int after)
+{
+    cwChangePlace place;
+    place.rowBefore = before;
+    place.rowAfter = after;
+    return place;
+}
+
 }  // namespace
 
 QStringList MyDataSource::budgetColumnIds(const QStringList& monthIds)
@@ -68,6 +76,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
         return;
 
     if (column == cwColumnIds::desc) {
+        cwYearChange change(*this, QStringLiteral("Rename Category"), budgetRowPlace(row, row));
         renameCategoryChecked(row, text, nullptr);
         return;
     }
@@ -79,6 +88,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
         modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
         return;
     }
+    cwYearChange change(*this, QStringLiteral("Edit Budget"), budgetRowPlace(0, 0));
     _monthlyBudget.insert(column, budget);
     updateTotalsForMonth(column);
 }
@@ -142,6 +152,7 @@ bool MyDataSource::acceptDrop(const QMimeData* info, int row, DropOperation)
     // Only rows of this table, dragged from a user category, are taken.
     if (!ok || isFixedRow(from) || from >= _catArray.size() || isFixedRow(row) || row > _catArray.size())
         return false;
+    cwYearChange change(*this, QStringLiteral("Move Category"), budgetRowPlace(from, from < row ? row - 1 : row));
     _catArray.insert(row, _catArray[from]);
     _catArray.removeAt(from > row ? from + 1 : from);
     updateView();
@@ -161,7 +172,10 @@ QRect MyDataSource::rectOfTableColumn(int column) const
 void MyDataSource::btnNewCategory()
 {
     // A second "New Category" would share the first one's name; it is numbered instead.
-    createCategory(uniqueCategoryName("New Category"), "0");
+    {
+        cwYearChange change(*this, QStringLiteral("Add Category"), budgetRowPlace(-1, int(_catArray.size())));
+        createCategory(uniqueCategoryName("New Category"), "0");
+    }
     const int last = int(_catArray.size()) - 1;
     _ourTableView->deselectAll();
     _ourTableView->selectRow(last, false);
@@ -181,5 +195,6 @@ void MyDataSource::btnDeleteCategory()
     if (modalAlertMessage(message, "WARNING", true, nullptr) != 1)
         return;
     _ourTableView->deselectAll();
+    cwYearChange change(*this, QStringLiteral("Delete Category"), budgetRowPlace(row, -1));
     deleteCategoryByIndex(row);
 }

@@ -66,7 +66,10 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
     if (name == _categoryList.at(row) || name.isEmpty())
         return;
     // A name that is taken or that the data file cannot hold is refused over this sheet.
-    if (MyDataSource::getMyDataSource()->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
+    MyDataSource* model = MyDataSource::getMyDataSource();
+    cwYearChange change(*model, QStringLiteral("Rename Category"), model->currentPlace());
+    change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
+    if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
         _categoryList[row] = name;
 }
 
@@ -75,7 +78,11 @@ void cwCategoryEditWinCtrl::addCategory()
     MyDataSource* model = MyDataSource::getMyDataSource();
     const QString name = model->uniqueCategoryName("New Category");
     _categoryList.append(name);
-    model->createCategory(name, "0");
+    {
+        cwYearChange change(*model, QStringLiteral("Add Category"), model->currentPlace());
+        change.place().rowAfter = int(model->getCatArray().size());
+        model->createCategory(name, "0");
+    }
     _ourTable->reloadData();
     _ourTable->deselectAll();
     const int last = _categoryList.size() - 1;
@@ -96,7 +103,11 @@ void cwCategoryEditWinCtrl::delCategory()
                                  .arg(_categoryList.at(row));
     if (model->modalAlertMessage(question, "WARNING", true, _myCustomSheet) != 1)
         return;
-    model->deleteCategoryByIndex(row + firstUserCategory);
+    {
+        cwYearChange change(*model, QStringLiteral("Delete Category"), model->currentPlace());
+        change.place().rowBefore = row + firstUserCategory;
+        model->deleteCategoryByIndex(row + firstUserCategory);
+    }
     _ourTable->deselectAll();
     _categoryList.removeAt(row);
     _ourTable->reloadData();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTime>
@@ -34,8 +35,13 @@ void MyDataSource::setFileName(const QString& name)
 {
     _fileName = name;
     cwUserDefaults::standardUserDefaults().setObject(name, cwPreferenceKeys::dataFile);
-    if (_mainWindow)
-        _mainWindow->setWindowTitle(QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8())));
+    // The file's name, or the program's for an untitled year, marked while the year differs from its file.
+    if (_mainWindow) {
+        QString shown = name.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                       : QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+        // "[*]" in the name itself is shown as it is, not taken for the mark's place.
+        _mainWindow->setWindowTitle(shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
+    }
     validateMenuItems();
 }
 
@@ -73,6 +79,7 @@ void MyDataSource::eraseAllData()
     _reportedBadValues.clear();
     // Without categories nothing above recomputed the Remain row.
     updateView();
+    yearReplaced(true);
 }
 
 bool MyDataSource::writeDataFile(const QString& url, const QByteArray& contents) const
@@ -109,6 +116,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
             if (_documentGuard)
                 _documentGuard->didWrite(path, contents);
             cwRecentDocuments::noteNewRecentDocumentURL(url);
+            emit yearSaved();
             emit statusMessage(QStringLiteral("Saved %1 at %2")
                                    .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
             if (sync && _fileSynced && syncWanted())
@@ -251,6 +259,12 @@ bool MyDataSource::openFile(const QString& plainPath)
     if (!fileOperationsAllowed())
         return true;
     const QString path = fileNameForPath(plainPath);
+    // The file in the window, asked for again (Open Recent, a second start on it): its changes
+    // not yet saved are not thrown away by reading it anew. Revert to Saved does that, asking.
+    if (path == _fileName && _yearModified) {
+        initView();
+        return true;
+    }
     if (path != _fileName && !saveBeforeLeaving())
         return true;
     _fileName = path;

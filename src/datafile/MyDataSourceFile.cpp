@@ -242,6 +242,7 @@ void MyDataSource::loadFile(const QString& path)
         line = reader.getNextLine();
     }
     updateView();
+    yearReplaced(true);
     emit statusMessage(QStringLiteral("Opened %1 at %2")
                            .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }

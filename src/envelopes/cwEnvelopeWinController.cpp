@@ -75,24 +75,28 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
 {
     if (column == cwColumnIds::category || row < 0 || row >= _catKeys.size())
         return;
-    auto category = _catData.find(_catKeys.at(row));
-    if (category == _catData.end())
+    const QString& name = _catKeys.at(row);
+    const cwMonthList list = _catData.value(name).value(_monthId);
+    if (list.isEmpty())
         return;
-    auto month = category->find(_monthId);
-    if (month == category->end() || month->isEmpty())
-        return;
-    cwEntry& envelope = month->first();
     const QString text = value.toString();
-    if (envelope.amount() == text)
+    if (list.first().amount() == text)
         return;
+    MyDataSource* model = MyDataSource::getMyDataSource();
     int flag = 0;
     const QString amount = validCurrency(text, &flag);
     if (flag == 1) {
-        MyDataSource::getMyDataSource()->modalAlertMessage(amountFormatMessage, currencyConversionTitle, false,
-                                                           _myCustomSheet);
+        model->modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, _myCustomSheet);
         return;
     }
-    envelope.setAmount(amount);
+    // The model is written only once the change is open, which keeps the year before it apart.
+    cwYearChange change(*model, QStringLiteral("Edit Envelope"), model->currentPlace());
+    const QList<cwCategoryRow>& rows = model->getCatArray();
+    for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
+        if (rows[i].desc == name)
+            change.place().rowBefore = change.place().rowAfter = i;
+    }
+    _catData[name][_monthId].first().setAmount(amount);
 }
 
 void cwEnvelopeWinController::closePressed()

@@ -172,5 +172,6 @@ void cwDocumentKeeper::menuRestoreBackup()
         _controller.loadFile(copy);
     }
     _controller.setFileName(QString());
+    _controller.yearReplaced(false);
     _controller.initView();
 }

@@ -86,6 +86,7 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
         return;
     turnIntoNextYear(model, _carryUnreconciled->isChecked(),
                      model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
+    model.yearReplaced(false);
     model.setFileName(name);
     if (!model.saveToFileWithSync(false, false))
         model.setFileName(QString());

@@ -96,7 +96,8 @@ void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
 
 void cwCheckViewCtrl::initView()
 {
-    _monthIndex = QDate::currentDate().month() - 1;
+    _monthIndex = _nextMonthIndex >= 0 ? _nextMonthIndex : QDate::currentDate().month() - 1;
+    _nextMonthIndex = -1;
     if (_monthIndex < 0 || _monthIndex > 11)
         _monthIndex = 0;
     _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
@@ -116,6 +117,20 @@ void cwCheckViewCtrl::openMonth(int index)
     _dataSource->storeAndReleaseMonthData();
     _monthIndex = index;
     _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
+    emit monthChanged();
+}
+
+void cwCheckViewCtrl::openNextAt(int index)
+{
+    _nextMonthIndex = index;
+}
+
+void cwCheckViewCtrl::showMonth(int index, int method, bool descending)
+{
+    if (index < 0 || index > 11)
+        return;
+    _monthIndex = index;
+    _dataSource->reloadMonthData(MyDataSource::getMyDataSource()->monthIdString(index), method, descending);
     emit monthChanged();
 }
 

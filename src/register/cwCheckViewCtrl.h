@@ -35,6 +35,11 @@ public:
     void initView();
     void closeView();
     bool shouldSelectTableColumn(const QString& column);
+    void showSortArrow();  // on the column of the order the month is shown in
+    // Opens the month (leaving the one open) in the order given; the register must show.
+    void showMonth(int index, int method, bool descending);
+    // The month the register opens at the next initView instead of the current one.
+    void openNextAt(int index);
 
 public slots:
     void decrementMonth();
@@ -54,7 +59,6 @@ signals:
 
 private:
     void openMonth(int index);
-    void showSortArrow();  // on the column of the order the month is shown in
 
     QWidget* _ourWindow;
     cwTableView* _ourTableView;
@@ -64,6 +68,7 @@ private:
     QLabel* _remainTitle;
     QComboBox* _monthChooser;
     int _monthIndex = 0;
+    int _nextMonthIndex = -1;
     std::unique_ptr<cwCheckViewData> _dataSource;
     std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;
 };

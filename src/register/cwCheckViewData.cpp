@@ -81,24 +81,120 @@ void cwCheckViewData::storeAndReleaseMonthData()
     if (_monthId.isNull())
         return;
 
-    if (_dirty) {
-        _dirty = false;
-        const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
-        cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
-        QHash<QString, cwMonthList*> lists;  // category name -> its list of this month
-        for (int i = firstUserCategory; i < catArray.size(); ++i) {
-            const QString& name = catArray.at(i).desc;
-            cwMonthList& list = catData[name][_monthId];
-            list.resize(1);
-            lists.insert(name, &list);
-        }
-        for (const cwRegisterEntry& entry : std::as_const(_monthData))
-            lists.value(entry.category)->append(entry.entry);
-    }
+    // Every change went into the model as it was made: nothing is left to write.
+    _dirty = false;
     _monthData.clear();
     _monthId = QString();
     if (_ourTableView)
         _ourTableView->reloadData();
+}
+
+void cwCheckViewData::writeMonthBack()
+{
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
+    cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
+    QHash<QString, cwMonthList> lists;  // category name -> its list of this month, envelope first
+    for (int i = firstUserCategory; i < catArray.size(); ++i) {
+        const QString& name = catArray.at(i).desc;
+        lists.insert(name, cwMonthList{catData.value(name).value(_monthId).value(0)});
+    }
+    for (const cwRegisterEntry& entry : std::as_const(_monthData)) {
+        const auto list = lists.find(entry.category);
+        if (list != lists.end())
+            list->append(entry.entry);
+    }
+    // A list that did not change stays the one the history already holds.
+    for (auto list = lists.cbegin(); list != lists.cend(); ++list) {
+        if (catData.value(list.key()).value(_monthId) != list.value())
+            catData[list.key()][_monthId] = list.value();
+    }
+}
+
+cwChangePlace cwCheckViewData::changePlace() const
+{
+    cwChangePlace place = _mainDataSrc->currentPlace();
+    place.tab = 1;
+    place.monthId = _monthId;
+    place.sortBefore = place.sortAfter = _sortMethod;
+    place.descendingBefore = place.descendingAfter = _sortDescending;
+    place.byRegister = true;
+    return place;
+}
+
+void cwCheckViewData::reloadMonthData(const QString& monthId, int method, bool descending)
+{
+    // An entry still waiting for the category of its first description keeps waiting.
+    QList<cwRegisterEntry> waiting;
+    for (const cwRegisterEntry& entry : std::as_const(_monthData)) {
+        if (!entry.autoLookupSet && monthId == _monthId)
+            waiting.append(entry);
+    }
+    _sortMethod = method;
+    _sortDescending = descending;
+    loadMonthData(monthId);
+    // Found as it was, or else by what a new entry keeps until it is described (an undone
+    // change of its day or amount leaves those as they were before).
+    for (const cwRegisterEntry& entry : std::as_const(waiting)) {
+        int found = -1;
+        for (int row = 0; row < _monthData.size() && found < 0; ++row) {
+            const cwRegisterEntry& loaded = _monthData.at(row);
+            if (loaded.autoLookupSet && loaded.entry == entry.entry && loaded.category == entry.category)
+                found = row;
+        }
+        for (int row = int(_monthData.size()) - 1; row >= 0 && found < 0; --row) {
+            const cwRegisterEntry& loaded = _monthData.at(row);
+            if (loaded.autoLookupSet && loaded.entry.desc() == entry.entry.desc() && loaded.category == entry.category)
+                found = row;
+        }
+        if (found >= 0)
+            _monthData[found].autoLookupSet = false;
+    }
+    if (_ourWindow)
+        _ourWindow->showSortArrow();
+}
+
+namespace {
+QString entryKey(const QString& category, const cwEntry& entry)
+{
+    return QStringList{category, entry.day(), entry.amount(), entry.desc(), entry.note(), entry.reconciled()}
+        .join(QChar(0));
+}
+}  // namespace
+
+void cwCheckViewData::selectEntriesNotIn(const cwCategoryData& other)
+{
+    if (!_ourTableView)
+        return;
+    _ourTableView->deselectAll();
+    // What this month holds that the other year's month does not, counted as a bag of entries.
+    const cwCategoryData& shown = _mainDataSrc->getCatDataDictionary();
+    QHash<QString, int> wanted;
+    for (auto category = shown.cbegin(); category != shown.cend(); ++category) {
+        const cwMonthList mine = category->value(_monthId);
+        const cwMonthList theirs = other.value(category.key()).value(_monthId);
+        if (mine == theirs)
+            continue;
+        QHash<QString, int> present;
+        for (qsizetype i = 1; i < theirs.size(); ++i)
+            ++present[entryKey(category.key(), theirs[i])];
+        for (qsizetype i = 1; i < mine.size(); ++i) {
+            const QString key = entryKey(category.key(), mine[i]);
+            int& count = present[key];
+            if (count > 0)
+                --count;
+            else
+                ++wanted[key];
+        }
+    }
+    if (wanted.isEmpty())
+        return;
+    for (int row = 0; row < _monthData.size(); ++row) {
+        const auto key = wanted.find(entryKey(_monthData[row].category, _monthData[row].entry));
+        if (key == wanted.end() || *key == 0)
+            continue;
+        --*key;
+        _ourTableView->selectRow(row, true);
+    }
 }
 
 void cwCheckViewData::reloadCategoryList()

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "platform/cwTableDataSource.h"
+#include "core/cwYearChange.h"
 #include "register/cwRegisterEntry.h"
 
 class MyDataSource;
@@ -16,7 +17,8 @@ class cwTableView;
 
 // One month of the register: a working copy of that month's entries of every user
 // category, the data source of the register table, and the month's budget total and
-// remaining amount. Nothing reaches the model before the month is written back.
+// remaining amount. Each change is written into the model at once, as one step of the
+// year's history, so that the model and its history never fall behind the register.
 class cwCheckViewData : public cwTableDataSource
 {
 public:
@@ -33,7 +35,12 @@ public:
     const cwRegisterEntry& entryAtRow(int row) const;
 
     void loadMonthData(const QString& monthId);
+    // Every change goes into the model as it is made; this lets the month go.
     void storeAndReleaseMonthData();
+    // The open month again from the model, in the order given (after the model was replaced).
+    void reloadMonthData(const QString& monthId, int method, bool descending);
+    // Selects the rows whose entries the given year's month does not hold: what a change made.
+    void selectEntriesNotIn(const cwCategoryData& other);
     void reloadCategoryList();
     const QStringList& getCategoryItems() const;
     int getCategoryVisibleItems() const;
@@ -59,6 +66,9 @@ public:
 
 private:
     QString columnIdentifierAt(int position) const;
+    // The month as shown, into the model: each category's entries in the order shown.
+    void writeMonthBack();
+    cwChangePlace changePlace() const;
     QSet<int> selectedRows() const;
 
     cwCheckViewCtrl* _ourWindow = nullptr;
@@ -73,5 +83,5 @@ private:
     QString _lastDayEntered;
     int _sortMethod = 0;
     bool _sortDescending = false;
-    bool _dirty = false;
+    bool _dirty = false;  // changed since opened: a sort then writes its order too
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "core/MyDataSource.h"
 #include "platform/cwTableView.h"
@@ -44,7 +45,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
 {
     if (row < 0 || row >= _monthData.size())
         return;
-    cwRegisterEntry& working = _monthData[row];
+    cwRegisterEntry working = _monthData.at(row);
     cwEntry& entry = working.entry;
     const QString& old = registerField(working, column);
     // The check box hands over a number, which never equals the stored mark.
@@ -52,31 +53,31 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
     QString text = value.toString();
     if (isText && text == old)
         return;
-    _dirty = true;
 
+    QString change;
     if (column == cwColumnIds::reconciled) {
+        change = old == u" " ? QStringLiteral("Mark Reconciled") : QStringLiteral("Clear Reconciled");
         entry.setReconciled(old == u" " ? QStringLiteral("R") : QStringLiteral(" "));
-        return;
-    }
-    if ((column == cwColumnIds::desc && !isStorableText(text, true))
-        || (column == cwColumnIds::note && !isStorableText(text, false))) {
+    } else if ((column == cwColumnIds::desc && !isStorableText(text, true))
+               || (column == cwColumnIds::note && !isStorableText(text, false))) {
         alert(textMessage, "Invalid Text", false);
         return;
-    }
-    if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
+    } else if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
         alert(categoryMessage, "Invalid Category", false);
         return;
-    }
-    if (column == cwColumnIds::desc && !working.autoLookupSet) {
-        working.autoLookupSet = true;
-        working.category = categoryFromDesc(text);
-    }
-    if (column == cwColumnIds::category) {
+    } else if (column == cwColumnIds::category) {
+        change = QStringLiteral("Change Category");
         working.autoLookupSet = true;
         working.category = text;
     } else if (column == cwColumnIds::desc) {
+        change = QStringLiteral("Edit Description");
+        if (!working.autoLookupSet) {
+            working.autoLookupSet = true;
+            working.category = categoryFromDesc(text);
+        }
         entry.setDesc(text);
     } else if (column == cwColumnIds::note) {
+        change = QStringLiteral("Edit Note");
         entry.setNote(text.replace(u'\t', u' '));  // the data file reads a TAB in a note back as a space
     } else if (column == cwColumnIds::day) {
         int flag = 0;
@@ -85,6 +86,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
             alert(dayFormatMessage, invalidDayTitle, false);
             return;
         }
+        change = QStringLiteral("Edit Day");
         _lastDayEntered = text;
         entry.setDay(text);
     } else if (column == cwColumnIds::amount) {
@@ -94,9 +96,18 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
             alert(amountFormatMessage, invalidCurrencyTitle, false);
             return;
         }
+        change = QStringLiteral("Edit Amount");
         entry.setAmount(text);
-        updateTotals();
+    } else {
+        return;
     }
+
+    cwYearChange step(*_mainDataSrc, change, changePlace());
+    _dirty = true;
+    _monthData[row] = working;
+    writeMonthBack();
+    if (column == cwColumnIds::amount)
+        updateTotals();
 }
 
 bool cwCheckViewData::shouldSelectTableColumn(const QString& column)
@@ -136,6 +147,13 @@ bool cwCheckViewData::isSortDescending() const
 
 void cwCheckViewData::sortByMethod(int method, bool descending)
 {
+    // Once the month was changed, the order shown is the order written, as it was for the changes.
+    std::optional<cwYearChange> step;
+    if (_dirty) {
+        step.emplace(*_mainDataSrc, QStringLiteral("Sort Entries"), changePlace());
+        step->place().sortAfter = method;
+        step->place().descendingAfter = descending;
+    }
     _sortMethod = method;
     _sortDescending = descending;
     // The rows are put in order as numbers, so that the selected entries can stay selected in
@@ -158,6 +176,8 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
         sorted.append(_monthData.at(from));
     }
     _monthData = sorted;
+    if (step)
+        writeMonthBack();
     if (_ourTableView) {
         _ourTableView->deselectAll();
         _ourTableView->reloadData();
@@ -180,10 +200,14 @@ bool cwCheckViewData::addData()
         alert("Please create a category first.", "No Categories Defined", false);
         return false;
     }
-    _dirty = true;
-    _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
-                                              QStringLiteral(""), QStringLiteral(" ")),
-                                      _categorySelect.first(), false});
+    {
+        cwYearChange step(*_mainDataSrc, QStringLiteral("Add Entry"), changePlace());
+        _dirty = true;
+        _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
+                                                  QStringLiteral(""), QStringLiteral(" ")),
+                                          _categorySelect.first(), false});
+        writeMonthBack();
+    }
 
     if (_ourTableView) {
         _ourTableView->reloadData();
@@ -204,12 +228,16 @@ void cwCheckViewData::delData()
     if (alert("Are you sure you want to delete selected item(s)?", "Confirm Delete", true) != 1)
         return;
 
-    _dirty = true;
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end(), std::greater<int>());
-    for (int row : std::as_const(ordered)) {
-        if (row >= 0 && row < _monthData.size())
-            _monthData.removeAt(row);
+    {
+        cwYearChange step(*_mainDataSrc, QStringLiteral("Delete Entries"), changePlace());
+        _dirty = true;
+        for (int row : std::as_const(ordered)) {
+            if (row >= 0 && row < _monthData.size())
+                _monthData.removeAt(row);
+        }
+        writeMonthBack();
     }
     if (_ourTableView) {
         _ourTableView->reloadData();
@@ -233,6 +261,7 @@ void cwCheckViewData::carryOverData()
 
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
+    cwYearChange step(*_mainDataSrc, QStringLiteral("Carry Over"), changePlace());
     cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())
