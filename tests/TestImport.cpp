@@ -447,6 +447,7 @@ void TestImport::commandLine()
     const QString file = dir.filePath("household-2026.txt");
     cwStartedModel known;
     fillKnownYear(known.model);
+    known.model.getCatDataDictionary()["Food"]["feb"].append(testEntry("3", "20.00", "Market"));
     QVERIFY(writeFile(file, known.model.buildData()));
     QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
     // A relative path is named as it was given.
@@ -470,6 +471,9 @@ void TestImport::commandLine()
     saved.model.loadFile(fileNameForPath(file));
     QVERIFY(takeAlertTitles(saved.model).isEmpty());
     QCOMPARE(yearEntries(saved.model), sorted(yearEntries(known.model) + added));
+    // Only the imported entries are new: February's entries keep their stored order.
+    const QByteArray written = readFile(file);
+    QVERIFY(written.indexOf("20\t\r\nCorner Grocer") < written.indexOf("3\t\r\nMarket"));
     if (added.isEmpty()) {
         QCOMPARE(readFile(file), original);
         return;

@@ -18,11 +18,9 @@ public:
     static bool handles(int argc, char* argv[]);
     // Runs the mode the process arguments ask for and answers the exit status.
     static int run(int argc, char* argv[]);
-    // Loads the data file (a plain path, maybe relative) into a started model that uses the
-    // private preferences store; false when it could not be read, its alert already on standard error.
-    static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
 
 private:
+    static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
     static int printTable(const QString& file, bool envelope, bool carryOver, bool raw);
     static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver);
     static int writeNewYear(const QString& file, const QString& output, bool carryUnreconciled);

@@ -12,6 +12,8 @@
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
 #include "platform/cwAtomicWrite.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
@@ -79,8 +81,15 @@ int cwImportCommand::run(int argc, char* argv[])
 
     const QString statementPath = QFileInfo(parser.value(importOption)).absoluteFilePath();
     const QString dataPath = QFileInfo(parser.value(intoOption)).absoluteFilePath();
+    // The year is read as it is stored, without sorting any month by day, so that the file
+    // written back differs by the imported entries alone.
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.useInMemoryStore();
+    defaults.setBool(false, cwPreferenceKeys::sortData);
     MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
-    if (!cwCommandLine::loadModel(model, dataPath, false, false))
+    model.createFixedRows();
+    model.loadFile(fileNameForPath(dataPath));
+    if (!model.takeHeadlessAlerts().isEmpty())
         return 1;  // the alert's message is already on standard error
     const cwStatement statement = readStatementFile(statementPath);
     if (!statement.ok())

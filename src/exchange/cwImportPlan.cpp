@@ -23,6 +23,7 @@ QString duplicateKey(int day, const QString& amount, const QString& desc)
 
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year)
 {
+    Q_ASSERT(&model == MyDataSource::getMyDataSource());
     QList<cwStatementRow> ordered = rows;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const cwStatementRow& a, const cwStatementRow& b) { return a.date < b.date; });

@@ -27,7 +27,8 @@ struct cwImportRow
 // The statement's rows as they would go into the year: in date order, each with its status and
 // category. A row the year already holds (same month, day, amount and description) is a
 // duplicate, each entry of the year standing for one row at most: two equal rows of a
-// statement are two transactions, and a second import of the statement adds neither.
+// statement are two transactions, and a second import of the statement adds neither. The
+// model is the program's one model (MyDataSource::getMyDataSource()), whose register lookup is used.
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year);
 
 // The year a statement is imported for: the one in the data file's name when it holds one

@@ -148,6 +148,8 @@ cwImportSheet::cwImportSheet()
     _rows->setHorizontalHeaderLabels(kColumnTitles);
     _rows->verticalHeader()->hide();
     _rows->setSelectionMode(QAbstractItemView::NoSelection);
+    // Every column as wide as what it shows, the description taking the room that is left.
+    _rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     _rows->horizontalHeader()->setSectionResizeMode(DescColumn, QHeaderView::Stretch);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
@@ -190,7 +192,8 @@ void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
         return;
     }
     cwOpenPanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("csv"), QStringLiteral("ofx"), QStringLiteral("qfx"), QStringLiteral("qif")});
+    panel.setAllowedFileTypes({QStringLiteral("csv"), QStringLiteral("ofx"), QStringLiteral("qfx"), QStringLiteral("qif")},
+                              QStringLiteral("Bank statements"));
     panel.setMessage(QStringLiteral("Import Statement (CSV, OFX, QFX or QIF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;
@@ -242,6 +245,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     const QList<cwFiledEntry> entries = importedEntries(_plan, QString());
     // One call for the whole statement: the import is one change of the year.
     model.addEntries(entries);
+    emit model.statusMessage(QString());
     emit model.statusMessage(QStringLiteral("Imported %1 transactions from %2").arg(entries.size()).arg(QFileInfo(path).fileName()));
 }
 
@@ -333,7 +337,6 @@ void cwImportSheet::showRows()
         connect(chooser, &QComboBox::currentIndexChanged, this, &cwImportSheet::showState);
         _rows->setCellWidget(row, CategoryColumn, chooser);
     }
-    _rows->resizeColumnsToContents();
 }
 
 QString cwImportSheet::rowCategory(int tableRow) const

@@ -89,12 +89,13 @@ QFileDialog* cwFilePanel::fileDialog() const
     return _chooser;
 }
 
-void cwFilePanel::setAllowedFileTypes(const QStringList& types)
+void cwFilePanel::setAllowedFileTypes(const QStringList& types, const QString& kind)
 {
     QStringList patterns;
     for (const QString& type : types)
         patterns.append("*." + type);
-    _chooser->setNameFilter(QObject::tr("Budget files (%1)").arg(patterns.join(' ')));
+    _chooser->setNameFilter(QStringLiteral("%1 (%2)").arg(kind.isEmpty() ? QObject::tr("Budget files") : kind,
+                                                          patterns.join(' ')));
     if (!types.isEmpty())
         _chooser->setDefaultSuffix(types.first());
 }

@@ -16,7 +16,8 @@ class cwFilePanel
 public:
     virtual ~cwFilePanel();
 
-    void setAllowedFileTypes(const QStringList& types);
+    // The files of those suffixes, named as the kind ("Budget files" when none is given).
+    void setAllowedFileTypes(const QStringList& types, const QString& kind = QString());
     void setMessage(const QString& message);
     // Runs the panel in the folder with the name preset; 1 when the user confirmed, else 0.
     int runModalForDirectory(const QString& directory, const QString& file);
