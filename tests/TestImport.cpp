@@ -93,7 +93,7 @@ QList<cwStatementRow> rowsOf(const QStringList& texts)
     QList<cwStatementRow> rows;
     for (const QString& text : texts) {
         const QStringList parts = text.split(u'|');
-        rows.append({QDate::fromString(parts[0], Qt::ISODate), parts[1], parts[2], QString(), int(rows.size()) + 1});
+        rows.append({QDate::fromString(parts[0], Qt::ISODate), parts[1], parts[2], QString()});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 #include "exchange/cwCsvStatement.h"
 #include "exchange/cwStatementFile.h"
 #include "support/cwTestFiles.h"
+#include "text/cwStorableText.h"
 #include "support/cwTestMain.h"
 
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ private slots:
     void csvRecords();
     void numbers_data();
     void numbers();
+    void storableTexts_data();
+    void storableTexts();
     void dates_data();
     void dates();
     void guessedMapping_data();
@@ -125,6 +128,29 @@ void TestStatements::numbers()
         QCOMPARE(statementAmount(read, true), amount);
         QCOMPARE(statementAmount(read, true).isNull(), amount.isNull());
     }
+}
+
+void TestStatements::storableTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("as it is") << "Corner Grocer" << "Corner Grocer" << "Corner Grocer";
+    QTest::newRow("line breaks") << "salary\r\nMarch\nbonus" << "salary March bonus" << "salary March bonus";
+    QTest::newRow("TABs and blanks around") << "  a\tb  " << "a b" << "a b";
+    // The data file reads a line that begins with ";" as a comment.
+    QTest::newRow("leading semicolon") << ";ref 12" << " ;ref 12" << ";ref 12";
+}
+
+void TestStatements::storableTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, desc);
+    QFETCH(QString, note);
+    QCOMPARE(storableStatementDesc(text), desc);
+    QCOMPARE(storableStatementNote(text), note);
+    QVERIFY(isStorableText(storableStatementDesc(text), true));
+    QVERIFY(isStorableText(storableStatementNote(text), false));
 }
 
 void TestStatements::dates_data()

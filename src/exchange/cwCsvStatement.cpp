@@ -201,7 +201,6 @@ cwStatement readRows(const QString& text, const cwCsvMapping& mapping)
     const QChar mark = mapping.decimalComma ? u',' : u'.';
     for (const cwCsvRecord& record : std::as_const(table.records)) {
         cwStatementRow row;
-        row.line = record.line;
         QString cell;
         if (!takeCell(record, mapping.date, &cell, &statement.error))
             return statement;

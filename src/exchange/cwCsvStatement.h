@@ -23,8 +23,6 @@ struct cwCsvMapping
     // Banks write spending negative (or a debit as a positive number beside the credits);
     // the year keeps spending positive.
     bool flipSign = true;
-
-    bool operator==(const cwCsvMapping& other) const = default;
 };
 
 // The mapping that reads the statement best: its delimiter, whether the first record names the

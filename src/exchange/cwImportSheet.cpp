@@ -307,7 +307,7 @@ void cwImportSheet::showRows()
             _shown.append(i);
     }
     const QStringList categories = userCategories(*_model);
-    _rows->clearContents();
+    _rows->setRowCount(0);  // the choosers of the rows shown before go with them
     _rows->setRowCount(int(_shown.size()));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int row = 0; row < _shown.size(); ++row) {

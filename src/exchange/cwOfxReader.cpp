@@ -137,11 +137,11 @@ cwStatement readTransactions(const QString& path)
     for (qsizetype i = 0; i < read.size(); ++i) {
         const Read& transaction = read[i];
         cwStatementRow row;
-        row.line = i < written.size() ? written[i].line : 0;
         row.date = transaction.date;
         row.amount = statementAmount(QString::number(transaction.amount, 'f', 2), true);
         if (!row.date.isValid() || row.amount.isNull()) {
-            statement.error = statementLineError(row.line, QStringLiteral("the transaction cannot be read"));
+            statement.error = statementLineError(i < written.size() ? written[i].line : 1,
+                                                 QStringLiteral("the transaction cannot be read"));
             return statement;
         }
         const bool named = !transaction.name.trimmed().isEmpty();

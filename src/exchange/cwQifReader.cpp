@@ -104,7 +104,6 @@ cwStatement readTransactions(const QString& text)
             return statement;
         }
         cwStatementRow row;
-        row.line = transaction.line;
         row.date = statementDate(qifDate(transaction.date), format);
         if (!row.date.isValid()) {
             statement.error = statementLineError(transaction.dateLine,

@@ -13,7 +13,6 @@ struct cwStatementRow
     QString amount;  // as the register's editor stores a typed amount: "45.20", "-1250.00"
     QString desc;
     QString note;
-    int line = 0;  // the statement's line the transaction starts on
 };
 
 struct cwStatement
