@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
@@ -98,9 +98,9 @@ QList<cwStatementRow> rowsOf(const QStringList& texts)
     return rows;
 }
 
-QTableWidget* previewRows(QDialog* sheet)
+cwTableView* previewRows(QDialog* sheet)
 {
-    return sheet->findChild<QTableWidget*>("_rows");
+    return sheet->findChild<cwTableView*>("_rows");
 }
 
 QString summaryOf(QDialog* sheet)
@@ -113,27 +113,34 @@ bool importEnabled(QDialog* sheet)
     return sheet->findChild<QPushButton*>("_importButton")->isEnabled();
 }
 
-QString cellText(QTableWidget* table, int row, int column)
+QString cellText(cwTableView* table, int row, const QString& column)
 {
-    if (auto* chooser = qobject_cast<QComboBox*>(table->cellWidget(row, column)))
-        return chooser->currentText();
-    return table->item(row, column)->text();
+    return table->model()->index(row, table->columnWithIdentifier(column)).data().toString();
 }
 
 // The preview's rows as "month day amount description category status".
 QStringList previewTexts(QDialog* sheet)
 {
-    QTableWidget* table = previewRows(sheet);
+    cwTableView* table = previewRows(sheet);
     QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column) {
-            if (column != 4)  // the note
-                cells.append(cellText(table, row, column));
-        }
+        for (const char* column : {"month", "day", "amount", "desc", "category", "status"})
+            cells.append(cellText(table, row, column));
         texts.append(cells.join(u' '));
     }
     return texts;
+}
+
+// Picks a row's category in its cell's drop-down, as the user does.
+void chooseCategory(cwTableView* table, int row, const QString& name)
+{
+    const int column = table->columnWithIdentifier("category");
+    table->editColumn(column, row, true);
+    auto* chooser = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, column)));
+    QVERIFY(chooser);
+    chooser->setCurrentText(name);
+    table->commitEditing();
 }
 
 void choose(QComboBox* chooser, const QString& text)
@@ -331,23 +338,25 @@ void TestImport::previewSheet()
     answers.expect("Import Statement", "statement-2026.csv", "Import", [](QDialog* sheet) {
         // The statement's sign kept as it is: spending would read as deposits.
         sheet->findChild<QCheckBox*>("_flipSign")->setChecked(false);
-        QCOMPARE(cellText(previewRows(sheet), 0, 2), "-45.20");
+        QCOMPARE(cellText(previewRows(sheet), 0, "amount"), "-45.20");
         sheet->findChild<QCheckBox*>("_flipSign")->setChecked(true);
         // No note column: the notes stay empty.
         choose(sheet->findChild<QComboBox*>("_noteColumn"), "(none)");
-        QCOMPARE(cellText(previewRows(sheet), 0, 4), "");
+        QCOMPARE(cellText(previewRows(sheet), 0, "note"), "");
         // Another year leaves out every row but the old one.
         sheet->findChild<QSpinBox*>("_year")->setValue(2025);
         QCOMPARE(previewTexts(sheet), QStringList{"Dec 30 9.99 Old Shop  New"});
         sheet->findChild<QSpinBox*>("_year")->setValue(2026);
         // One row's category by hand, and the one the lookup found replaced for another.
-        const QList<QComboBox*> categories = previewRows(sheet)->findChildren<QComboBox*>("_rowCategory");
-        QTableWidget* table = previewRows(sheet);
-        choose(qobject_cast<QComboBox*>(table->cellWidget(1, 5)), "Books");
-        choose(qobject_cast<QComboBox*>(table->cellWidget(3, 5)), "Other");
-        QVERIFY(!categories.isEmpty());
+        chooseCategory(previewRows(sheet), 1, "Books");
         QVERIFY(importEnabled(sheet));
+        chooseCategory(previewRows(sheet), 3, "Other");
+        QCOMPARE(previewTexts(sheet).value(3), "Apr 5 12.00 Corner Grocer Other New");
+        // A name the year has no category of is refused, and the row keeps its choice.
+        chooseCategory(previewRows(sheet), 3, "Travel");
+        QCOMPARE(previewTexts(sheet).value(3), "Apr 5 12.00 Corner Grocer Other New");
     });
+    answers.expect("Invalid Category", "Please choose one of the listed categories.", "OK");
     import->trigger();
     QVERIFY(answers.allAnswered());
     const QStringList added = {"mar|15|45.20|Corner Grocer||Food", "mar|16|3.50|Bakery \"Sunrise\"||Books",
@@ -360,7 +369,9 @@ void TestImport::previewSheet()
     answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
         QCOMPARE(summaryOf(sheet), "0 new, 4 already in the year, 1 of other years left out.");
         QVERIFY(!importEnabled(sheet));
-        QVERIFY(previewRows(sheet)->findChildren<QComboBox*>("_rowCategory").isEmpty());
+        QCOMPARE(previewTexts(sheet).value(1), "Mar 16 3.50 Bakery \"Sunrise\" Books Already in the year");
+        // A row the year holds keeps its category: nothing of it is imported.
+        QVERIFY(!previewRows(sheet)->dataSource()->shouldEditTableColumn("category", 1));
     });
     import->trigger();
     QVERIFY(answers.allAnswered());

@@ -8,22 +8,39 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwStatementFile.h"
+#include "core/cwTableColumn.h"
 #include "platform/cwOpenPanel.h"
+#include "platform/cwTableView.h"
 
 namespace {
-const QStringList kColumnTitles = {"Month", "Day", "Amount", "Description", "Note", "Category", "Status"};
-enum TableColumn { MonthColumn, DayColumn, AmountColumn, DescColumn, NoteColumn, CategoryColumn, StatusColumn };
+const QString kMonthColumn = QStringLiteral("month");
+const QString kStatusColumn = QStringLiteral("status");
+
+// The preview's columns: where each row goes, what it holds, and whether it is new.
+const QList<cwTableColumn>& previewColumns()
+{
+    using Kind = cwTableView::CellKind;
+    const Qt::Alignment right = Qt::AlignRight;
+    static const QList<cwTableColumn> columns = {
+        {kMonthColumn, "Month", "Month", 50, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::day, "Day", "Day", 40, Kind::Text, right},
+        {cwColumnIds::amount, "Amount", "Amount", 90, Kind::Text, right},
+        {cwColumnIds::desc, "Description", "Description", 240, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::note, "Note", "Note", 140, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::category, "Category", "Category", 140, Kind::ComboBox, Qt::AlignLeft},
+        {kStatusColumn, "Status", "Status", 130, Kind::Text, Qt::AlignLeft},
+    };
+    return columns;
+}
 
 QComboBox* columnChooser(QWidget* parent, const QString& name)
 {
@@ -52,13 +69,6 @@ QStringList userCategories(MyDataSource& model)
     return names;
 }
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setTextAlignment(alignment);
-    return item;
-}
 }  // namespace
 
 cwImportSheet::cwImportSheet()
@@ -77,7 +87,7 @@ cwImportSheet::cwImportSheet()
     , _flipSign(new QCheckBox(QStringLiteral("The statement writes spending negative"), _csvBox))
     , _year(new QSpinBox(_myCustomSheet))
     , _fallbackCategory(columnChooser(_myCustomSheet, QStringLiteral("_fallbackCategory")))
-    , _rows(new QTableWidget(_myCustomSheet))
+    , _rows(new cwTableView(_myCustomSheet))
     , _summary(new QLabel(_myCustomSheet))
     , _importButton(new QPushButton(QStringLiteral("Import"), _myCustomSheet))
 {
@@ -144,13 +154,9 @@ cwImportSheet::cwImportSheet()
     choices->addWidget(_fallbackCategory);
     choices->addStretch();
 
-    _rows->setColumnCount(int(kColumnTitles.size()));
-    _rows->setHorizontalHeaderLabels(kColumnTitles);
-    _rows->verticalHeader()->hide();
-    _rows->setSelectionMode(QAbstractItemView::NoSelection);
-    // Every column as wide as what it shows, the description taking the room that is left.
-    _rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    _rows->horizontalHeader()->setSectionResizeMode(DescColumn, QHeaderView::Stretch);
+    addTableColumns(_rows, previewColumns());
+    _rows->setColumnStretches(_rows->columnWithIdentifier(cwColumnIds::desc));
+    _rows->setDataSource(this);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
     _importButton->setDefault(true);
@@ -178,7 +184,10 @@ cwImportSheet::cwImportSheet()
         if (!_filling)
             readStatement();
     });
-    connect(_fallbackCategory, &QComboBox::currentIndexChanged, this, &cwImportSheet::showState);
+    connect(_fallbackCategory, &QComboBox::currentIndexChanged, this, [this] {
+        showState();
+        _rows->reloadData();
+    });
 }
 
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
@@ -229,10 +238,12 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     }
     const int year = defaultImportYear(model.getFileName(), _statement.rows);
     _year->setValue(year > 0 ? year : QDate::currentDate().year());
+    const QStringList categories = userCategories(model);
     _fallbackCategory->clear();
     _fallbackCategory->addItem(QStringLiteral("Choose…"), QString());
-    for (const QString& name : userCategories(model))
+    for (const QString& name : categories)
         _fallbackCategory->addItem(name, name);
+    _rows->setComboItems(cwColumnIds::category, categories, int(categories.size()));
     _filling = false;
     readStatement();
 
@@ -240,6 +251,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     openModalSheet(window);
     if (!_import)
         return;
+    _rows->commitEditing();
     for (int row = 0; row < _shown.size(); ++row)
         _plan[_shown[row]].category = rowCategory(row);
     const QList<cwFiledEntry> entries = importedEntries(_plan, QString());
@@ -295,55 +307,81 @@ void cwImportSheet::mappingChanged()
 void cwImportSheet::readStatement()
 {
     _plan = _statement.ok() ? planImport(*_model, _statement.rows, _year->value()) : QList<cwImportRow>();
-    showRows();
+    // Rows of other years are only counted.
+    _shown.clear();
+    _chosen.clear();
+    for (int i = 0; i < _plan.size(); ++i) {
+        if (_plan[i].status != cwImportStatus::OtherYear) {
+            _shown.append(i);
+            _chosen.append(_plan[i].category);
+        }
+    }
+    _rows->reloadData();
     showState();
 }
 
-void cwImportSheet::showRows()
+cwTableView* cwImportSheet::tableView() const
 {
-    _shown.clear();
-    for (int i = 0; i < _plan.size(); ++i) {
-        if (_plan[i].status != cwImportStatus::OtherYear)
-            _shown.append(i);
-    }
-    const QStringList categories = userCategories(*_model);
-    _rows->setRowCount(0);  // the choosers of the rows shown before go with them
-    _rows->setRowCount(int(_shown.size()));
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    for (int row = 0; row < _shown.size(); ++row) {
-        const cwImportRow& planned = _plan[_shown[row]];
-        const cwStatementRow& line = planned.row;
-        _rows->setItem(row, MonthColumn, cell(cwMonths::shortNames[line.date.month() - 1]));
-        _rows->setItem(row, DayColumn, cell(QString::number(line.date.day()), right));
-        _rows->setItem(row, AmountColumn, cell(line.amount, right));
-        _rows->setItem(row, DescColumn, cell(line.desc));
-        _rows->setItem(row, NoteColumn, cell(line.note));
-        const bool isNew = planned.status == cwImportStatus::New;
-        _rows->setItem(row, StatusColumn, cell(isNew ? QStringLiteral("New") : QStringLiteral("Already in the year")));
-        if (!isNew) {
-            _rows->setItem(row, CategoryColumn, cell(planned.category));
-            for (int column = 0; column < _rows->columnCount(); ++column)
-                _rows->item(row, column)->setForeground(_rows->palette().color(QPalette::Disabled, QPalette::Text));
-            continue;
-        }
-        // A new row's category: the one the lookup found, another chosen here, or none, which
-        // takes the category of rows without one.
-        auto* chooser = new QComboBox(_rows);
-        chooser->setObjectName(QStringLiteral("_rowCategory"));
-        chooser->addItem(QString(), QString());
-        for (const QString& name : categories)
-            chooser->addItem(name, name);
-        chooser->setCurrentIndex(std::max(0, chooser->findData(planned.category)));
-        connect(chooser, &QComboBox::currentIndexChanged, this, &cwImportSheet::showState);
-        _rows->setCellWidget(row, CategoryColumn, chooser);
-    }
+    return _rows;
 }
 
-QString cwImportSheet::rowCategory(int tableRow) const
+const cwImportRow& cwImportSheet::shownRow(int row) const
 {
-    const auto* chooser = qobject_cast<QComboBox*>(_rows->cellWidget(tableRow, CategoryColumn));
-    const QString chosen = chooser ? chooser->currentData().toString() : QString();
+    return _plan[_shown[row]];
+}
+
+QString cwImportSheet::rowCategory(int row) const
+{
+    const QString& chosen = _chosen[row];
     return chosen.isEmpty() ? _fallbackCategory->currentData().toString() : chosen;
+}
+
+int cwImportSheet::numberOfRowsInTableView()
+{
+    return int(_shown.size());
+}
+
+QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row)
+{
+    if (row < 0 || row >= _shown.size())
+        return QVariant();
+    const cwImportRow& planned = shownRow(row);
+    const cwStatementRow& line = planned.row;
+    if (column == kMonthColumn)
+        return cwMonths::shortNames[line.date.month() - 1];
+    if (column == cwColumnIds::day)
+        return QString::number(line.date.day());
+    if (column == cwColumnIds::amount)
+        return line.amount;
+    if (column == cwColumnIds::desc)
+        return line.desc;
+    if (column == cwColumnIds::note)
+        return line.note;
+    if (column == cwColumnIds::category)
+        return planned.status == cwImportStatus::New ? rowCategory(row) : planned.category;
+    if (column == kStatusColumn)
+        return planned.status == cwImportStatus::New ? QStringLiteral("New") : QStringLiteral("Already in the year");
+    return QVariant();
+}
+
+void cwImportSheet::setObjectValue(const QVariant& value, const QString& column, int row)
+{
+    if (column != cwColumnIds::category || !shouldEditTableColumn(column, row))
+        return;
+    const QString name = value.toString();
+    if (!userCategories(*_model).contains(name)) {
+        _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
+                                  QStringLiteral("Invalid Category"), false, _myCustomSheet);
+        return;
+    }
+    _chosen[row] = name;
+    showState();
+}
+
+bool cwImportSheet::shouldEditTableColumn(const QString& column, int row)
+{
+    return column == cwColumnIds::category && row >= 0 && row < _shown.size()
+        && shownRow(row).status == cwImportStatus::New;
 }
 
 void cwImportSheet::showState()

@@ -5,6 +5,7 @@
 
 #include "exchange/cwCsvStatement.h"
 #include "exchange/cwImportPlan.h"
+#include "platform/cwTableDataSource.h"
 #include "sheets/cwSheetCtrl.h"
 
 class MyDataSource;
@@ -14,15 +15,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QWidget;
+class cwTableView;
 
 // File ▸ Import Statement…: asks for a CSV, OFX, QFX or QIF statement, then shows its
 // transactions as they would go into the year (month, day, amount, description, note,
 // category and whether the year holds them already), with the CSV's column mapping, the year
 // to import and a category for rows the register's lookup finds none for. Import adds the new
 // rows in one step; Cancel adds nothing.
-class cwImportSheet : public cwSheetCtrl
+class cwImportSheet : public cwSheetCtrl, public cwTableDataSource
 {
     Q_OBJECT
 
@@ -33,6 +34,13 @@ public:
     void menuImportStatement(MyDataSource& model, QWidget* window);
     // The preview of the statement file (a plain path), without asking for it.
     void importStatement(MyDataSource& model, const QString& path, QWidget* window);
+    cwTableView* tableView() const;
+
+    // The rows as they would go into the year; only a new row's category can be chosen.
+    int numberOfRowsInTableView() override;
+    QVariant objectValueForTableColumn(const QString& column, int row) override;
+    void setObjectValue(const QVariant& value, const QString& column, int row) override;
+    bool shouldEditTableColumn(const QString& column, int row) override;
 
 private:
     void btnImport();
@@ -40,9 +48,9 @@ private:
     void showMapping();         // the mapping's values in the CSV controls
     void mappingChanged();      // the CSV controls' values into the mapping, then the rows again
     void readStatement();       // the rows of the statement under the mapping and the year
-    void showRows();
     void showState();           // the summary and whether Import may be pressed
-    QString rowCategory(int tableRow) const;
+    const cwImportRow& shownRow(int row) const;
+    QString rowCategory(int row) const;  // the row's own category, else the one for rows without one
 
     MyDataSource* _model = nullptr;
     QString _path;
@@ -51,7 +59,8 @@ private:
     cwCsvMapping _mapping;
     cwStatement _statement;
     QList<cwImportRow> _plan;
-    QList<int> _shown;  // the plan's rows the table shows, in its order
+    QList<int> _shown;      // the plan's rows the table shows, in its order
+    QStringList _chosen;    // the category chosen or found for each row shown; null for none
     bool _filling = false;
     bool _import = false;
 
@@ -70,7 +79,7 @@ private:
     QCheckBox* _flipSign;
     QSpinBox* _year;
     QComboBox* _fallbackCategory;
-    QTableWidget* _rows;
+    cwTableView* _rows;
     QLabel* _summary;
     QPushButton* _importButton;
 };
