@@ -212,7 +212,6 @@ void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QWidget* window)
 {
     _model = &model;
-    _path = path;
     _isCsv = statementKind(path) == cwStatementKind::Csv;
     _text = _isCsv ? readStatementText(path) : QString();
     _statement = _isCsv ? cwStatement() : readStatementFile(path);
@@ -251,7 +250,6 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     openModalSheet(window);
     if (!_import)
         return;
-    _rows->commitEditing();
     for (int row = 0; row < _shown.size(); ++row)
         _plan[_shown[row]].category = rowCategory(row);
     const QList<cwFiledEntry> entries = importedEntries(_plan, QString());
@@ -318,11 +316,6 @@ void cwImportSheet::readStatement()
     }
     _rows->reloadData();
     showState();
-}
-
-cwTableView* cwImportSheet::tableView() const
-{
-    return _rows;
 }
 
 const cwImportRow& cwImportSheet::shownRow(int row) const
@@ -417,6 +410,10 @@ void cwImportSheet::showState()
 
 void cwImportSheet::btnImport()
 {
+    // A category still being typed counts, and may leave a row without one.
+    _rows->commitEditing();
+    if (!_importButton->isEnabled())
+        return;
     _import = true;
     closeModalSheet();
 }

@@ -34,7 +34,6 @@ public:
     void menuImportStatement(MyDataSource& model, QWidget* window);
     // The preview of the statement file (a plain path), without asking for it.
     void importStatement(MyDataSource& model, const QString& path, QWidget* window);
-    cwTableView* tableView() const;
 
     // The rows as they would go into the year; only a new row's category can be chosen.
     int numberOfRowsInTableView() override;
@@ -53,7 +52,6 @@ private:
     QString rowCategory(int row) const;  // the row's own category, else the one for rows without one
 
     MyDataSource* _model = nullptr;
-    QString _path;
     bool _isCsv = false;
     QString _text;  // a CSV statement's text
     cwCsvMapping _mapping;
