@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
 #include "core/cwMainWindow.h"
 #include "core/cwTableColumn.h"
@@ -93,6 +94,7 @@ bool MyDataSource::loadMainWindow()
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
     addOverviewCommands(window, *this);
     addExportCommands(window, *this);
+    addImportCommand(window, *this);
 
     connect(ui->actionShowBudget, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(0); });
     connect(ui->actionShowRegister, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(1); });

@@ -1,6 +1,7 @@
 #include "app/cwCommandLine.h"
 
 #include "app/cwChartCommand.h"
+#include "app/cwImportCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
@@ -29,6 +30,7 @@ const char* const kUsage =
     "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
     "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
     "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
+    "       coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -59,6 +61,12 @@ const char* const kUsage =
     "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
     "                 categories, budgets and envelopes, no register entries; with\n"
     "                 --carry-unreconciled December's unreconciled entries start January\n"
+    "  --import STATEMENT\n"
+    "                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or\n"
+    "                 QIF) of one year (--year YYYY, else the year in FILE's name, else the\n"
+    "                 statement's most frequent) into the data file FILE given by --into, and\n"
+    "                 save it; those the year holds already are skipped. Each goes to the\n"
+    "                 category the register finds from its description, else --category NAME\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -132,6 +140,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwPrintCommand::run(argc, argv);
     if (cwChartCommand::handles(argc, argv))
         return cwChartCommand::run(argc, argv);
+    if (cwImportCommand::handles(argc, argv))
+        return cwImportCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;

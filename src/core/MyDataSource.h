@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
 #include "core/cwYearChange.h"
 #include "platform/cwTableDataSource.h"
@@ -101,6 +102,11 @@ public:
     // when the name is the category's name afterwards.
     bool renameCategoryChecked(int index, const QString& newName, QWidget* window);
 
+    // ---- entries added from outside the register (core/MyDataSourceEntries.cpp) ----
+    // Adds the entries to their categories' months in one step, each after the entries of its
+    // day or earlier, and recomputes the totals. An entry of a category the year lacks is left out.
+    void addEntries(const QList<cwFiledEntry>& entries);
+
     // ---- totals and averages (core/MyDataSourceTotals.cpp) ----
     void updateView();
     void updateTotalsForMonth(const QString& columnId);
@@ -126,6 +132,8 @@ public:
     void menuSave();
     void menuSaveAs();
     void menuQuit();
+    // Takes open edits and the register's month back into the model, as every file command does first.
+    void selectBudgetTab();
     // The system's request to open a file (a plain path); always answers true.
     bool openFile(const QString& path);
     // What New and Open do first, for a command that leaves the year in use: open edits and the
@@ -268,7 +276,6 @@ private:
     bool _saveCancelled = false;  // the user chose to keep the year and the file as they are
     bool holdsNothingToSave() const;
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
-    void selectBudgetTab();  // open edits and the register's month go back into the model before a file command
     bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 
     // ---- change history state ----

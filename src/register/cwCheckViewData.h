@@ -63,6 +63,9 @@ public:
     void delData();
     void carryOverData();
     QString categoryFromDesc(const QString& desc) const;
+    // The category the lookup finds for a description in the open month's entries (the last
+    // one first) and then in the earlier months; null when none holds the description.
+    QString lookUpCategory(const QString& desc) const;
 
 private:
     QString columnIdentifierAt(int position) const;

@@ -275,6 +275,12 @@ void cwCheckViewData::carryOverData()
 
 QString cwCheckViewData::categoryFromDesc(const QString& desc) const
 {
+    const QString found = lookUpCategory(desc);
+    return found.isNull() ? _categorySelect.value(0) : found;
+}
+
+QString cwCheckViewData::lookUpCategory(const QString& desc) const
+{
     for (int i = _monthData.size() - 1; i >= 0; --i) {
         if (_monthData.at(i).entry.desc() == desc)
             return _monthData.at(i).category;
@@ -296,5 +302,5 @@ QString cwCheckViewData::categoryFromDesc(const QString& desc) const
             }
         }
     }
-    return _categorySelect.value(0);
+    return QString();
 }

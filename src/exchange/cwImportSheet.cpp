@@ -1,0 +1,425 @@
+#include "exchange/cwImportSheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
+#include "exchange/cwStatementFile.h"
+#include "core/cwTableColumn.h"
+#include "platform/cwOpenPanel.h"
+#include "platform/cwTableView.h"
+
+namespace {
+const QString kMonthColumn = QStringLiteral("month");
+const QString kStatusColumn = QStringLiteral("status");
+
+// The preview's columns: where each row goes, what it holds, and whether it is new.
+const QList<cwTableColumn>& previewColumns()
+{
+    using Kind = cwTableView::CellKind;
+    const Qt::Alignment right = Qt::AlignRight;
+    static const QList<cwTableColumn> columns = {
+        {kMonthColumn, "Month", "Month", 50, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::day, "Day", "Day", 40, Kind::Text, right},
+        {cwColumnIds::amount, "Amount", "Amount", 90, Kind::Text, right},
+        {cwColumnIds::desc, "Description", "Description", 240, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::note, "Note", "Note", 140, Kind::Text, Qt::AlignLeft},
+        {cwColumnIds::category, "Category", "Category", 140, Kind::ComboBox, Qt::AlignLeft},
+        {kStatusColumn, "Status", "Status", 130, Kind::Text, Qt::AlignLeft},
+    };
+    return columns;
+}
+
+QComboBox* columnChooser(QWidget* parent, const QString& name)
+{
+    auto* chooser = new QComboBox(parent);
+    chooser->setObjectName(name);
+    return chooser;
+}
+
+// The statement's columns, and "(none)" first where a column may be left out.
+void fillColumns(QComboBox* chooser, const QStringList& titles, int selected)
+{
+    chooser->clear();
+    chooser->addItem(QStringLiteral("(none)"), -1);
+    for (int column = 0; column < titles.size(); ++column)
+        chooser->addItem(titles[column], column);
+    const int index = chooser->findData(selected);
+    chooser->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QStringList userCategories(MyDataSource& model)
+{
+    QStringList names;
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i)
+        names.append(rows[i].desc);
+    return names;
+}
+
+}  // namespace
+
+cwImportSheet::cwImportSheet()
+    : _message(new QLabel(_myCustomSheet))
+    , _csvBox(new QGroupBox(QStringLiteral("Columns of the CSV statement"), _myCustomSheet))
+    , _delimiter(columnChooser(_csvBox, QStringLiteral("_delimiter")))
+    , _headerRow(new QCheckBox(QStringLiteral("The first row names the columns"), _csvBox))
+    , _dateColumn(columnChooser(_csvBox, QStringLiteral("_dateColumn")))
+    , _amountColumn(columnChooser(_csvBox, QStringLiteral("_amountColumn")))
+    , _debitColumn(columnChooser(_csvBox, QStringLiteral("_debitColumn")))
+    , _creditColumn(columnChooser(_csvBox, QStringLiteral("_creditColumn")))
+    , _descColumn(columnChooser(_csvBox, QStringLiteral("_descColumn")))
+    , _noteColumn(columnChooser(_csvBox, QStringLiteral("_noteColumn")))
+    , _dateFormat(columnChooser(_csvBox, QStringLiteral("_dateFormat")))
+    , _decimalComma(new QCheckBox(QStringLiteral("Decimal comma (1.234,56)"), _csvBox))
+    , _flipSign(new QCheckBox(QStringLiteral("The statement writes spending negative"), _csvBox))
+    , _year(new QSpinBox(_myCustomSheet))
+    , _fallbackCategory(columnChooser(_myCustomSheet, QStringLiteral("_fallbackCategory")))
+    , _rows(new cwTableView(_myCustomSheet))
+    , _summary(new QLabel(_myCustomSheet))
+    , _importButton(new QPushButton(QStringLiteral("Import"), _myCustomSheet))
+{
+    _myCustomSheet->setWindowTitle(QStringLiteral("Import Statement"));
+    _myCustomSheet->setMinimumSize(860, 560);
+    auto* title = new QLabel(QStringLiteral("Import Statement"), _myCustomSheet);
+    title->setObjectName(QStringLiteral("_windowTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    _message->setObjectName(QStringLiteral("_windowMessage"));
+    _csvBox->setObjectName(QStringLiteral("_csvBox"));
+    _headerRow->setObjectName(QStringLiteral("_headerRow"));
+    _decimalComma->setObjectName(QStringLiteral("_decimalComma"));
+    _flipSign->setObjectName(QStringLiteral("_flipSign"));
+    _year->setObjectName(QStringLiteral("_year"));
+    _year->setRange(1900, 2999);
+    _rows->setObjectName(QStringLiteral("_rows"));
+    _summary->setObjectName(QStringLiteral("_summary"));
+    _summary->setWordWrap(true);
+    _importButton->setObjectName(QStringLiteral("_importButton"));
+
+    for (const auto& [name, delimiter] : {std::pair{"Comma", u','}, {"Semicolon", u';'}, {"Tab", u'\t'}, {"Vertical bar", u'|'}})
+        _delimiter->addItem(QString::fromLatin1(name), QChar(delimiter));
+    _dateFormat->addItems(statementDateFormats());
+
+    auto* csv = new QFormLayout(_csvBox);
+    auto* firstLine = new QHBoxLayout;
+    firstLine->addWidget(_delimiter);
+    firstLine->addWidget(_headerRow);
+    firstLine->addStretch();
+    csv->addRow(QStringLiteral("Delimiter:"), firstLine);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(_dateColumn);
+    dates->addWidget(new QLabel(QStringLiteral("written as"), _csvBox));
+    dates->addWidget(_dateFormat);
+    dates->addStretch();
+    csv->addRow(QStringLiteral("Date:"), dates);
+    auto* amounts = new QHBoxLayout;
+    amounts->addWidget(_amountColumn);
+    amounts->addWidget(new QLabel(QStringLiteral("or debit"), _csvBox));
+    amounts->addWidget(_debitColumn);
+    amounts->addWidget(new QLabel(QStringLiteral("and credit"), _csvBox));
+    amounts->addWidget(_creditColumn);
+    amounts->addStretch();
+    csv->addRow(QStringLiteral("Amount:"), amounts);
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(_descColumn);
+    texts->addWidget(new QLabel(QStringLiteral("Note:"), _csvBox));
+    texts->addWidget(_noteColumn);
+    texts->addStretch();
+    csv->addRow(QStringLiteral("Description:"), texts);
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(_decimalComma);
+    numbers->addWidget(_flipSign);
+    numbers->addStretch();
+    csv->addRow(QString(), numbers);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("Import the year:"), _myCustomSheet));
+    choices->addWidget(_year);
+    choices->addSpacing(24);
+    choices->addWidget(new QLabel(QStringLiteral("Category of rows without one:"), _myCustomSheet));
+    choices->addWidget(_fallbackCategory);
+    choices->addStretch();
+
+    addTableColumns(_rows, previewColumns());
+    _rows->setColumnStretches(_rows->columnWithIdentifier(cwColumnIds::desc));
+    _rows->setDataSource(this);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
+    _importButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(_summary, 1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(_importButton);
+
+    auto* layout = new QVBoxLayout(_myCustomSheet);
+    layout->addWidget(title);
+    layout->addWidget(_message);
+    layout->addWidget(_csvBox);
+    layout->addLayout(choices);
+    layout->addWidget(_rows, 1);
+    layout->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &cwImportSheet::btnCancel);
+    connect(_importButton, &QPushButton::clicked, this, &cwImportSheet::btnImport);
+    for (QComboBox* chooser : {_delimiter, _dateColumn, _amountColumn, _debitColumn, _creditColumn, _descColumn,
+                               _noteColumn, _dateFormat})
+        connect(chooser, &QComboBox::currentIndexChanged, this, &cwImportSheet::mappingChanged);
+    for (QCheckBox* box : {_headerRow, _decimalComma, _flipSign})
+        connect(box, &QCheckBox::toggled, this, &cwImportSheet::mappingChanged);
+    connect(_year, &QSpinBox::valueChanged, this, [this] {
+        if (!_filling)
+            readStatement();
+    });
+    connect(_fallbackCategory, &QComboBox::currentIndexChanged, this, [this] {
+        showState();
+        _rows->reloadData();
+    });
+}
+
+void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
+{
+    // The register's month and open edits go back into the model first: the preview compares
+    // the statement with the whole year.
+    model.selectBudgetTab();
+    if (userCategories(model).isEmpty()) {
+        model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
+                                false, window);
+        return;
+    }
+    cwOpenPanel panel;
+    panel.setAllowedFileTypes({QStringLiteral("csv"), QStringLiteral("ofx"), QStringLiteral("qfx"), QStringLiteral("qif")},
+                              QStringLiteral("Bank statements"));
+    panel.setMessage(QStringLiteral("Import Statement (CSV, OFX, QFX or QIF)"));
+    if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
+        return;
+    importStatement(model, QUrl(filePathToURL(URLToFilePath(panel.URL()))).toLocalFile(), window);
+}
+
+void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QWidget* window)
+{
+    _model = &model;
+    _isCsv = statementKind(path) == cwStatementKind::Csv;
+    _text = _isCsv ? readStatementText(path) : QString();
+    _statement = _isCsv ? cwStatement() : readStatementFile(path);
+    if (_isCsv && _text.isNull())
+        _statement.error = QStringLiteral("The file cannot be read.");
+    // A CSV statement that does not read under the mapping found shows why in the preview,
+    // where the mapping can be changed; any other is refused here.
+    if (!_statement.ok()) {
+        model.modalAlertMessage(QStringLiteral("The statement %1 cannot be imported:\n%2")
+                                    .arg(QFileInfo(path).fileName(), _statement.error),
+                                QStringLiteral("Error"), false, window);
+        return;
+    }
+    if (_isCsv)
+        _mapping = guessCsvMapping(_text);
+
+    _filling = true;
+    _message->setText(QFileInfo(path).fileName());
+    _csvBox->setVisible(_isCsv);
+    if (_isCsv) {
+        showMapping();
+        _statement = csvStatement(_text, _mapping);
+    }
+    const int year = defaultImportYear(model.getFileName(), _statement.rows);
+    _year->setValue(year > 0 ? year : QDate::currentDate().year());
+    const QStringList categories = userCategories(model);
+    _fallbackCategory->clear();
+    _fallbackCategory->addItem(QStringLiteral("Choose…"), QString());
+    for (const QString& name : categories)
+        _fallbackCategory->addItem(name, name);
+    _rows->setComboItems(cwColumnIds::category, categories, int(categories.size()));
+    _filling = false;
+    readStatement();
+
+    _import = false;
+    openModalSheet(window);
+    if (!_import)
+        return;
+    for (int row = 0; row < _shown.size(); ++row)
+        _plan[_shown[row]].category = rowCategory(row);
+    const QList<cwFiledEntry> entries = importedEntries(_plan, QString());
+    // One call for the whole statement: the import is one change of the year.
+    model.addEntries(entries);
+    emit model.statusMessage(QString());
+    emit model.statusMessage(QStringLiteral("Imported %1 transactions from %2").arg(entries.size()).arg(QFileInfo(path).fileName()));
+}
+
+void cwImportSheet::showMapping()
+{
+    const bool filling = _filling;
+    _filling = true;
+    _delimiter->setCurrentIndex(std::max(0, _delimiter->findData(_mapping.delimiter)));
+    _headerRow->setChecked(_mapping.headerRow);
+    const QStringList titles = csvColumnTitles(_text, _mapping);
+    fillColumns(_dateColumn, titles, _mapping.date);
+    fillColumns(_amountColumn, titles, _mapping.amount);
+    fillColumns(_debitColumn, titles, _mapping.debit);
+    fillColumns(_creditColumn, titles, _mapping.credit);
+    fillColumns(_descColumn, titles, _mapping.desc);
+    fillColumns(_noteColumn, titles, _mapping.note);
+    _dateFormat->setCurrentIndex(std::max(0, _dateFormat->findText(_mapping.dateFormat)));
+    _mapping.dateFormat = _dateFormat->currentText();
+    _decimalComma->setChecked(_mapping.decimalComma);
+    _flipSign->setChecked(_mapping.flipSign);
+    _filling = filling;
+}
+
+void cwImportSheet::mappingChanged()
+{
+    if (_filling)
+        return;
+    const cwCsvMapping before = _mapping;
+    _mapping.delimiter = _delimiter->currentData().toChar();
+    _mapping.headerRow = _headerRow->isChecked();
+    _mapping.date = _dateColumn->currentData().toInt();
+    _mapping.amount = _amountColumn->currentData().toInt();
+    _mapping.debit = _debitColumn->currentData().toInt();
+    _mapping.credit = _creditColumn->currentData().toInt();
+    _mapping.desc = _descColumn->currentData().toInt();
+    _mapping.note = _noteColumn->currentData().toInt();
+    _mapping.dateFormat = _dateFormat->currentText();
+    _mapping.decimalComma = _decimalComma->isChecked();
+    _mapping.flipSign = _flipSign->isChecked();
+    // Another delimiter or header row names other columns.
+    if (_mapping.delimiter != before.delimiter || _mapping.headerRow != before.headerRow)
+        showMapping();
+    _statement = csvStatement(_text, _mapping);
+    readStatement();
+}
+
+void cwImportSheet::readStatement()
+{
+    _plan = _statement.ok() ? planImport(*_model, _statement.rows, _year->value()) : QList<cwImportRow>();
+    // Rows of other years are only counted.
+    _shown.clear();
+    _chosen.clear();
+    for (int i = 0; i < _plan.size(); ++i) {
+        if (_plan[i].status != cwImportStatus::OtherYear) {
+            _shown.append(i);
+            _chosen.append(_plan[i].category);
+        }
+    }
+    _rows->reloadData();
+    showState();
+}
+
+const cwImportRow& cwImportSheet::shownRow(int row) const
+{
+    return _plan[_shown[row]];
+}
+
+QString cwImportSheet::rowCategory(int row) const
+{
+    const QString& chosen = _chosen[row];
+    return chosen.isEmpty() ? _fallbackCategory->currentData().toString() : chosen;
+}
+
+int cwImportSheet::numberOfRowsInTableView()
+{
+    return int(_shown.size());
+}
+
+QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row)
+{
+    if (row < 0 || row >= _shown.size())
+        return QVariant();
+    const cwImportRow& planned = shownRow(row);
+    const cwStatementRow& line = planned.row;
+    if (column == kMonthColumn)
+        return cwMonths::shortNames[line.date.month() - 1];
+    if (column == cwColumnIds::day)
+        return QString::number(line.date.day());
+    if (column == cwColumnIds::amount)
+        return line.amount;
+    if (column == cwColumnIds::desc)
+        return line.desc;
+    if (column == cwColumnIds::note)
+        return line.note;
+    if (column == cwColumnIds::category)
+        return planned.status == cwImportStatus::New ? rowCategory(row) : planned.category;
+    if (column == kStatusColumn)
+        return planned.status == cwImportStatus::New ? QStringLiteral("New") : QStringLiteral("Already in the year");
+    return QVariant();
+}
+
+void cwImportSheet::setObjectValue(const QVariant& value, const QString& column, int row)
+{
+    if (column != cwColumnIds::category || !shouldEditTableColumn(column, row))
+        return;
+    const QString name = value.toString();
+    if (!userCategories(*_model).contains(name)) {
+        _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
+                                  QStringLiteral("Invalid Category"), false, _myCustomSheet);
+        return;
+    }
+    _chosen[row] = name;
+    showState();
+}
+
+bool cwImportSheet::shouldEditTableColumn(const QString& column, int row)
+{
+    return column == cwColumnIds::category && row >= 0 && row < _shown.size()
+        && shownRow(row).status == cwImportStatus::New;
+}
+
+void cwImportSheet::showState()
+{
+    if (!_statement.ok()) {
+        _summary->setText(_statement.error);
+        _summary->setStyleSheet(QStringLiteral("color: palette(bright-text); background: #b00020; padding: 3px;"));
+        _importButton->setEnabled(false);
+        return;
+    }
+    _summary->setStyleSheet(QString());
+    int added = 0;
+    int held = 0;
+    int otherYears = 0;
+    int uncategorised = 0;
+    for (int i = 0; i < _plan.size(); ++i) {
+        const cwImportStatus status = _plan[i].status;
+        added += status == cwImportStatus::New ? 1 : 0;
+        held += status == cwImportStatus::Duplicate ? 1 : 0;
+        otherYears += status == cwImportStatus::OtherYear ? 1 : 0;
+    }
+    for (int row = 0; row < _shown.size(); ++row) {
+        if (_plan[_shown[row]].status == cwImportStatus::New && rowCategory(row).isEmpty())
+            ++uncategorised;
+    }
+    QString summary = QStringLiteral("%1 new, %2 already in the year, %3 of other years left out.")
+                          .arg(added).arg(held).arg(otherYears);
+    if (uncategorised > 0)
+        summary += QStringLiteral(" %1 without a category: choose one.").arg(uncategorised);
+    _summary->setText(summary);
+    _importButton->setEnabled(added > 0 && uncategorised == 0);
+}
+
+void cwImportSheet::btnImport()
+{
+    // A category still being typed counts, and may leave a row without one.
+    _rows->commitEditing();
+    if (!_importButton->isEnabled())
+        return;
+    _import = true;
+    closeModalSheet();
+}
+
+void cwImportSheet::btnCancel()
+{
+    _import = false;
+    closeModalSheet();
+}

@@ -1,0 +1,505 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "datafile/cwURLFormat.h"
+#include "exchange/cwImportPlan.h"
+#include "exchange/cwStatementFile.h"
+#include "platform/cwTableView.h"
+#include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
+#include "support/cwModelFixture.h"
+#include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
+#include "support/cwTestMain.h"
+
+// Statements imported into a year: which rows are new, which the year holds already and which
+// belong to other years, the category of each, the preview sheet and the command line.
+class TestImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void statementsIntoTheYear_data();
+    void statementsIntoTheYear();
+    void duplicates_data();
+    void duplicates();
+    void defaultYear_data();
+    void defaultYear();
+    void addedInDayOrder();
+    void previewSheet();
+    void brokenStatementFromTheMenu();
+    void commandLine_data();
+    void commandLine();
+};
+
+namespace {
+const QString kData = QStringLiteral(COINWICK_TEST_DATA);
+
+// A year of 2026 whose earlier entries let the register's lookup file some statement rows.
+void fillKnownYear(MyDataSource& model)
+{
+    for (const char* name : {"Food", "Rent", "Income", "Books", "Other"})
+        model.createCategory(QString::fromLatin1(name), QStringLiteral("0"));
+    cwCategoryData& data = model.getCatDataDictionary();
+    data["Income"]["jan"].append(testEntry("31", "-1250.00", "Employer; Payroll"));
+    data["Food"]["feb"].append(testEntry("20", "30.00", "Corner Grocer"));
+    data["Rent"]["mar"].append(testEntry("1", "800.00", "Landlord"));
+    data["Books"]["apr"].append(testEntry("1", "5.00", "Book Nook"));
+    model.updateView();
+}
+
+// Every register entry of the year as "month|day|amount|description|note|category", sorted.
+QStringList yearEntries(MyDataSource& model)
+{
+    QStringList entries;
+    const cwCategoryData& data = model.getCatDataDictionary();
+    for (auto category = data.cbegin(); category != data.cend(); ++category) {
+        for (auto month = category->cbegin(); month != category->cend(); ++month) {
+            for (qsizetype i = 1; i < month->size(); ++i) {
+                const cwEntry& entry = month->at(i);
+                entries.append(QStringList{month.key(), entry.day(), entry.amount(), entry.desc(), entry.note(),
+                                           category.key()}.join(u'|'));
+            }
+        }
+    }
+    entries.sort();
+    return entries;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+int countOf(const QList<cwImportRow>& plan, cwImportStatus status)
+{
+    return int(std::count_if(plan.begin(), plan.end(), [status](const cwImportRow& row) { return row.status == status; }));
+}
+
+QList<cwStatementRow> rowsOf(const QStringList& texts)
+{
+    QList<cwStatementRow> rows;
+    for (const QString& text : texts) {
+        const QStringList parts = text.split(u'|');
+        rows.append({QDate::fromString(parts[0], Qt::ISODate), parts[1], parts[2], QString()});
+    }
+    return rows;
+}
+
+cwTableView* previewRows(QDialog* sheet)
+{
+    return sheet->findChild<cwTableView*>("_rows");
+}
+
+QString summaryOf(QDialog* sheet)
+{
+    return sheet->findChild<QLabel*>("_summary")->text();
+}
+
+bool importEnabled(QDialog* sheet)
+{
+    return sheet->findChild<QPushButton*>("_importButton")->isEnabled();
+}
+
+QString cellText(cwTableView* table, int row, const QString& column)
+{
+    return table->model()->index(row, table->columnWithIdentifier(column)).data().toString();
+}
+
+// The preview's rows as "month day amount description category status".
+QStringList previewTexts(QDialog* sheet)
+{
+    cwTableView* table = previewRows(sheet);
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (const char* column : {"month", "day", "amount", "desc", "category", "status"})
+            cells.append(cellText(table, row, column));
+        texts.append(cells.join(u' '));
+    }
+    return texts;
+}
+
+// Picks a row's category in its cell's drop-down, as the user does.
+void chooseCategory(cwTableView* table, int row, const QString& name)
+{
+    const int column = table->columnWithIdentifier("category");
+    table->editColumn(column, row, true);
+    auto* chooser = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, column)));
+    QVERIFY(chooser);
+    chooser->setCurrentText(name);
+    table->commitEditing();
+}
+
+void choose(QComboBox* chooser, const QString& text)
+{
+    const int index = chooser->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    chooser->setCurrentIndex(index);
+}
+}  // namespace
+
+void TestImport::init()
+{
+    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
+    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
+    defaults.setObject(QString(), cwPreferenceKeys::dataFile);
+}
+
+void TestImport::cleanup()
+{
+    const QStringList failures = cwSheetAnswerer::instance().takeFailures();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+}
+
+void TestImport::statementsIntoTheYear_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<int>("otherYears");
+    QTest::newRow("CSV") << "statement-2026.csv"
+                         << QStringList{"mar|15|45.20|Corner Grocer|weekly shop|Food",
+                                        "mar|16|3.50|Bakery \"Sunrise\"|two rolls|Other",
+                                        "apr|2|-1250.00|Employer; Payroll|salary March|Income",
+                                        "apr|5|12.00|Corner Grocer||Food"}
+                         << 1;
+    QTest::newRow("QIF") << "statement-2026.qif"
+                         << QStringList{"mar|15|45.20|Corner Grocer|weekly shop|Food", "mar|20|1234.56|Car Dealer||Other",
+                                        "apr|1|-2000.00|Employer; Payroll||Income"}
+                         << 0;
+    QTest::newRow("OFX") << "statement-2026.ofx"
+                         << QStringList{"may|4|45.20|Corner Grocer|weekly shop|Food", "may|10|19.99|Book Nook||Books",
+                                        "may|31|-1250.00|Employer; Payroll|May|Income"}
+                         << 0;
+    QTest::newRow("QFX") << "statement-2026.qfx"
+                         << QStringList{"jun|3|800.00|Landlord|June rent|Rent", "jun|15|7.25|Café Lumen||Other"} << 0;
+}
+
+// Each row goes to the category the register's lookup finds, else to the one chosen; a second
+// import of the same statement adds nothing.
+void TestImport::statementsIntoTheYear()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, added);
+    QFETCH(int, otherYears);
+    cwStartedModel year;
+    fillKnownYear(year.model);
+    const QStringList before = yearEntries(year.model);
+
+    const cwStatement statement = readStatementFile(kData + u'/' + file);
+    QVERIFY2(statement.ok(), qPrintable(statement.error));
+    QCOMPARE(defaultImportYear("/budgets/household-2026.txt", statement.rows), 2026);
+    const QList<cwImportRow> plan = planImport(year.model, statement.rows, 2026);
+    QCOMPARE(countOf(plan, cwImportStatus::New), added.size());
+    QCOMPARE(countOf(plan, cwImportStatus::OtherYear), otherYears);
+    year.model.addEntries(importedEntries(plan, "Other"));
+    QCOMPARE(yearEntries(year.model), sorted(before + added));
+
+    const QList<cwImportRow> again = planImport(year.model, statement.rows, 2026);
+    QCOMPARE(countOf(again, cwImportStatus::New), 0);
+    QCOMPARE(countOf(again, cwImportStatus::Duplicate), added.size());
+    QVERIFY(importedEntries(again, "Other").isEmpty());
+    QVERIFY(takeAlertTitles(year.model).isEmpty());
+}
+
+void TestImport::duplicates_data()
+{
+    QTest::addColumn<QStringList>("held");  // in March, "day|amount|description"
+    QTest::addColumn<QStringList>("rows");  // "date|amount|description"
+    QTest::addColumn<QString>("statuses");  // N new, D held already, O another year
+    QTest::newRow("two equal rows are two transactions")
+        << QStringList{} << QStringList{"2026-03-05|3.50|Cafe", "2026-03-05|3.50|Cafe"} << "NN";
+    QTest::newRow("the year holds one of two equal rows")
+        << QStringList{"5|3.50|Cafe"} << QStringList{"2026-03-05|3.50|Cafe", "2026-03-05|3.50|Cafe"} << "DN";
+    QTest::newRow("amount written otherwise") << QStringList{"5|3.5|Cafe"} << QStringList{"2026-03-05|3.50|Cafe"} << "D";
+    QTest::newRow("another day") << QStringList{"5|3.50|Cafe"} << QStringList{"2026-03-06|3.50|Cafe"} << "N";
+    QTest::newRow("another amount") << QStringList{"5|3.50|Cafe"} << QStringList{"2026-03-05|-3.50|Cafe"} << "N";
+    QTest::newRow("another description") << QStringList{"5|3.50|Cafe"} << QStringList{"2026-03-05|3.50|cafe"} << "N";
+    QTest::newRow("another month") << QStringList{"5|3.50|Cafe"} << QStringList{"2026-04-05|3.50|Cafe"} << "N";
+    QTest::newRow("another year") << QStringList{"5|3.50|Cafe"} << QStringList{"2025-03-05|3.50|Cafe"} << "O";
+}
+
+void TestImport::duplicates()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, statuses);
+    cwStartedModel year;
+    year.model.createCategory("Food", "0");
+    year.model.createCategory("Fun", "0");
+    for (int i = 0; i < held.size(); ++i) {
+        const QStringList parts = held[i].split(u'|');
+        // Held in any category of the month.
+        year.model.getCatDataDictionary()[i % 2 ? "Fun" : "Food"]["mar"].append(testEntry(parts[0], parts[1], parts[2]));
+    }
+    QString found;
+    for (const cwImportRow& row : planImport(year.model, rowsOf(rows), 2026))
+        found += row.status == cwImportStatus::New ? u'N' : row.status == cwImportStatus::Duplicate ? u'D' : u'O';
+    QCOMPARE(found, statuses);
+}
+
+void TestImport::defaultYear_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<int>("year");
+    const QStringList mostly2025 = {"2025-12-30", "2025-12-31", "2026-01-02"};
+    QTest::newRow("year in the name") << "/b/household-2026.txt" << mostly2025 << 2026;
+    QTest::newRow("escaped name") << "/b/My%20Budget%202024.txt" << mostly2025 << 2024;
+    QTest::newRow("no year in the name") << "/b/household.txt" << mostly2025 << 2025;
+    QTest::newRow("digits that are no year") << "/b/budget-123456.txt" << mostly2025 << 2025;
+    QTest::newRow("untitled") << "" << mostly2025 << 2025;
+    QTest::newRow("a tie takes the later") << "" << QStringList{"2025-12-31", "2026-01-01"} << 2026;
+    QTest::newRow("nothing to go by") << "" << QStringList{} << 0;
+}
+
+void TestImport::defaultYear()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, dates);
+    QFETCH(int, year);
+    QStringList rows;
+    for (const QString& date : dates)
+        rows.append(date + "|1.00|x");
+    QCOMPARE(defaultImportYear(fileName, rowsOf(rows)), year);
+}
+
+// Added entries join their month after the entries of their day, and the totals follow.
+void TestImport::addedInDayOrder()
+{
+    cwStartedModel year;
+    year.model.createCategory("Food", "0");
+    cwMonthList& march = year.model.getCatDataDictionary()["Food"]["mar"];
+    march.append(testEntry("3", "1.00", "a"));
+    march.append(testEntry("9", "2.00", "b"));
+    year.model.addEntries({{"Food", "mar", testEntry("9", "4.00", "c")},
+                           {"Food", "mar", testEntry("1", "8.00", "d")},
+                           {"Missing", "mar", testEntry("1", "16.00", "e")}});
+    QStringList order;
+    for (qsizetype i = 1; i < march.size(); ++i)
+        order.append(march[i].desc());
+    QCOMPARE(order, (QStringList{"d", "a", "b", "c"}));
+    QCOMPARE(year.model.getCatArray().at(3).value("mar"), "15");
+}
+
+// File ▸ Import Statement… through the real sheet: a cancelled preview adds nothing; the
+// mapping and the categories chosen in it decide what is added; rows held already are shown
+// and not added again.
+void TestImport::previewSheet()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("household-2026.txt");
+    {
+        cwStartedModel known;
+        fillKnownYear(known.model);
+        QVERIFY(writeFile(path, known.model.buildData()));
+    }
+    MyDataSource source;
+    QVERIFY(source.loadMainWindow());
+    source.openFile(path);
+    QWidget* window = source.getMainWindow();
+    auto* import = window->findChild<QAction*>("actionImportStatement");
+    QVERIFY(import);
+    const QList<QAction*> fileItems = window->findChild<QMenu*>("menuFile")->actions();
+    QVERIFY(fileItems.contains(import));
+    const QStringList before = yearEntries(source);
+    const QString csv = kData + "/statement-2026.csv";
+    const QString panelMessage = "Import Statement (CSV, OFX, QFX or QIF)";
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+
+    answers.expectFile(panelMessage, csv);
+    answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
+        QCOMPARE(previewTexts(sheet),
+                 (QStringList{"Mar 15 45.20 Corner Grocer Food New", "Mar 16 3.50 Bakery \"Sunrise\"  New",
+                              "Apr 2 -1250.00 Employer; Payroll Income New", "Apr 5 12.00 Corner Grocer Food New"}));
+        QCOMPARE(summaryOf(sheet), "4 new, 0 already in the year, 1 of other years left out. "
+                                   "1 without a category: choose one.");
+        QVERIFY(!importEnabled(sheet));
+        choose(sheet->findChild<QComboBox*>("_fallbackCategory"), "Other");
+        QVERIFY(importEnabled(sheet));
+    });
+    import->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(yearEntries(source), before);
+
+    answers.expectFile(panelMessage, csv);
+    answers.expect("Import Statement", "statement-2026.csv", "Import", [](QDialog* sheet) {
+        // The statement's sign kept as it is: spending would read as deposits.
+        sheet->findChild<QCheckBox*>("_flipSign")->setChecked(false);
+        QCOMPARE(cellText(previewRows(sheet), 0, "amount"), "-45.20");
+        sheet->findChild<QCheckBox*>("_flipSign")->setChecked(true);
+        // No note column: the notes stay empty.
+        choose(sheet->findChild<QComboBox*>("_noteColumn"), "(none)");
+        QCOMPARE(cellText(previewRows(sheet), 0, "note"), "");
+        // Another year leaves out every row but the old one.
+        sheet->findChild<QSpinBox*>("_year")->setValue(2025);
+        QCOMPARE(previewTexts(sheet), QStringList{"Dec 30 9.99 Old Shop  New"});
+        sheet->findChild<QSpinBox*>("_year")->setValue(2026);
+        // One row's category by hand, and the one the lookup found replaced for another.
+        chooseCategory(previewRows(sheet), 1, "Books");
+        QVERIFY(importEnabled(sheet));
+        chooseCategory(previewRows(sheet), 3, "Other");
+        QCOMPARE(previewTexts(sheet).value(3), "Apr 5 12.00 Corner Grocer Other New");
+        // A name the year has no category of is refused, and the row keeps its choice.
+        chooseCategory(previewRows(sheet), 3, "Travel");
+        QCOMPARE(previewTexts(sheet).value(3), "Apr 5 12.00 Corner Grocer Other New");
+    });
+    answers.expect("Invalid Category", "Please choose one of the listed categories.", "OK");
+    import->trigger();
+    QVERIFY(answers.allAnswered());
+    const QStringList added = {"mar|15|45.20|Corner Grocer||Food", "mar|16|3.50|Bakery \"Sunrise\"||Books",
+                               "apr|2|-1250.00|Employer; Payroll||Income", "apr|5|12.00|Corner Grocer||Other"};
+    QCOMPARE(yearEntries(source), sorted(before + added));
+
+    // The register shows March while the statement is imported again: what it holds is compared.
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    answers.expectFile(panelMessage, csv);
+    answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
+        QCOMPARE(summaryOf(sheet), "0 new, 4 already in the year, 1 of other years left out.");
+        QVERIFY(!importEnabled(sheet));
+        QCOMPARE(previewTexts(sheet).value(1), "Mar 16 3.50 Bakery \"Sunrise\" Books Already in the year");
+        // A row the year holds keeps its category: nothing of it is imported.
+        QVERIFY(!previewRows(sheet)->dataSource()->shouldEditTableColumn("category", 1));
+    });
+    import->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(yearEntries(source), sorted(before + added));
+}
+
+void TestImport::brokenStatementFromTheMenu()
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("broken.qif");
+    QVERIFY(writeFile(broken, "!Type:Bank\r\nD01/02/2026\r\nT-1.00\r\nPA\r\n^\r\nD01/03/2026\r\nTabc\r\nPB\r\n^\r\n"));
+    MyDataSource source;
+    QVERIFY(source.loadMainWindow());
+    fillKnownYear(source);
+    const QStringList before = yearEntries(source);
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+    answers.expectFile("Import Statement (CSV, OFX, QFX or QIF)", broken);
+    answers.expect("Error", "The statement broken.qif cannot be imported:\nLine 7: the amount \"abc\" is not a number", "OK");
+    source.getMainWindow()->findChild<QAction*>("actionImportStatement")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(yearEntries(source), before);
+}
+
+void TestImport::commandLine_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");  // what standard error begins with
+    QTest::addColumn<QStringList>("added");
+    const QString csvReport = "skipped: 2025-12-30 9.99 \"Old Shop\": not in 2026\n"
+                              "added: 2026-03-15 45.20 \"Corner Grocer\" to Food\n"
+                              "added: 2026-03-16 3.50 \"Bakery \"Sunrise\"\" to Other\n"
+                              "added: 2026-04-02 -1250.00 \"Employer; Payroll\" to Income\n"
+                              "added: 2026-04-05 12.00 \"Corner Grocer\" to Food\n"
+                              "4 added, 1 skipped.\n";
+    QTest::newRow("CSV") << "statement-2026.csv" << QStringList{"--category", "Other"} << 0 << csvReport << ""
+                         << QStringList{"mar|15|45.20|Corner Grocer|weekly shop|Food",
+                                        "mar|16|3.50|Bakery \"Sunrise\"|two rolls|Other",
+                                        "apr|2|-1250.00|Employer; Payroll|salary March|Income",
+                                        "apr|5|12.00|Corner Grocer||Food"};
+    QTest::newRow("another year") << "statement-2026.csv" << QStringList{"--year", "2025", "--category", "Food"} << 0
+                                  << "added: 2025-12-30 9.99 \"Old Shop\" to Food\n"
+                                     "skipped: 2026-03-15 45.20 \"Corner Grocer\": not in 2025\n"
+                                     "skipped: 2026-03-16 3.50 \"Bakery \"Sunrise\"\": not in 2025\n"
+                                     "skipped: 2026-04-02 -1250.00 \"Employer; Payroll\": not in 2025\n"
+                                     "skipped: 2026-04-05 12.00 \"Corner Grocer\": not in 2025\n"
+                                     "1 added, 4 skipped.\n"
+                                  << "" << QStringList{"dec|30|9.99|Old Shop||Food"};
+    QTest::newRow("OFX, every row found") << "statement-2026.ofx" << QStringList{} << 0
+                                          << "added: 2026-05-04 45.20 \"Corner Grocer\" to Food\n"
+                                             "added: 2026-05-10 19.99 \"Book Nook\" to Books\n"
+                                             "added: 2026-05-31 -1250.00 \"Employer; Payroll\" to Income\n"
+                                             "3 added, 0 skipped.\n"
+                                          << ""
+                                          << QStringList{"may|4|45.20|Corner Grocer|weekly shop|Food",
+                                                         "may|10|19.99|Book Nook||Books",
+                                                         "may|31|-1250.00|Employer; Payroll|May|Income"};
+    QTest::newRow("rows without a category") << "statement-2026.qif" << QStringList{} << 1 << ""
+                                             << "coinwick: no category found for these transactions; name one with "
+                                                "--category NAME:\n  2026-03-20 1234.56 \"Car Dealer\"\n"
+                                             << QStringList{};
+    QTest::newRow("unknown category") << "statement-2026.qif" << QStringList{"--category", "Cars"} << 1 << ""
+                                      << "coinwick: household-2026.txt has no category \"Cars\"" << QStringList{};
+    QTest::newRow("broken statement") << "broken.csv" << QStringList{"--category", "Other"} << 1 << ""
+                                      << "coinwick: broken.csv: Line 3: the amount \"ten\" is not a number\n"
+                                      << QStringList{};
+    QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
+                             << "coinwick: --year needs a year, not soon\n" << QStringList{};
+}
+
+// coinwick --import adds the statement to the file and says what it did; a second run adds
+// nothing; a run that fails leaves the file as it was.
+void TestImport::commandLine()
+{
+    QFETCH(QString, statement);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, added);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("household-2026.txt");
+    cwStartedModel known;
+    fillKnownYear(known.model);
+    known.model.getCatDataDictionary()["Food"]["feb"].append(testEntry("3", "20.00", "Market"));
+    QVERIFY(writeFile(file, known.model.buildData()));
+    QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
+    // A relative path is named as it was given.
+    const QString statementPath = statement.startsWith("broken") ? statement : kData + u'/' + statement;
+    const QByteArray original = readFile(file);
+
+    const auto run = [&] {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(COINWICK_BINARY, QStringList{"--import", statementPath, "--into", "household-2026.txt"} + options);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), out);
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.isEmpty() ? error.isEmpty() : error.startsWith(err), qPrintable(error));
+    };
+    run();
+    if (QTest::currentTestFailed())
+        return;
+    cwStartedModel saved;
+    saved.model.loadFile(fileNameForPath(file));
+    QVERIFY(takeAlertTitles(saved.model).isEmpty());
+    QCOMPARE(yearEntries(saved.model), sorted(yearEntries(known.model) + added));
+    // Only the imported entries are new: February's entries keep their stored order.
+    const QByteArray written = readFile(file);
+    QVERIFY(written.indexOf("20\t\r\nCorner Grocer") < written.indexOf("3\t\r\nMarket"));
+    if (added.isEmpty()) {
+        QCOMPARE(readFile(file), original);
+        return;
+    }
+
+    // Once more: everything is held already, and the file stays as it is.
+    const QByteArray once = readFile(file);
+    QProcess again;
+    again.setWorkingDirectory(dir.path());
+    again.start(COINWICK_BINARY, QStringList{"--import", statementPath, "--into", file} + options);
+    QVERIFY(again.waitForFinished(60000));
+    QCOMPARE(again.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(again.readAllStandardOutput()).endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count('\n') - 1)));
+    QCOMPARE(readFile(file), once);
+}
+
+CW_TEST_MAIN(TestImport)
+#include "TestImport.moc"
