@@ -13,6 +13,7 @@
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "history/cwChangeHistory.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
@@ -287,9 +288,12 @@ void TestImport::addedInDayOrder()
     year.model.addEntries({{"Food", "mar", testEntry("9", "4.00", "c")},
                            {"Food", "mar", testEntry("1", "8.00", "d")},
                            {"Missing", "mar", testEntry("1", "16.00", "e")}});
+    // The import is one step of the history: the month is read again, not through the reference
+    // taken before it.
+    const cwMonthList& added = year.model.getCatDataDictionary()["Food"]["mar"];
     QStringList order;
-    for (qsizetype i = 1; i < march.size(); ++i)
-        order.append(march[i].desc());
+    for (qsizetype i = 1; i < added.size(); ++i)
+        order.append(added[i].desc());
     QCOMPARE(order, (QStringList{"d", "a", "b", "c"}));
     QCOMPARE(year.model.getCatArray().at(3).value("mar"), "15");
 }
@@ -308,6 +312,8 @@ void TestImport::previewSheet()
     }
     MyDataSource source;
     QVERIFY(source.loadMainWindow());
+    cwChangeHistory history(source);
+    history.attachToWindow();
     source.openFile(path);
     QWidget* window = source.getMainWindow();
     auto* import = window->findChild<QAction*>("actionImportStatement");
@@ -361,6 +367,14 @@ void TestImport::previewSheet()
     QVERIFY(answers.allAnswered());
     const QStringList added = {"mar|15|45.20|Corner Grocer||Food", "mar|16|3.50|Bakery \"Sunrise\"||Books",
                                "apr|2|-1250.00|Employer; Payroll||Income", "apr|5|12.00|Corner Grocer||Other"};
+    QCOMPARE(yearEntries(source), sorted(before + added));
+
+    // The whole import is one step of the history.
+    auto* undo = window->findChild<QAction*>("actionUndo");
+    QCOMPARE(undo->text().remove('&'), "Undo Import Statement");
+    undo->trigger();
+    QCOMPARE(yearEntries(source), before);
+    window->findChild<QAction*>("actionRedo")->trigger();
     QCOMPARE(yearEntries(source), sorted(before + added));
 
     // The register shows March while the statement is imported again: what it holds is compared.

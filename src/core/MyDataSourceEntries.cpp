@@ -1,7 +1,11 @@
 #include "core/MyDataSource.h"
 
+#include "core/cwYearChange.h"
+
 void MyDataSource::addEntries(const QList<cwFiledEntry>& entries)
 {
+    // The whole statement is one step of the history.
+    cwYearChange step(*this, tr("Import Statement"));
     for (const cwFiledEntry& filed : entries) {
         const auto category = _catData.find(filed.category);
         if (category == _catData.end() || !_monthIds.contains(filed.monthId))
