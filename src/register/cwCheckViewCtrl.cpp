@@ -7,7 +7,7 @@
 
 #include "core/cwCategoryEditWinCtrl.h"
 #include "core/MyDataSource.h"
-#include "platform/cwDecimalNumber.h"
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwEntryComparator.h"
@@ -88,9 +88,8 @@ void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
     _totalAmount->setText(total);
     _remainAmount->setText(remaining);
     QPalette palette = _remainAmount->palette();
-    const bool negative = cwDecimalNumber::decimalNumberWithString(remaining).compareWithZero() < 0;
-    palette.setColor(QPalette::WindowText,
-                     negative ? QColor(Qt::red) : _remainTitle->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, isNegativeAmount(remaining) ? negativeAmountColor()
+                                                                       : _remainTitle->palette().color(QPalette::WindowText));
     _remainAmount->setPalette(palette);
 }
 
