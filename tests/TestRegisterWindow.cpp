@@ -43,6 +43,7 @@ private slots:
     void monthChooserReachesEveryMonth();
     void tableKeysWorkAsInASpreadsheet();
     void secondHeaderClickReversesTheOrder();
+    void sortArrowBesideTheTitle();
 
 private:
     QAction* action(const char* name) const;
@@ -320,6 +321,31 @@ void TestRegisterWindow::typedNumbers()
     QVERIFY(answers.allAnswered());
     QCOMPARE(_data->entryAtRow(1).entry.desc(), QString("Bakery"));
     QCOMPARE(registerField(_data->entryAtRow(1), column), stored);
+}
+
+void TestRegisterWindow::sortArrowBesideTheTitle()
+{
+    // The arrow has a place of its own: the narrow Day title moves aside for it instead of
+    // lying under it.
+    QHeaderView* header = _table->horizontalHeader();
+    const int day = _table->columnWithIdentifier("day");
+    const auto leftmostInk = [&] {
+        const QImage image = header->grab().toImage();
+        const int left = header->sectionViewportPosition(day);
+        for (int x = left + 2; x < left + header->sectionSize(day) - 2; ++x)
+            for (int y = 3; y < image.height() - 3; ++y)
+                if (qGray(image.pixel(x, y)) < 110)
+                    return x - left;
+        return -1;
+    };
+    QCOMPARE(header->sortIndicatorSection(), day);
+    const int withArrow = leftmostInk();
+    _source->getCheckView()->shouldSelectTableColumn("amount");
+    QVERIFY(header->sortIndicatorSection() != day);
+    const int withoutArrow = leftmostInk();
+    QVERIFY(withArrow >= 0 && withoutArrow >= 0);
+    QVERIFY2(withArrow + 4 < withoutArrow, qPrintable(QString("%1 %2").arg(withArrow).arg(withoutArrow)));
+    QVERIFY(header->sectionSize(day) >= _table->minimumColumnWidth(day));
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QWidget;
 class cwCategoryEditWinCtrl;
 class cwCheckViewData;
@@ -54,6 +55,7 @@ signals:
 
 private:
     void openMonth(int index);
+    void addSortCommands(QMenu* registerMenu);
     void showSortArrow();  // on the column of the order the month is shown in
 
     QWidget* _ourWindow;
