@@ -979,7 +979,7 @@ void TestMainWindow::windowLayoutRemembered()
 {
     QFETCH(QRect, place);
     QFETCH(bool, kept);
-    const QString path = _files.filePath("layout.txt");
+    const QString path = _files.filePath(QString("layout %1.txt").arg(QTest::currentDataTag()));
     QRect firstPlace;
     QList<int> budgetWidths;
     QList<int> registerWidths;

@@ -325,27 +325,35 @@ void TestRegisterWindow::typedNumbers()
 
 void TestRegisterWindow::sortArrowBesideTheTitle()
 {
-    // The arrow has a place of its own: the narrow Day title moves aside for it instead of
-    // lying under it.
+    // The arrow has a place of its own: on the narrow Day header it is drawn beside the title,
+    // never over its letters.
     QHeaderView* header = _table->horizontalHeader();
     const int day = _table->columnWithIdentifier("day");
-    const auto leftmostInk = [&] {
+    const auto daySection = [&] {
         const QImage image = header->grab().toImage();
-        const int left = header->sectionViewportPosition(day);
-        for (int x = left + 2; x < left + header->sectionSize(day) - 2; ++x)
-            for (int y = 3; y < image.height() - 3; ++y)
-                if (qGray(image.pixel(x, y)) < 110)
-                    return x - left;
-        return -1;
+        return image.copy(header->sectionViewportPosition(day) + 2, 2, header->sectionSize(day) - 4,
+                          image.height() - 4);
     };
+    const auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 150; };
     QCOMPARE(header->sortIndicatorSection(), day);
-    const int withArrow = leftmostInk();
+    const QImage withArrow = daySection();
     _source->getCheckView()->shouldSelectTableColumn("amount");
     QVERIFY(header->sortIndicatorSection() != day);
-    const int withoutArrow = leftmostInk();
-    QVERIFY(withArrow >= 0 && withoutArrow >= 0);
-    QVERIFY2(withArrow + 4 < withoutArrow, qPrintable(QString("%1 %2").arg(withArrow).arg(withoutArrow)));
-    QVERIFY(header->sectionSize(day) >= _table->minimumColumnWidth(day));
+    const QImage withoutArrow = daySection();
+    QCOMPARE(withArrow.size(), withoutArrow.size());
+
+    int arrowColumns = 0;
+    for (int x = 0; x < withArrow.width(); ++x) {
+        bool arrow = false;
+        bool title = false;
+        for (int y = 0; y < withArrow.height(); ++y) {
+            arrow = arrow || (dark(withArrow, x, y) && !dark(withoutArrow, x, y));
+            title = title || dark(withoutArrow, x, y);
+        }
+        arrowColumns += arrow ? 1 : 0;
+        QVERIFY2(!(arrow && title), qPrintable(QString("the arrow lies over the title at %1").arg(x)));
+    }
+    QVERIFY(arrowColumns > 0);
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

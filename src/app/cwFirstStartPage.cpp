@@ -70,6 +70,7 @@ void showFirstStartPage(cwMainWindow* window, MyDataSource& model)
     for (QWidget* widget : covered)
         widget->hide();
     ui->budgetLayout->insertWidget(0, page, 1);
+    page->show();
     if (ui->_ourTabView->currentIndex() == 0)
         open->setFocus(Qt::OtherFocusReason);
 
