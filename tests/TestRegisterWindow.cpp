@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -409,6 +410,10 @@ void TestRegisterWindow::commandsEnabledWhereTheyAct()
     QCOMPARE(button("registerPrevious")->isEnabled(), action("actionPreviousMonth")->isEnabled());
     QCOMPARE(button("registerNext")->isEnabled(), action("actionNextMonth")->isEnabled());
     QCOMPARE(button("registerCarryOver")->isEnabled(), tab == 1 && month < 11);
+    // Sorting is the register's, as a header click is.
+    auto* sortBy = _source->getMainWindow()->findChild<QMenu*>("menuSortBy");
+    QVERIFY(sortBy);
+    QCOMPARE(sortBy->menuAction()->isEnabled(), tab == 1);
 }
 
 void TestRegisterWindow::monthChooserReachesEveryMonth()
