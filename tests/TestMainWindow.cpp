@@ -2,11 +2,13 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -22,7 +24,10 @@
 #include "core/MyDataSource.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwTableView.h"
+#include "platform/cwBundle.h"
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwUserDefaults.h"
+#include "sheets/cwPreferenceKeys.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "support/cwTestFiles.h"
@@ -133,6 +138,12 @@ private slots:
     void typingOnReadOnlyCellKeepsSelection();
     void nameColumnKeepsItsWidth_data();
     void nameColumnKeepsItsWidth();
+    void windowLayoutRemembered_data();
+    void windowLayoutRemembered();
+    void budgetCellsExplainThemselves_data();
+    void budgetCellsExplainThemselves();
+    void firstStartOffersAWayIn_data();
+    void firstStartOffersAWayIn();
 
 private:
     QTemporaryDir _files;
@@ -173,6 +184,12 @@ void TestMainWindow::init()
     defaults.setObject(COINWICK_VERSION, "CurrentVersion");
     defaults.setObject(QString(), "DataFile");
     defaults.setBool(false, "EnvelopeView");
+    // Every test starts with the window as the program first shows it.
+    defaults.setObject(QString(), cwPreferenceKeys::windowGeometry);
+    defaults.setBool(false, cwPreferenceKeys::windowMaximized);
+    defaults.setObject(QString(), cwPreferenceKeys::budgetColumnWidths);
+    defaults.setObject(QString(), cwPreferenceKeys::registerColumnWidths);
+    defaults.setInteger(0, cwPreferenceKeys::lastTab);
 }
 
 void TestMainWindow::cleanup()
@@ -948,6 +965,148 @@ void TestMainWindow::nameColumnKeepsItsWidth()
     const int january = table->columnWidth(table->columnWithIdentifier("jan"));
     QVERIFY2(name <= 3 * january + 100 || windowWidth == 900,
              qPrintable(QString("%1 %2").arg(name).arg(january)));
+}
+
+void TestMainWindow::windowLayoutRemembered_data()
+{
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("on the screen") << QRect(40, 30, 1000, 600) << true;
+    QTest::newRow("off every screen") << QRect(-6000, 5000, 1000, 600) << false;
+}
+
+void TestMainWindow::windowLayoutRemembered()
+{
+    QFETCH(QRect, place);
+    QFETCH(bool, kept);
+    const QString path = _files.filePath(QString("layout %1.txt").arg(QTest::currentDataTag()));
+    QRect firstPlace;
+    QList<int> budgetWidths;
+    QList<int> registerWidths;
+    {
+        Program first;
+        firstPlace = first.window()->geometry();
+        first.addCategory("Food");
+        cwSheetAnswerer::instance().expectFile("Save File AS", path);
+        first.action("actionSaveAs")->trigger();
+        first.window()->setGeometry(place);
+        QTRY_COMPARE(first.window()->geometry(), place);
+        // The user drags the name column wider, and the register's description column.
+        first.table()->horizontalHeader()->resizeSection(0, 280);
+        first.action("actionShowRegister")->trigger();
+        auto* entries = first.window()->findChild<cwTableView*>("registerTable");
+        entries->horizontalHeader()->resizeSection(entries->columnWithIdentifier("desc"), 330);
+        budgetWidths = first.table()->columnWidths();
+        registerWidths = entries->columnWidths();
+        first.action("actionQuit")->trigger();
+        QCOMPARE(first.terminated.count(), 1);
+    }
+    Program second;
+    QCOMPARE(second.window()->geometry(), kept ? place : firstPlace);
+    QCOMPARE(second.table()->columnWidths(), budgetWidths);
+    auto* entries = second.window()->findChild<cwTableView*>("registerTable");
+    QCOMPARE(entries->columnWidths(), registerWidths);
+    // The year comes back on the tab it was left on; with a year there is no first-start page.
+    QCOMPARE(second.source.getSelectedTab(), 1);
+    QCOMPARE(entries->columnWidth(entries->columnWithIdentifier("desc")), 330);
+    QVERIFY(!second.window()->findChild<QWidget*>("firstStartPage"));
+}
+
+void TestMainWindow::budgetCellsExplainThemselves_data()
+{
+    QTest::addColumn<bool>("envelopes");
+    QTest::addColumn<QString>("budget");  // March's budget, or Food's envelope in envelope mode
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("hint");    // a part of the cell's hint
+    QTest::addColumn<bool>("red");
+    // Food has 150 spent in March.
+    QTest::newRow("budget") << false << "100" << 0 << "mar" << "March's budget, as typed" << false;
+    QTest::newRow("budget, envelopes") << true << "100" << 0 << "mar" << "envelopes of all categories added up" << false;
+    QTest::newRow("remain overspent") << false << "100" << 1 << "mar"
+                                      << "the budget less everything entered in the register for March" << true;
+    QTest::newRow("remain under one unit short") << false << "149.60" << 1 << "mar" << "the budget less" << false;
+    QTest::newRow("remain, envelopes") << true << "100" << 1 << "mar" << "the envelopes less everything" << true;
+    QTest::newRow("category") << false << "100" << 3 << "mar" << "Spent on Food in March" << false;
+    QTest::newRow("category, envelopes") << true << "100" << 3 << "mar"
+                                         << "Left in the Food envelope for March: the envelope less" << true;
+    QTest::newRow("category, untouched envelope") << true << "100" << 3 << "apr" << "Left in the Food envelope for April"
+                                                  << false;
+    QTest::newRow("average") << false << "100" << 3 << "average" << "divided by the one month with register entries"
+                             << false;
+    QTest::newRow("name") << false << "100" << 3 << "desc" << "What was spent on Food each month" << false;
+    QTest::newRow("separator") << false << "100" << 2 << "mar" << "" << false;
+}
+
+void TestMainWindow::budgetCellsExplainThemselves()
+{
+    QFETCH(bool, envelopes);
+    QFETCH(QString, budget);
+    QFETCH(int, row);
+    QFETCH(QString, column);
+    QFETCH(QString, hint);
+    QFETCH(bool, red);
+    cwUserDefaults::standardUserDefaults().setBool(envelopes, "EnvelopeView");
+    Program p;
+    p.addCategory("Food");
+    p.source.getMonthlyBudget()["mar"] = budget;
+    cwMonthMap& food = p.source.getCatDataDictionary()["Food"];
+    food["mar"][0].setAmount(budget);
+    food["apr"][0].setAmount(budget);
+    food["mar"].append(cwEntry("4", "150.00", "Market", "", " "));
+    p.source.updateView();
+
+    const QModelIndex cell = p.table()->model()->index(row, p.table()->columnWithIdentifier(column));
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+    if (hint.isEmpty())
+        QCOMPARE(tip, QString());
+    else
+        QVERIFY2(tip.contains(hint), qPrintable(tip));
+    const QVariant colour = cell.data(Qt::ForegroundRole);
+    QCOMPARE(colour.isValid() && colour.value<QColor>() == negativeAmountColor(), red);
+}
+
+void TestMainWindow::firstStartOffersAWayIn_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("categories");
+    QTest::newRow("open a year") << "firstStartOpen" << 1;
+    QTest::newRow("start a new one") << "firstStartNew" << 0;
+    QTest::newRow("the example year") << "firstStartExample" << 12;
+}
+
+void TestMainWindow::firstStartOffersAWayIn()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, categories);
+    const QString example = QDir(cwBundle::resourcePath()).filePath("examples/household-2026.txt");
+    const QByteArray exampleBytes = readFile(example);
+    QVERIFY(!exampleBytes.isEmpty());
+    const QString year = _files.filePath("groceries.txt");
+    QFile::remove(year);
+    QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", year));
+    cwRecentDocuments::clearRecentDocuments();
+
+    Program p;
+    QPointer<QWidget> page = p.window()->findChild<QWidget*>("firstStartPage");
+    QVERIFY(page && page->isVisible());
+    QVERIFY(!p.table()->isVisible());
+    if (choice == "firstStartOpen")
+        cwSheetAnswerer::instance().expectFile(QString(), year);
+    QTest::keyClick(page->findChild<QPushButton*>(choice), Qt::Key_Space);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QTRY_VERIFY(page.isNull());
+    QVERIFY(p.table()->isVisible());
+    QCOMPARE(p.source.getCatArray().size() - 3, categories);
+    QCOMPARE(p.source.getFileName(), choice == "firstStartOpen" ? year : QString());
+    if (choice != "firstStartExample")
+        return;
+    // The example is an untitled copy: leaving it asks for a name, and the example stays as it was.
+    QVERIFY(cwRecentDocuments::recentDocumentPaths().isEmpty());
+    cwSheetAnswerer::instance().expectFile(unsavedMessage, QString());
+    p.action("actionQuit")->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(readFile(example), exampleBytes);
 }
 
 CW_TEST_MAIN(TestMainWindow)

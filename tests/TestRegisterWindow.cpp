@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -43,6 +44,7 @@ private slots:
     void monthChooserReachesEveryMonth();
     void tableKeysWorkAsInASpreadsheet();
     void secondHeaderClickReversesTheOrder();
+    void sortArrowBesideTheTitle();
 
 private:
     QAction* action(const char* name) const;
@@ -322,6 +324,39 @@ void TestRegisterWindow::typedNumbers()
     QCOMPARE(registerField(_data->entryAtRow(1), column), stored);
 }
 
+void TestRegisterWindow::sortArrowBesideTheTitle()
+{
+    // The arrow has a place of its own: on the narrow Day header it is drawn beside the title,
+    // never over its letters.
+    QHeaderView* header = _table->horizontalHeader();
+    const int day = _table->columnWithIdentifier("day");
+    const auto daySection = [&] {
+        const QImage image = header->grab().toImage();
+        return image.copy(header->sectionViewportPosition(day) + 2, 2, header->sectionSize(day) - 4,
+                          image.height() - 4);
+    };
+    const auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 150; };
+    QCOMPARE(header->sortIndicatorSection(), day);
+    const QImage withArrow = daySection();
+    _source->getCheckView()->shouldSelectTableColumn("amount");
+    QVERIFY(header->sortIndicatorSection() != day);
+    const QImage withoutArrow = daySection();
+    QCOMPARE(withArrow.size(), withoutArrow.size());
+
+    int arrowColumns = 0;
+    for (int x = 0; x < withArrow.width(); ++x) {
+        bool arrow = false;
+        bool title = false;
+        for (int y = 0; y < withArrow.height(); ++y) {
+            arrow = arrow || (dark(withArrow, x, y) && !dark(withoutArrow, x, y));
+            title = title || dark(withoutArrow, x, y);
+        }
+        arrowColumns += arrow ? 1 : 0;
+        QVERIFY2(!(arrow && title), qPrintable(QString("the arrow lies over the title at %1").arg(x)));
+    }
+    QVERIFY(arrowColumns > 0);
+}
+
 CW_TEST_MAIN(TestRegisterWindow)
 
 #include "TestRegisterWindow.moc"
@@ -375,6 +410,10 @@ void TestRegisterWindow::commandsEnabledWhereTheyAct()
     QCOMPARE(button("registerPrevious")->isEnabled(), action("actionPreviousMonth")->isEnabled());
     QCOMPARE(button("registerNext")->isEnabled(), action("actionNextMonth")->isEnabled());
     QCOMPARE(button("registerCarryOver")->isEnabled(), tab == 1 && month < 11);
+    // Sorting is the register's, as a header click is.
+    auto* sortBy = _source->getMainWindow()->findChild<QMenu*>("menuSortBy");
+    QVERIFY(sortBy);
+    QCOMPARE(sortBy->menuAction()->isEnabled(), tab == 1);
 }
 
 void TestRegisterWindow::monthChooserReachesEveryMonth()

@@ -7,7 +7,9 @@
 #include <QUrl>
 
 #include "app/cwImportMenu.h"
+#include "app/cwFirstStartPage.h"
 #include "app/cwOverviewCommands.h"
+#include "app/cwWindowMemory.h"
 #include "core/cwMainWindow.h"
 #include "core/cwTableColumn.h"
 #include "exchange/cwExportCommands.h"
@@ -65,6 +67,12 @@ bool MyDataSource::loadMainWindow()
     // The name column takes what room the window has beyond the amounts.
     _ourTableView->setColumnStretches(0);
 
+    // The window is kept as the user leaves it, before the quit's save turns to the budget tab.
+    restoreWindowLayout(window);
+    const auto remember = [this, window] { rememberWindowLayout(window, _selectedTab); };
+    connect(window, &cwMainWindow::windowWillClose, this, remember);
+    connect(ui->actionQuit, &QAction::triggered, this, remember);
+
     connect(ui->addCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnNewCategory);
     connect(ui->deleteCategoryButton, &QPushButton::clicked, this, &MyDataSource::btnDeleteCategory);
     connect(ui->_menuWSBudget, &QPushButton::clicked, this, &MyDataSource::menuWSBudget);
@@ -118,7 +126,17 @@ bool MyDataSource::loadMainWindow()
                 &MyDataSource::validateMenuItems);
     validateMenuItems();
 
-    return awakeFromNib();
+    if (!awakeFromNib())
+        return false;
+    // The register comes back only over a year loaded at start: one that a background update
+    // still brings in, or none at all, opens on the budget table.
+    const bool loadedNow = !_fileName.isEmpty() &&
+                           !cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
+    if (rememberedTab() == 1 && loadedNow)
+        _ourTabView->setCurrentIndex(1);
+    if (_fileName.isEmpty() && _catArray.size() == cwCategoryRow::fixedRowCount)
+        showFirstStartPage(window, *this);
+    return true;
 }
 
 bool MyDataSource::awakeFromNib()

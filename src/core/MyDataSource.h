@@ -168,6 +168,8 @@ public:
     QVariant editValueForTableColumn(const QString& column, int row) override;  // a budget as stored
     bool shouldEditTableColumn(const QString& column, int row) override;
     bool shouldSelectRow(int row) override;
+    QString toolTipForTableColumn(const QString& column, int row) override;  // what the cell is, in this mode
+    bool showsNegativeAmount(const QString& column, int row) override;
     bool writeRowsWithIndexes(const QList<int>& rows, QMimeData* pasteboard) override;
     Qt::DropActions validateDrop(const QMimeData* info, int proposedRow, DropOperation operation) override;
     bool acceptDrop(const QMimeData* info, int row, DropOperation operation) override;

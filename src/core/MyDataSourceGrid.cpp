@@ -3,7 +3,9 @@
 #include <QMetaObject>
 #include <QMimeData>
 
+#include "core/cwBudgetCellHint.h"
 #include "core/cwBudgetCellText.h"
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
 #include "text/cwAmountMessages.h"
 #include "text/cwNumberText.h"
@@ -126,6 +128,25 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
 bool MyDataSource::shouldSelectRow(int row)
 {
     return row != 1 && row != 2;
+}
+
+QString MyDataSource::toolTipForTableColumn(const QString& column, int row)
+{
+    if (row < 0 || row >= _catArray.size())
+        return QString();
+    const cwBudgetMode mode = !_envelopeMode         ? cwBudgetMode::Standard
+                              : carriesEnvelopesOver() ? cwBudgetMode::CarriedEnvelopes
+                                                       : cwBudgetMode::Envelopes;
+    const int activeMonths = column == cwColumnIds::average ? activeMonthCount(userMonthMaps()) : 0;
+    return budgetCellHint(row, column, _catArray[row].desc, mode, activeMonths);
+}
+
+bool MyDataSource::showsNegativeAmount(const QString& column, int row)
+{
+    if (row < 0 || row >= _catArray.size() || column == cwColumnIds::desc)
+        return false;
+    // The figure as shown: a remainder of -0.40 shows as 0, and 0 is not drawn as a loss.
+    return isNegativeAmount(budgetCellText(row, column, _catArray[row].value(column)));
 }
 
 bool MyDataSource::writeRowsWithIndexes(const QList<int>& rows, QMimeData* pasteboard)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwTableDataSource.h"
 #include "platform/cwTableView.h"
 
@@ -61,6 +62,12 @@ QVariant cwTableAdapter::data(const QModelIndex& index, int role) const
         return _source->editValueForTableColumn(column, index.row()).toString();
     if (role == Qt::TextAlignmentRole)
         return QVariant(_table->columnAlignment(index.column()) | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole) {
+        const QString tip = _source->toolTipForTableColumn(column, index.row());
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    if (role == Qt::ForegroundRole && _source->showsNegativeAmount(column, index.row()))
+        return negativeAmountColor();
     return {};
 }
 

@@ -8,6 +8,16 @@ QVariant cwTableDataSource::editValueForTableColumn(const QString& column, int r
     return objectValueForTableColumn(column, row);
 }
 
+QString cwTableDataSource::toolTipForTableColumn(const QString&, int)
+{
+    return QString();
+}
+
+bool cwTableDataSource::showsNegativeAmount(const QString&, int)
+{
+    return false;
+}
+
 bool cwTableDataSource::shouldEditTableColumn(const QString&, int)
 {
     return true;

@@ -25,6 +25,11 @@ public:
     // hands back exactly what was stored.
     virtual QVariant editValueForTableColumn(const QString& column, int row);
 
+    // What the cell is, shown when the pointer rests on it; "" for no hint.
+    virtual QString toolTipForTableColumn(const QString& column, int row);
+    // Whether the cell shows an amount below zero, drawn in the colour of negative amounts.
+    virtual bool showsNegativeAmount(const QString& column, int row);
+
     // Asked when the user starts an edit of a cell (a double click, a key, a check box click).
     virtual bool shouldEditTableColumn(const QString& column, int row);
     // Asked when the user clicks or keys a row into the selection.

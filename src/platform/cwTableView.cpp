@@ -29,9 +29,14 @@ cwTableView::cwTableView(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
     // Header titles with room around them, lined up with the cell texts below.
-    setStyleSheet("QHeaderView::section { padding: 3px 6px; }");
+    // The sort arrow has a place of its own beside the title, never over its last letters.
+    setStyleSheet(QStringLiteral("QHeaderView::section { padding: 3px 6px; }"
+                                 "QHeaderView::up-arrow, QHeaderView::down-arrow {"
+                                 " subcontrol-position: center right; width: %1px; }")
+                      .arg(sortArrowRoom - 4));
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &cwTableView::headerClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &cwTableView::columnResized);
 }
 
 void cwTableView::setDataSource(cwTableDataSource* source)
@@ -48,9 +53,66 @@ void cwTableView::addTableColumn(const QString& identifier, const QString& title
                                  CellKind kind, Qt::Alignment alignment)
 {
     _columns.append({identifier, title, kind, alignment});
-    _givenWidths.append(width);
+    _givenWidths.append(0);
+    _sharedWidths.append(0);
     _adapter->reload();
-    setColumnWidth(int(_columns.size()) - 1, width);
+    const int column = int(_columns.size()) - 1;
+    _givenWidths[column] = std::max(width, minimumColumnWidth(column));
+    placeColumns();
+}
+
+QList<int> cwTableView::columnWidths() const
+{
+    return _givenWidths;
+}
+
+void cwTableView::setColumnWidths(const QList<int>& widths)
+{
+    if (widths.size() != _givenWidths.size())
+        return;
+    for (int c = 0; c < widths.size(); ++c)
+        _givenWidths[c] = std::clamp(widths[c], minimumColumnWidth(c), std::max(minimumColumnWidth(c), 2000));
+    placeColumns();
+}
+
+int cwTableView::minimumColumnWidth(int column) const
+{
+    // The title's letters with the header's padding, and the sort arrow's own place beside them.
+    const int padding = 2 * 6 + 4;
+    int width = horizontalHeader()->fontMetrics().horizontalAdvance(columnTitle(column)) + padding;
+    if (horizontalHeader()->isSortIndicatorShown() && horizontalHeader()->sortIndicatorSection() == column)
+        width += sortArrowRoom;
+    return width;
+}
+
+void cwTableView::placeColumns()
+{
+    if (_stretchColumn >= 0) {
+        shareExtraWidth();
+        return;
+    }
+    _placingColumns = true;
+    for (int c = 0; c < _givenWidths.size(); ++c) {
+        _sharedWidths[c] = 0;
+        setColumnWidth(c, _givenWidths[c]);
+    }
+    _placingColumns = false;
+}
+
+void cwTableView::columnResized(int column, int, int width)
+{
+    if (_placingColumns || column < 0 || column >= _givenWidths.size())
+        return;
+    // The stretched last column follows the window, not the user.
+    if (horizontalHeader()->stretchLastSection() && column == _givenWidths.size() - 1)
+        return;
+    const int minimum = minimumColumnWidth(column);
+    _givenWidths[column] = std::max(minimum, width - _sharedWidths[column]);
+    if (width < minimum + _sharedWidths[column]) {
+        _placingColumns = true;
+        setColumnWidth(column, minimum + _sharedWidths[column]);
+        _placingColumns = false;
+    }
 }
 
 void cwTableView::setColumnStretches(int column)
@@ -70,8 +132,12 @@ void cwTableView::shareExtraWidth()
     const int toStretched = std::min(extra / 2, _givenWidths[_stretchColumn] / 2);
     const int others = int(_givenWidths.size()) - 1;
     const int toEachOther = others > 0 ? (extra - toStretched) / others : 0;
-    for (int c = 0; c < _givenWidths.size(); ++c)
-        setColumnWidth(c, _givenWidths[c] + (c == _stretchColumn ? toStretched : toEachOther));
+    _placingColumns = true;
+    for (int c = 0; c < _givenWidths.size(); ++c) {
+        _sharedWidths[c] = c == _stretchColumn ? toStretched : toEachOther;
+        setColumnWidth(c, _givenWidths[c] + _sharedWidths[c]);
+    }
+    _placingColumns = false;
 }
 
 void cwTableView::resizeEvent(QResizeEvent* event)
@@ -89,6 +155,11 @@ void cwTableView::showSortIndicator(int column, bool descending)
 {
     horizontalHeader()->setSortIndicatorShown(column >= 0);
     horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // A narrow column widens to hold its title beside the arrow.
+    if (column >= 0 && column < _givenWidths.size() && _givenWidths[column] < minimumColumnWidth(column)) {
+        _givenWidths[column] = minimumColumnWidth(column);
+        placeColumns();
+    }
 }
 
 void cwTableView::allowMultipleSelection()

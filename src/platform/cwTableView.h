@@ -31,6 +31,12 @@ public:
     // rest to the other columns in equal parts.
     void setColumnStretches(int column);
     void setLastColumnStretches();
+    // The columns' widths before any share of the room to spare: as given, as the user dragged
+    // them, or as set here (to bring back widths the user chose). No column gets narrower than
+    // its title, nor than its title and the sort arrow while it shows the arrow.
+    QList<int> columnWidths() const;
+    void setColumnWidths(const QList<int>& widths);
+    int minimumColumnWidth(int column) const;
     // The header's arrow on the column the rows are ordered by; -1 shows none.
     void showSortIndicator(int column, bool descending);
     // Several rows can be selected at once (with Shift and Ctrl), not only one.
@@ -95,9 +101,15 @@ private:
         Qt::Alignment alignment;
     };
     void shareExtraWidth();
+    void placeColumns();
+    void columnResized(int column, int oldWidth, int width);
+
+    static constexpr int sortArrowRoom = 14;  // beside a title, for the header's sort arrow
 
     QList<Column> _columns;
     QList<int> _givenWidths;
+    QList<int> _sharedWidths;  // what each column got of the room to spare, last time it was shared
+    bool _placingColumns = false;
     int _stretchColumn = -1;
     QMap<QString, QStringList> _comboItems;
     QMap<QString, int> _comboVisibleItems;

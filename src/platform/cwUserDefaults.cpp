@@ -33,6 +33,16 @@ QString cwUserDefaults::stringForKey(const QString& key) const
     return valueForKey(key).toString();
 }
 
+int cwUserDefaults::integerForKey(const QString& key) const
+{
+    return valueForKey(key).toInt();
+}
+
+void cwUserDefaults::setInteger(int value, const QString& key)
+{
+    setValue(key, value);
+}
+
 void cwUserDefaults::setBool(bool value, const QString& key)
 {
     setValue(key, value);

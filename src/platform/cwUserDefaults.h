@@ -22,7 +22,9 @@ public:
     void registerDefaults(const QMap<QString, QVariant>& defaults);
     bool boolForKey(const QString& key) const;
     QString stringForKey(const QString& key) const;
+    int integerForKey(const QString& key) const;  // 0 for a value that is not a whole number
     void setBool(bool value, const QString& key);
+    void setInteger(int value, const QString& key);
     void setObject(const QString& value, const QString& key);
 
 private:

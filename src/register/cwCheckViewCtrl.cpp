@@ -3,11 +3,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "core/cwCategoryEditWinCtrl.h"
 #include "core/MyDataSource.h"
-#include "platform/cwDecimalNumber.h"
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwEntryComparator.h"
@@ -56,6 +57,39 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     connect(this, &cwCheckViewCtrl::monthChanged, this,
             [this] { _monthChooser->setCurrentIndex(_monthIndex); });
     connect(form.registerHelp, &QPushButton::clicked, this, &cwCheckViewCtrl::btnHelp);
+    addSortCommands(form.menuRegister);
+}
+
+void cwCheckViewCtrl::addSortCommands(QMenu* registerMenu)
+{
+    // The keyboard's way to what a click on a column header does: the same column again turns
+    // the order round.
+    registerMenu->addSeparator();
+    QMenu* sortMenu = registerMenu->addMenu(QStringLiteral("&Sort By"));
+    sortMenu->setObjectName(QStringLiteral("menuSortBy"));
+    QString usedKeys;
+    for (const cwTableColumn& column : registerColumns()) {
+        if (sortMethodForColumn(column.identifier) < 0)
+            continue;
+        QString text = column.title;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isLetter() && !usedKeys.contains(text[i].toLower())) {
+                usedKeys.append(text[i].toLower());
+                text.insert(i, u'&');
+                break;
+            }
+        }
+        QAction* item = sortMenu->addAction(text);
+        item->setObjectName(QStringLiteral("actionSortBy_") + column.identifier);
+        const QString identifier = column.identifier;
+        connect(item, &QAction::triggered, this, [this, identifier] {
+            if (!_dataSource->getMonthId().isNull())
+                shouldSelectTableColumn(identifier);
+        });
+    }
+    connect(this, &cwCheckViewCtrl::monthChanged, sortMenu,
+            [this, sortMenu] { sortMenu->menuAction()->setEnabled(!_dataSource->getMonthId().isNull()); });
+    sortMenu->menuAction()->setEnabled(false);
 }
 
 cwCheckViewCtrl::~cwCheckViewCtrl()
@@ -88,9 +122,8 @@ void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
     _totalAmount->setText(total);
     _remainAmount->setText(remaining);
     QPalette palette = _remainAmount->palette();
-    const bool negative = cwDecimalNumber::decimalNumberWithString(remaining).compareWithZero() < 0;
-    palette.setColor(QPalette::WindowText,
-                     negative ? QColor(Qt::red) : _remainTitle->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, isNegativeAmount(remaining) ? negativeAmountColor()
+                                                                       : _remainTitle->palette().color(QPalette::WindowText));
     _remainAmount->setPalette(palette);
 }
 

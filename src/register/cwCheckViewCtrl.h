@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QWidget;
 class cwCategoryEditWinCtrl;
 class cwCheckViewData;
@@ -59,6 +60,7 @@ signals:
 
 private:
     void openMonth(int index);
+    void addSortCommands(QMenu* registerMenu);
 
     QWidget* _ourWindow;
     cwTableView* _ourTableView;

@@ -1,0 +1,102 @@
+#include "app/cwFirstStartPage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/MyDataSource.h"
+#include "core/cwMainWindow.h"
+#include "platform/cwBundle.h"
+#include "platform/cwTableView.h"
+#include "ui_MainMenu.h"
+
+namespace {
+QPushButton* choice(const QString& text, const QString& name, QWidget* page, QLayout* layout)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(name);
+    button->setAutoDefault(true);
+    button->setMinimumWidth(260);
+    layout->addWidget(button);
+    layout->setAlignment(button, Qt::AlignHCenter);
+    return button;
+}
+}  // namespace
+
+bool openExampleYear(MyDataSource& model)
+{
+    if (!model.saveBeforeFileCommand())
+        return false;
+    model.eraseAllData();
+    {
+        // A copy, not the file: it is neither the year in use nor one of the recent documents.
+        const QSignalBlocker quiet(&model);
+        model.loadFile(QDir(cwBundle::resourcePath()).filePath(QStringLiteral("examples/household-2026.txt")));
+    }
+    model.setFileName(QString());
+    model.initView();
+    if (model.getCatArray().size() == cwCategoryRow::fixedRowCount)
+        return false;  // not there: the load said so
+    emit model.statusMessage(QStringLiteral("Opened the example year, untitled: Save As keeps it under a name of your own"));
+    return true;
+}
+
+void showFirstStartPage(cwMainWindow* window, MyDataSource& model)
+{
+    Ui::MainMenu* ui = window->ui();
+    auto* page = new QWidget(ui->budgetTab);
+    page->setObjectName(QStringLiteral("firstStartPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch(2);
+    auto* title = new QLabel(QStringLiteral("Welcome to Coinwick"), page);
+    title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    auto* text = new QLabel(QStringLiteral("Coinwick keeps a household budget for one calendar year in one file.\n"
+                                           "Open a year you keep, start a new one, or look around the example year."),
+                            page);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    QPushButton* open = choice(QStringLiteral("&Open a Year…"), QStringLiteral("firstStartOpen"), page, layout);
+    QPushButton* fresh = choice(QStringLiteral("Start a &New Year"), QStringLiteral("firstStartNew"), page, layout);
+    QPushButton* example = choice(QStringLiteral("Open the E&xample Year"), QStringLiteral("firstStartExample"), page, layout);
+    layout->addStretch(3);
+
+    // The page stands where the table and its buttons stand until it goes.
+    const QList<QWidget*> covered = {ui->_ourTableView, ui->addCategoryButton, ui->deleteCategoryButton};
+    for (QWidget* widget : covered)
+        widget->hide();
+    ui->budgetLayout->insertWidget(0, page, 1);
+    page->show();
+    if (ui->_ourTabView->currentIndex() == 0)
+        open->setFocus(Qt::OtherFocusReason);
+
+    const auto leave = [page, covered, ui] {
+        if (page->isHidden())
+            return;
+        page->hide();
+        page->deleteLater();
+        for (QWidget* widget : covered)
+            widget->show();
+        if (ui->_ourTabView->currentIndex() == 0)
+            ui->_ourTableView->setFocus(Qt::OtherFocusReason);
+    };
+    QObject::connect(open, &QPushButton::clicked, ui->actionOpen, &QAction::trigger);
+    QObject::connect(fresh, &QPushButton::clicked, page, [&model, leave] {
+        model.menuNewFile();
+        leave();
+    });
+    QObject::connect(example, &QPushButton::clicked, page, [&model, leave] {
+        if (openExampleYear(model))
+            leave();
+    });
+    QObject::connect(ui->actionNew, &QAction::triggered, page, leave);
+    // A year opened by any way (the Open command, a recent file, a category added) replaces the page.
+    QObject::connect(&model, &MyDataSource::budgetTableChanged, page, [&model, leave] {
+        if (!model.getFileName().isEmpty() || model.getCatArray().size() > cwCategoryRow::fixedRowCount)
+            leave();
+    });
+}
