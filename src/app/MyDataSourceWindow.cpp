@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "app/cwImportMenu.h"
 #include "app/cwFirstStartPage.h"
+#include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
 #include "app/cwWindowMemory.h"
 #include "core/cwMainWindow.h"
