@@ -1,6 +1,7 @@
 #include "platform/cwDecimalNumber.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -9,6 +10,7 @@ using Coefficient = unsigned __int128;
 constexpr int kDigits = 38;  // significant digits a coefficient holds
 constexpr long long kMinExponent = -128;
 constexpr long long kMaxExponent = 127;
+static_assert(kMinExponent >= -128 && kMaxExponent <= 127, "getParts keeps the exponent in a byte");
 constexpr long long kExponentReadLimit = 1000000000;  // larger written exponents saturate here
 
 constexpr std::array<Coefficient, kDigits + 1> makePowersOfTen()
@@ -155,6 +157,22 @@ cwDecimalNumber cwDecimalNumber::decimalNumberWithString(const QString& text)
         exponent += negativeExponent ? -written : written;
     }
     return cwDecimalNumber(coefficient, exponent, negative);
+}
+
+bool cwDecimalNumber::getParts(qint64* coefficient, qint8* exponent) const
+{
+    if (_notANumber || _coefficient > Coefficient(std::numeric_limits<qint64>::max()))
+        return false;
+    *coefficient = _negative ? -qint64(_coefficient) : qint64(_coefficient);
+    *exponent = qint8(_exponent);  // within -128..127 by the invariant
+    return true;
+}
+
+cwDecimalNumber cwDecimalNumber::decimalNumberWithParts(qint64 coefficient, qint8 exponent)
+{
+    // The magnitude of the lowest qint64 is one beyond the highest; take it without overflow.
+    const Coefficient magnitude = coefficient < 0 ? Coefficient(-(coefficient + 1)) + 1 : Coefficient(coefficient);
+    return cwDecimalNumber(magnitude, exponent, coefficient < 0);
 }
 
 cwDecimalNumber cwDecimalNumber::negated() const
