@@ -46,7 +46,7 @@ const QString spaceText = QStringLiteral(" ");
 const QString reconciledText = QStringLiteral("R");
 
 // The number a day text stands for when it is one of dayTexts, -1 otherwise.
-int dayCodeOf(const QString& day)
+int dayCodeOf(QStringView day)
 {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
     if (day.size() == 1)
@@ -58,6 +58,18 @@ int dayCodeOf(const QString& day)
     return -1;
 }
 }  // namespace
+
+QString cwEntry::fieldText(QStringView piece)
+{
+    if (piece.isEmpty())
+        return emptyText;
+    if (piece == spaceText)
+        return spaceText;
+    if (piece == reconciledText)
+        return reconciledText;
+    const int day = dayCodeOf(piece);
+    return day >= 0 ? dayTexts[day] : piece.toString();
+}
 
 cwEntry::cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled)
     : _desc(std::move(desc))

@@ -64,6 +64,10 @@ public:
     const QString& reconciled() const;  // "R" or " "
     void setReconciled(QString mark);
 
+    // The text of a short field, shared when it is one of the usual texts of a day or a mark, or
+    // empty: a reader that builds many entries makes no copy of its own for each.
+    static QString fieldText(QStringView piece);
+
     // Equal when their texts are equal: the readings follow from the texts.
     bool operator==(const cwEntry& other) const;
 
