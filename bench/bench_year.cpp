@@ -10,8 +10,9 @@
 //       the events it caused are handled (the table drawn), in processor time of this thread
 //       (wall-clock time beside it); against copying that month's entries out of the model into
 //       a plain vector of records with the amount and the day parsed, best of three.
-// Usage: bench_year [FILE] [--coinwick PATH]. Without FILE, a year of 200,000 transactions in 40
-// categories is generated and saved first; PATH defaults to the coinwick next to this program.
+// Usage: bench_year [FILE] [--coinwick PATH] [--no-window]. Without FILE, a year of 200,000
+// transactions in 40 categories is generated and saved first (bench_year --write-year FILE saves
+// it only); PATH defaults to the coinwick next to this program; --no-window leaves out (4).
 // scripts/bench-year runs this on the comparison data and adds the third figure: opening the year
 // in the window against another program opening the same transactions.
 #include "core/MyDataSource.h"
@@ -235,6 +236,7 @@ int main(int argc, char* argv[])
         coinwick = arguments.at(option + 1);
         arguments.remove(option, 2);
     }
+    const bool window = !arguments.removeAll(QStringLiteral("--no-window"));
 
     // A generated year is written by a child process of its own: had this process built it, its
     // children's peak memory would count this process's pages before they start the program.
@@ -287,6 +289,7 @@ int main(int argc, char* argv[])
     std::printf("(2) memory of coinwick --table above an empty year's: %.1f MiB = %.1fx the file's size (target <= 5)\n",
                 table.peakMiB - emptyTable.peakMiB, (table.peakMiB - emptyTable.peakMiB) / fileMiB);
     std::fflush(stdout);
-    timeMonthSwitch(path);
+    if (window)
+        timeMonthSwitch(path);
     return 0;
 }

@@ -28,10 +28,12 @@ inline void fillYear(MyDataSource& model, int categories)
 }
 
 // A household's year of the given number of transactions in the given number of categories,
-// spread evenly over the months and categories, in day order within each month: 60 payees as
-// descriptions, numbered notes, about a tenth income (a negative amount), about a third
-// reconciled, and a budget of 5000 every month. The same shape as the comparison data of
-// scripts/bench-open, for when no such file is at hand.
+// spread evenly over the months and categories, in day order within each month over the days
+// each month has. It has the shape of a real register, and of the comparison data of
+// scripts/bench-year: 60 payees of names short and long as descriptions; notes of two words and
+// a number, most of them written once in the year; amounts mostly small, with every cent value
+// among them, and about a tenth income (a negative amount); about a third reconciled; a budget of
+// 5000 every month.
 inline void fillTransactionYear(MyDataSource& model, int transactions, int categories)
 {
     for (const QString& month : model.monthIds())
@@ -42,6 +44,19 @@ inline void fillTransactionYear(MyDataSource& model, int transactions, int categ
         model.createCategory(name, QStringLiteral("0"));
         monthMaps.append(&model.getCatDataDictionary()[name]);
     }
+    static const char* const shops[] = {"Corner Shop", "Baker", "Green Valley Market", "Fuel", "City Lines",
+                                        "Pharmacy", "Library Cafe", "Northside Hardware", "Tailor", "Post",
+                                        "Riverside Restaurant", "Clinic", "Garden Centre", "Books & More",
+                                        "Electric Co", "Water Board", "Landlord", "Insurer", "Cinema",
+                                        "Sports Club"};
+    static const char* const payeeKinds[] = {"", " Ltd", " & Sons"};
+    static const char* const firstWords[] = {"weekly", "monthly", "small", "large", "quick", "late", "early",
+                                             "extra", "shared", "yearly", "spare", "urgent", "family", "work",
+                                             "holiday", "other"};
+    static const char* const secondWords[] = {"shopping", "refill", "payment", "bill", "treat", "order",
+                                              "visit", "ticket", "repair", "purchase", "subscription", "lunch",
+                                              "dinner", "supplies", "present", "fee"};
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     quint32 seed = 1;
     const auto next = [&seed](quint32 below) {
         seed = seed * 1664525u + 1013904223u;
@@ -51,14 +66,21 @@ inline void fillTransactionYear(MyDataSource& model, int transactions, int categ
     for (int t = 0; t < transactions; ++t) {
         const int month = int(qint64(t) * 12 / transactions);
         const qint64 firstOfMonth = (qint64(transactions) * month + 11) / 12;
-        const int day = int((t - firstOfMonth) * 28 / ((qint64(transactions) * (month + 1) + 11) / 12 - firstOfMonth)) + 1;
+        const qint64 inMonth = (qint64(transactions) * (month + 1) + 11) / 12 - firstOfMonth;
+        const int day = int((t - firstOfMonth) * monthDays[month] / inMonth) + 1;
         const bool income = next(10) == 0;
-        const quint32 cents = income ? 50000 + next(300000) : 100 + next(30000);
+        // Spending is mostly a few units, now and then hundreds; income is hundreds to thousands.
+        const quint32 cents = income ? 10000 + next(1 + next(400000)) : 1 + next(1 + next(40000));
         cwMonthList& list = (*monthMaps[int(next(quint32(categories)))])[months[month]];
-        // Braces: the generator's draws are taken in the order written.
+        const quint32 payee = next(60);
+        const quint32 firstWord = next(16);
+        const quint32 secondWord = next(16);
+        const QString note = QStringLiteral("%1 %2 %3")
+                                 .arg(QLatin1String(firstWords[firstWord]), QLatin1String(secondWords[secondWord]))
+                                 .arg(1 + next(999));
         list.append(cwEntry{QString::number(day),
                             QStringLiteral("%1%2.%3").arg(income ? "-" : "").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0')),
-                            QStringLiteral("Payee %1").arg(next(60)), QStringLiteral("weekly shopping %1").arg(next(100)),
+                            QLatin1String(shops[payee % 20]) + QLatin1String(payeeKinds[payee / 20]), note,
                             next(10) < 3 ? QStringLiteral("R") : QStringLiteral(" ")});
     }
 }

@@ -13,6 +13,8 @@ private slots:
     void arithmetic();
     void zeroAndNotANumber();
     void longSumsStayExact();
+    void partsGiveTheNumberBack_data();
+    void partsGiveTheNumberBack();
 };
 
 namespace {
@@ -159,6 +161,48 @@ void TestDecimalNumber::longSumsStayExact()
     for (int i = 0; i < 3; ++i)
         sum = sum.decimalNumberBySubtracting(number("33.33"));
     QCOMPARE(sum.stringValue(), QStringLiteral("0.01"));
+}
+
+// A number taken apart and put together again is the same number, down to its scale; a number
+// whose coefficient needs more than 64 bits, and not-a-number, cannot be taken apart.
+void TestDecimalNumber::partsGiveTheNumberBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("cents") << "150.75" << true;
+    QTest::newRow("negative") << "-0.5" << true;
+    QTest::newRow("written with zeros") << "1000.00" << true;
+    QTest::newRow("exponent") << "25E-3" << true;
+    QTest::newRow("zero") << "-0" << true;
+    QTest::newRow("smallest scale") << "1e-128" << true;
+    QTest::newRow("largest scale") << "9e127" << true;
+    QTest::newRow("largest 64-bit coefficient") << "9223372036854775807" << true;
+    QTest::newRow("lowest 64-bit coefficient") << "-922337203685477580.7" << true;
+    QTest::newRow("one beyond 64 bits") << "9223372036854775808" << false;
+    QTest::newRow("one beyond 64 bits, negative") << "-9223372036854775808" << false;
+    QTest::newRow("38 digits") << "12345678901234567890123456789012345678" << false;
+    QTest::newRow("beyond the largest scale") << "9e164" << false;
+    QTest::newRow("not a number") << "abc" << false;
+}
+
+void TestDecimalNumber::partsGiveTheNumberBack()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+
+    const cwDecimalNumber value = number(text);
+    qint64 coefficient = 0;
+    qint8 exponent = 0;
+    QCOMPARE(value.getParts(&coefficient, &exponent), held);
+    if (!held)
+        return;
+    const cwDecimalNumber back = cwDecimalNumber::decimalNumberWithParts(coefficient, exponent);
+    QCOMPARE(back.stringValue(), value.stringValue());
+    // The scale is kept too: sums with a far finer or far coarser number round the same way.
+    for (const char* other : {"1e-120", "0.001", "1e30", "-7"})
+        QCOMPARE(back.decimalNumberByAdding(number(other)).stringValue(),
+                 value.decimalNumberByAdding(number(other)).stringValue());
 }
 
 QTEST_APPLESS_MAIN(TestDecimalNumber)

@@ -1,4 +1,5 @@
 #include "register/cwEntryComparator.h"
+#include "text/cwNumberText.h"
 
 #include <QTest>
 
@@ -14,6 +15,9 @@ private slots:
     void sortKeepsOrderOfManyEqualEntries_data();
     void sortKeepsOrderOfManyEqualEntries();
     void readingsFollowTheText();
+    void textsAreKeptExactly_data();
+    void textsAreKeptExactly();
+    void oddTextsSurviveChangesAndCopies();
 };
 
 namespace {
@@ -148,6 +152,77 @@ void TestEntryComparator::readingsFollowTheText()
     a.entry.setAmount("abc");
     QVERIFY(a.entry.amountValue().isNotANumber());
     QCOMPARE(a.entry.amountKey(), 0.0f);
+}
+
+// An entry holds the usual day, mark and amount texts in a compact form; every text, usual or
+// not, reads back exactly as it was set (null and empty alike), with the readings of that text.
+void TestEntryComparator::textsAreKeptExactly_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("usual") << "7" << "12.50" << "R";
+    QTest::newRow("envelope day") << "0" << "-3.00" << " ";
+    QTest::newRow("two-digit day") << "31" << "0" << " ";
+    QTest::newRow("day past the month") << "32" << "1" << " ";
+    QTest::newRow("day with a leading zero") << "07" << "1" << " ";
+    QTest::newRow("day with text") << "5th" << "1" << "R";
+    QTest::newRow("day with a space") << " 5" << "1" << "R";
+    QTest::newRow("huge day") << "99999999999" << "1" << " ";
+    QTest::newRow("empty day and mark") << "" << "" << "";
+    QTest::newRow("null day and mark") << QString() << QString() << QString();
+    QTest::newRow("lowercase mark") << "3" << "1" << "r";
+    QTest::newRow("long mark") << "3" << "1" << "RR";
+    QTest::newRow("amount beyond 64 bits") << "3" << "123456789012345678901234567890.12" << "R";
+    QTest::newRow("amount with exponent") << "3" << "25e-3" << "R";
+    QTest::newRow("amount with trailing text") << "3" << "12abc" << "R";
+    QTest::newRow("amount not a number") << "3" << "abc" << "R";
+}
+
+void TestEntryComparator::textsAreKeptExactly()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, amount);
+    QFETCH(QString, mark);
+
+    const cwEntry entry(day, amount, "desc", "note", mark);
+    QCOMPARE(entry.day(), day);
+    QCOMPARE(entry.day().isNull(), day.isNull());
+    QCOMPARE(entry.dayValue(), intValue(day));
+    QCOMPARE(entry.reconciled(), mark);
+    QCOMPARE(entry.reconciled().isNull(), mark.isNull());
+    QCOMPARE(entry.amount(), amount);
+    QCOMPARE(entry.amountKey(), floatValue(amount));
+    QCOMPARE(entry.amountValue().stringValue(), cwDecimalNumber::decimalNumberWithString(amount).stringValue());
+    QCOMPARE(entry, cwEntry(day, amount, "desc", "note", mark));
+}
+
+// A day and a mark outside the usual texts share one place beside the entry: setting either
+// keeps the other, and a copy changes on its own.
+void TestEntryComparator::oddTextsSurviveChangesAndCopies()
+{
+    cwEntry entry("07", "1", "d", "n", "x");
+    entry.setDay("3");
+    QCOMPARE(entry.reconciled(), QString("x"));
+    entry.setDay("3rd");
+    entry.setReconciled("R");
+    QCOMPARE(entry.day(), QString("3rd"));
+    QCOMPARE(entry.dayValue(), 3);
+
+    cwEntry copy = entry;
+    copy.setDay("4th");
+    copy.setReconciled("?");
+    QCOMPARE(entry.day(), QString("3rd"));
+    QCOMPARE(entry.reconciled(), QString("R"));
+    QCOMPARE(copy.day(), QString("4th"));
+    QCOMPARE(copy.dayValue(), 4);
+    QCOMPARE(copy.reconciled(), QString("?"));
+    copy.setDay("9");
+    copy.setReconciled(" ");
+    QCOMPARE(copy.day(), QString("9"));
+    QCOMPARE(copy.dayValue(), 9);
+    QVERIFY(copy != entry);
 }
 
 QTEST_APPLESS_MAIN(TestEntryComparator)

@@ -175,6 +175,10 @@ void TestLineArray::escapedNamesOpenTheirFile()
     const QString escaped = ::filePathToURL(path).mid(7);
     cwLineArray fromEscaped(::filePathToURL(escaped));
     QCOMPARE(readAll(fromEscaped), QStringList{"Ver 1"});
+    // Either name stands for the one local path; no name for none.
+    QCOMPARE(localPathForFileName(path), path);
+    QCOMPARE(localPathForFileName(escaped), path);
+    QCOMPARE(localPathForFileName(QString()), QString());
 }
 
 CW_TEST_MAIN(TestLineArray)

@@ -1,5 +1,7 @@
 #include "text/cwNumberText.h"
 
+#include "platform/cwDecimalNumber.h"
+
 #include <QTest>
 
 #include <climits>
@@ -24,6 +26,8 @@ private slots:
     void currencyRounding();
     void readings_data();
     void readings();
+    void decimalAndRulesFindTheSameNumber_data();
+    void decimalAndRulesFindTheSameNumber();
 
 private:
     static void addLocaleRows(const std::function<void(const char* locale, const QByteArray& prefix)>& addRows);
@@ -284,6 +288,55 @@ void TestNumberText::readings()
     QVERIFY2(doubleValue(input) == doubleReading, qPrintable(QString::number(doubleValue(input), 'g', 17)));
     QCOMPARE(intValue(input), intReading);
     QVERIFY2(floatValue(input) == floatReading, qPrintable(QString::number(floatValue(input), 'g', 9)));
+}
+
+// The exact decimal type and the number rules find the same leading number in any text: where it
+// begins, where it ends, and what it is worth.
+void TestNumberText::decimalAndRulesFindTheSameNumber_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("number");  // the leading number both must read, empty when none
+
+    QTest::newRow("plain") << "25.99" << "25.99";
+    QTest::newRow("white space first") << " \t\n42x" << "42";
+    QTest::newRow("no-break space first") << "\u00a012" << "12";
+    QTest::newRow("plus and fraction only") << "+.5" << "+.5";
+    QTest::newRow("minus, fraction and exponent") << "-.5e1" << "-.5e1";
+    QTest::newRow("point then exponent") << "1.e3" << "1.e3";
+    QTest::newRow("exponent without digits") << "1e" << "1";
+    QTest::newRow("exponent sign without digits") << "1e+" << "1";
+    QTest::newRow("text after the exponent") << "1e+5x" << "1e+5";
+    QTest::newRow("second exponent") << "1e2e3" << "1e2";
+    QTest::newRow("fraction in the exponent") << "1e2.5" << "1e2";
+    QTest::newRow("two points") << "1..2" << "1.";
+    QTest::newRow("second fraction") << "1.2.3" << "1.2";
+    QTest::newRow("comma") << "1,5" << "1";
+    QTest::newRow("hexadecimal") << "0x1A" << "0";
+    QTest::newRow("leading zeros") << "00012.3400" << "00012.3400";
+    QTest::newRow("exponent alone") << "e5" << "";
+    QTest::newRow("point and exponent") << ".e5" << "";
+    QTest::newRow("two signs") << "--1" << "";
+    QTest::newRow("sign, blank, digit") << "- 1" << "";
+    QTest::newRow("infinity word") << "inf" << "";
+    QTest::newRow("other digits") << "\u0661\u0662" << "";
+    QTest::newRow("full-width digits") << "\uff11\uff12" << "";
+}
+
+void TestNumberText::decimalAndRulesFindTheSameNumber()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, number);
+
+    const cwDecimalNumber decimal = cwDecimalNumber::decimalNumberWithString(input);
+    QCOMPARE(decimal.isNotANumber(), number.isEmpty());
+    QCOMPARE(decimal.stringValue(), cwDecimalNumber::decimalNumberWithString(number).stringValue());
+    bool read = false;
+    const double expected = number.isEmpty() ? 0.0 : number.toDouble(&read);
+    QVERIFY(number.isEmpty() || read);
+    QCOMPARE(doubleValue(input), expected);
+    QCOMPARE(floatValue(input), float(expected));
+    if (!number.isEmpty())
+        QCOMPARE(decimal.stringValue().toDouble(), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/cwBundle.h"
 #include "platform/cwFilePanel.h"
+#include "platform/cwModalLoop.h"
 #include "platform/cwSavePanel.h"
 #include "platform/cwTableDataSource.h"
 #include "platform/cwTableView.h"
@@ -125,6 +127,7 @@ private slots:
     void sheetReturnsAfterItsActionFinished();
     void sheetsNestAndKeepTheirContents();
     void unansweredSheetIsDismissed();
+    void modalLoopEndsTheInnermostRun();
 
     void tableShowsTheSourceCells();
     void tableAsksBeforeEditing();
@@ -230,6 +233,28 @@ struct Table {
 };
 
 }  // namespace
+
+// One loop run again from within itself: end() ends the inner run, and the outer one goes on
+// until it is ended in turn.
+void TestPlatform::modalLoopEndsTheInnermostRun()
+{
+    cwModalLoop loop;
+    QStringList steps;
+    QTimer::singleShot(0, [&] {
+        steps << "outer runs";
+        QTimer::singleShot(0, [&] {
+            steps << "inner runs";
+            loop.end();
+        });
+        loop.run(cwModalLoop::Input::held);
+        steps << (loop.isRunning() ? "inner ended, outer runs" : "inner ended, outer stopped");
+        QTimer::singleShot(0, [&] { loop.end(); });
+    });
+    loop.run();
+    steps << "outer ended";
+    QVERIFY(!loop.isRunning());
+    QCOMPARE(steps, QStringList({"outer runs", "inner runs", "inner ended, outer runs", "outer ended"}));
+}
 
 void TestPlatform::tableShowsTheSourceCells()
 {

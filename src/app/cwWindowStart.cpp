@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -15,12 +14,6 @@
 #include "sheets/cwPreferenceKeys.h"
 
 namespace {
-// The file the program reads for a file name, plain or escaped.
-QString fileRead(const QString& name)
-{
-    return name.isEmpty() ? QString() : QUrl(filePathToURL(name)).toLocalFile();
-}
-
 // Runs the work once the main window is there and no sheet waits for an answer.
 void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
 {
@@ -34,14 +27,14 @@ void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
-    const QString loadedAtStart = fileRead(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
+    const QString loadedAtStart = localPathForFileName(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
     if (!controller.loadMainWindow())
         return false;
     // A file named on the command line reaches the program as the system's request to open it,
     // unless start-up has just loaded (or failed to load) that very file.
     if (!files.isEmpty()) {
         const QString path = QFileInfo(files.first()).absoluteFilePath();
-        if (fileRead(path) == loadedAtStart)
+        if (localPathForFileName(path) == loadedAtStart)
             return true;
         QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(path); },
                                   Qt::QueuedConnection);
@@ -61,7 +54,7 @@ void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
                 window->activateWindow();
                 // The file the window already shows stays as it is: opening it again would
                 // drop what was changed since it was last saved.
-                if (!path.isEmpty() && fileRead(controller.getFileName()) != path)
+                if (!path.isEmpty() && controller.getFilePath() != path)
                     controller.openFile(path);
             });
         });

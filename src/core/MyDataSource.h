@@ -122,6 +122,7 @@ public:
     // ---- document commands (datafile/MyDataSourceDocument.cpp) ----
     void setFileName(const QString& name);
     QString getFileName() const;
+    QString getFilePath() const;  // the local path of the file the file name stands for; empty when none
     bool promptUserFileName(const QString& message);
     bool fileOperationsAllowed();
     void eraseAllData();

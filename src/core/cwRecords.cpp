@@ -32,40 +32,162 @@ int indexOf(const QString& monthId)
 
 const QString cwEntry::envelopeDesc = QStringLiteral("__ENVELOPE__");
 
+namespace {
+// The day texts an entry holds as their numbers, by number.
+const std::array<QString, 32> dayTexts = [] {
+    std::array<QString, 32> texts;
+    for (int day = 0; day < 32; ++day)
+        texts[day] = QString::number(day);
+    return texts;
+}();
+const QString nullText;
+const QString emptyText = QStringLiteral("");
+const QString spaceText = QStringLiteral(" ");
+const QString reconciledText = QStringLiteral("R");
+
+// The number a day text stands for when it is one of dayTexts, -1 otherwise.
+int dayCodeOf(QStringView day)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
+    if (day.size() == 1)
+        return digit(day[0]);
+    if (day.size() == 2 && digit(day[0]) >= 1 && digit(day[1]) >= 0) {
+        const int value = digit(day[0]) * 10 + digit(day[1]);
+        return value < int(dayTexts.size()) ? value : -1;
+    }
+    return -1;
+}
+}  // namespace
+
+QString cwEntry::fieldText(QStringView piece)
+{
+    if (piece.isEmpty())
+        return emptyText;
+    if (piece == spaceText)
+        return spaceText;
+    if (piece == reconciledText)
+        return reconciledText;
+    const int day = dayCodeOf(piece);
+    return day >= 0 ? dayTexts[day] : piece.toString();
+}
+
 cwEntry::cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled)
     : _desc(std::move(desc))
     , _note(std::move(note))
-    , _reconciled(std::move(reconciled))
 {
     setDay(std::move(day));
     setAmount(std::move(amount));
+    setReconciled(std::move(reconciled));
 }
 
 cwEntry cwEntry::envelope(QString amount)
 {
-    static const QString zero = QStringLiteral("0");
-    static const QString empty = QStringLiteral("");
-    static const QString notReconciled = QStringLiteral(" ");
-    return cwEntry(zero, std::move(amount), envelopeDesc, empty, notReconciled);
+    return cwEntry(dayTexts[0], std::move(amount), envelopeDesc, emptyText, spaceText);
+}
+
+const QString& cwEntry::day() const
+{
+    if (_dayCode < dayTexts.size())
+        return dayTexts[_dayCode];
+    return _dayCode == oddDay ? _odd->day : nullText;
+}
+
+int cwEntry::dayValue() const
+{
+    if (_dayCode < dayTexts.size())
+        return _dayCode;
+    return _dayCode == oddDay ? _odd->dayValue : 0;
 }
 
 void cwEntry::setDay(QString day)
 {
-    _dayValue = intValue(day);
-    _day = std::move(day);
+    const int code = dayCodeOf(day);
+    if (code >= 0 || day.isNull()) {
+        _dayCode = code >= 0 ? quint8(code) : nullDay;
+        if (_mark != Mark::odd)
+            _odd.reset();
+        else if (_odd)
+            _odd->day = QString();
+        return;
+    }
+    if (!_odd)
+        _odd = new OddTexts;
+    _odd->dayValue = intValue(day);
+    _odd->day = std::move(day);
+    _dayCode = oddDay;
+}
+
+const QString& cwEntry::reconciled() const
+{
+    switch (_mark) {
+    case Mark::null:
+        return nullText;
+    case Mark::empty:
+        return emptyText;
+    case Mark::space:
+        return spaceText;
+    case Mark::reconciled:
+        return reconciledText;
+    case Mark::odd:
+        break;
+    }
+    return _odd->reconciled;
+}
+
+void cwEntry::setReconciled(QString mark)
+{
+    Mark code = Mark::odd;
+    if (mark.isNull())
+        code = Mark::null;
+    else if (mark.isEmpty())
+        code = Mark::empty;
+    else if (mark == spaceText)
+        code = Mark::space;
+    else if (mark == reconciledText)
+        code = Mark::reconciled;
+    _mark = code;
+    if (code != Mark::odd) {
+        if (_dayCode != oddDay)
+            _odd.reset();
+        else if (_odd)
+            _odd->reconciled = QString();
+        return;
+    }
+    if (!_odd)
+        _odd = new OddTexts;
+    _odd->reconciled = std::move(mark);
+}
+
+cwDecimalNumber cwEntry::amountValue() const
+{
+    switch (_amountForm) {
+    case AmountForm::parts:
+        return cwDecimalNumber::decimalNumberWithParts(_amountCoefficient, _amountExponent);
+    case AmountForm::notANumber:
+        return cwDecimalNumber::notANumber();
+    case AmountForm::wide:
+        break;
+    }
+    return cwDecimalNumber::decimalNumberWithString(_amount);
 }
 
 void cwEntry::setAmount(QString amount)
 {
     _amountKey = floatValue(amount);
-    _amountValue = cwDecimalNumber::decimalNumberWithString(amount);
+    const cwDecimalNumber value = cwDecimalNumber::decimalNumberWithString(amount);
+    if (value.isNotANumber())
+        _amountForm = AmountForm::notANumber;
+    else if (value.getParts(&_amountCoefficient, &_amountExponent))
+        _amountForm = AmountForm::parts;
+    else
+        _amountForm = AmountForm::wide;
     _amount = std::move(amount);
 }
 
 bool cwEntry::operator==(const cwEntry& other) const
 {
-    return _day == other._day && _amount == other._amount && _desc == other._desc && _note == other._note
-        && _reconciled == other._reconciled;
+    return day() == other.day() && _amount == other._amount && _desc == other._desc && _note == other._note
+        && reconciled() == other.reconciled();
 }
 
 const QString cwCategoryRow::budgetName = QStringLiteral("Budget");

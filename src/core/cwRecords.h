@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <array>
@@ -33,6 +34,11 @@ extern const QString category;    // the category a register entry belongs to
 }  // namespace cwColumnIds
 
 // A register entry; a month's envelope entry is one too.
+//
+// A year holds hundreds of thousands of entries, so an entry is kept small: the day and the
+// reconciled mark are codes for the texts nearly every entry has ("1" ... "31", "R" or " ") and
+// the exact amount is held in parts. A text outside those codes is kept as it is, beside the
+// entry; every accessor answers the text exactly as it was set. An entry moves as its bytes.
 class cwEntry
 {
 public:
@@ -42,35 +48,57 @@ public:
     static cwEntry envelope(QString amount);
     static const QString envelopeDesc;  // "__ENVELOPE__"
 
-    const QString& day() const { return _day; }
-    int dayValue() const { return _dayValue; }  // the day's leading integer, 0 when none
+    const QString& day() const;
+    int dayValue() const;  // the day's leading integer, 0 when none
     void setDay(QString day);
 
     const QString& amount() const { return _amount; }
-    float amountKey() const { return _amountKey; }                         // single precision, for ordering
-    const cwDecimalNumber& amountValue() const { return _amountValue; }  // exact, for sums
+    float amountKey() const { return _amountKey; }  // single precision, for ordering
+    cwDecimalNumber amountValue() const;            // exact, for sums
     void setAmount(QString amount);
 
     const QString& desc() const { return _desc; }
     void setDesc(QString desc) { _desc = std::move(desc); }
     const QString& note() const { return _note; }
     void setNote(QString note) { _note = std::move(note); }
-    const QString& reconciled() const { return _reconciled; }  // "R" or " "
-    void setReconciled(QString mark) { _reconciled = std::move(mark); }
+    const QString& reconciled() const;  // "R" or " "
+    void setReconciled(QString mark);
+
+    // The text of a short field, shared when it is one of the usual texts of a day or a mark, or
+    // empty: a reader that builds many entries makes no copy of its own for each.
+    static QString fieldText(QStringView piece);
 
     // Equal when their texts are equal: the readings follow from the texts.
     bool operator==(const cwEntry& other) const;
 
 private:
-    cwDecimalNumber _amountValue = cwDecimalNumber::notANumber();
-    QString _day;
+    // A day text "0" ... "31" is held as its number; a mark as one of null, "", " " and "R".
+    static constexpr quint8 nullDay = 32;
+    static constexpr quint8 oddDay = 33;
+    enum class Mark : quint8 { null, empty, space, reconciled, odd };
+    // The amount's exact value is held in parts; a value too wide for them is read from the
+    // text again when asked for.
+    enum class AmountForm : quint8 { parts, notANumber, wide };
+    // A day or a mark outside the codes, with the day's reading.
+    struct OddTexts : QSharedData
+    {
+        QString day;
+        QString reconciled;
+        int dayValue = 0;
+    };
+
     QString _amount;
     QString _desc;
     QString _note;
-    QString _reconciled;
+    QSharedDataPointer<OddTexts> _odd;  // null while the day and the mark are both codes
+    qint64 _amountCoefficient = 0;      // with _amountExponent, the amount's exact value
     float _amountKey = 0;
-    int _dayValue = 0;
+    qint8 _amountExponent = 0;
+    AmountForm _amountForm = AmountForm::notANumber;
+    quint8 _dayCode = nullDay;
+    Mark _mark = Mark::null;
 };
+Q_DECLARE_TYPEINFO(cwEntry, Q_RELOCATABLE_TYPE);
 
 using cwMonthList = QList<cwEntry>;                // element 0 the envelope entry, then register entries
 using cwMonthMap = QMap<QString, cwMonthList>;     // month id -> month list

@@ -50,6 +50,11 @@ QString MyDataSource::getFileName() const
     return _fileName;
 }
 
+QString MyDataSource::getFilePath() const
+{
+    return localPathForFileName(_fileName);
+}
+
 bool MyDataSource::promptUserFileName(const QString& message)
 {
     cwSavePanel panel;

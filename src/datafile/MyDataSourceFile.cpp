@@ -27,36 +27,6 @@ int entryCount(QStringView line)
     return count >= INT_MAX ? INT_MAX : static_cast<int>(count);
 }
 
-// The text of a short field. Days, reconciled marks and empty notes repeat on nearly every
-// entry of a year, so the common ones share one text instead of each holding a copy.
-QString fieldText(QStringView piece)
-{
-    static const QList<QString> days = [] {
-        QList<QString> texts;
-        for (int day = 0; day <= 31; ++day)
-            texts.append(QString::number(day));
-        return texts;
-    }();
-    static const QString empty = QStringLiteral("");
-    static const QString reconciledMark = QStringLiteral("R");
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
-    if (piece.isEmpty())
-        return empty;
-    if (piece.size() == 1) {
-        if (piece[0] == u' ')
-            return kSpace;
-        if (piece[0] == u'R')
-            return reconciledMark;
-        if (digit(piece[0]) >= 0)
-            return days[digit(piece[0])];
-    } else if (piece.size() == 2 && digit(piece[0]) >= 1 && digit(piece[1]) >= 0) {
-        const int day = digit(piece[0]) * 10 + digit(piece[1]);
-        if (day <= 31)
-            return days[day];
-    }
-    return piece.toString();
-}
-
 // Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
 // each distinct text is made once and shared by the entries that hold it. A pool stops growing at
 // a bound, so that a year of mostly distinct texts does not also pay for a large pool.
@@ -110,7 +80,7 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     QString reconciled = kSpace;
     if (amountEnd >= 0) {
         const qsizetype reconciledEnd = line->indexOf(u'\t', amountEnd + 1);
-        reconciled = fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
+        reconciled = cwEntry::fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
     }
     QString amount = pools.amounts.text(amountEnd < 0 ? *line : line->first(amountEnd),
                                         [](QStringView piece) { return validCurrency(piece.toString()); });
@@ -118,9 +88,9 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     if (!line)
         return false;
     const qsizetype dayEnd = line->indexOf(u'\t');
-    QString day = fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
+    QString day = cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
     const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
-    QString note = notePiece.isEmpty() ? fieldText(notePiece) : pools.notes.text(notePiece, [](QStringView piece) {
+    QString note = notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.text(notePiece, [](QStringView piece) {
         QString text = piece.toString();
         text.replace(u'\t', u' ');
         return text;

@@ -24,3 +24,8 @@ QString fileNameForPath(const QString& plainPath)
 {
     return plainPath.contains(u'%') ? escapedFilePath(plainPath) : plainPath;
 }
+
+QString localPathForFileName(const QString& name)
+{
+    return name.isEmpty() ? QString() : QUrl(filePathToURL(name)).toLocalFile();
+}

@@ -16,3 +16,5 @@ QString escapedFilePath(const QString& plainPath);
 // The name the program keeps for a plain path as the shell, the system or the recent-documents
 // list give it: the path itself, or its escaped form when a "%" in it would be taken for an escape.
 QString fileNameForPath(const QString& plainPath);
+// The local path of the file a kept name, plain or escaped, stands for; empty for an empty name.
+QString localPathForFileName(const QString& name);

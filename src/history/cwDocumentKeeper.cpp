@@ -12,7 +12,6 @@
 
 #include "core/cwMainWindow.h"
 #include "core/MyDataSource.h"
-#include "datafile/cwURLFormat.h"
 #include "history/cwChoiceSheet.h"
 #include "platform/cwLog.h"
 #include "ui_MainMenu.h"
@@ -67,8 +66,7 @@ void cwDocumentKeeper::remember(const QString& path, const cwFileState& state)
 
 QString cwDocumentKeeper::currentPath() const
 {
-    const QString name = _controller.getFileName();
-    return name.isEmpty() ? QString() : QUrl(filePathToURL(name)).toLocalFile();
+    return _controller.getFilePath();
 }
 
 cwDocumentGuard::Replace cwDocumentKeeper::mayReplace(const QString& path)

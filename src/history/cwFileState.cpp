@@ -1,13 +1,17 @@
 #include "history/cwFileState.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+// The checksum only tells this run whether a file it knows has changed; it is never stored and
+// guards against no adversary. So a 64-bit hash does: a large year is hashed in about a
+// millisecond, where a cryptographic digest held up every open and every save for tens.
 QByteArray checksumOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    const quint64 hash = qHash(QByteArrayView(bytes), size_t(0));
+    return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 }  // namespace
 

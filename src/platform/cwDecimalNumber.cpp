@@ -1,6 +1,9 @@
 #include "platform/cwDecimalNumber.h"
 
+#include "platform/cwNumberScan.h"
+
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -9,6 +12,7 @@ using Coefficient = unsigned __int128;
 constexpr int kDigits = 38;  // significant digits a coefficient holds
 constexpr long long kMinExponent = -128;
 constexpr long long kMaxExponent = 127;
+static_assert(kMinExponent >= -128 && kMaxExponent <= 127, "getParts keeps the exponent in a byte");
 constexpr long long kExponentReadLimit = 1000000000;  // larger written exponents saturate here
 
 constexpr std::array<Coefficient, kDigits + 1> makePowersOfTen()
@@ -40,11 +44,6 @@ Coefficient divideRounded(Coefficient value, long long digits)
     if (remainder > half || (remainder == half && (quotient & 1)))
         ++quotient;
     return quotient;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 }  // namespace
@@ -91,23 +90,16 @@ cwDecimalNumber cwDecimalNumber::notANumber()
 cwDecimalNumber cwDecimalNumber::decimalNumberWithString(const QString& text)
 {
     const QStringView view(text);
-    qsizetype i = 0;
-    while (i < view.size() && view[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < view.size() && (view[i] == u'+' || view[i] == u'-')) {
-        negative = view[i] == u'-';
-        ++i;
-    }
+    const cwNumberScan scan = cwScanNumber(view);
+    if (!scan.found())
+        return notANumber();
 
     Coefficient coefficient = 0;
     long long exponent = 0;
     int significant = 0;     // digits taken into the coefficient, leading zeros not counted
     int firstDropped = -1;   // the first digit beyond the precision, for rounding
     bool restDropped = false;  // whether any later dropped digit was not zero
-    qsizetype digits = 0;
     auto takeDigit = [&](int digit, bool fraction) {
-        ++digits;
         if (significant == 0 && digit == 0) {
             if (fraction)
                 --exponent;
@@ -127,34 +119,43 @@ cwDecimalNumber cwDecimalNumber::decimalNumberWithString(const QString& text)
         else if (digit != 0)
             restDropped = true;
     };
-    for (; i < view.size() && isAsciiDigit(view[i]); ++i)
+    for (qsizetype i = scan.integerStart; i < scan.integerEnd; ++i)
         takeDigit(view[i].unicode() - u'0', false);
-    if (i < view.size() && view[i] == u'.') {
-        for (++i; i < view.size() && isAsciiDigit(view[i]); ++i)
-            takeDigit(view[i].unicode() - u'0', true);
-    }
-    if (digits == 0)
-        return notANumber();
+    for (qsizetype i = scan.fractionStart; i < scan.fractionEnd; ++i)
+        takeDigit(view[i].unicode() - u'0', true);
 
     if (firstDropped > 5 || (firstDropped == 5 && (restDropped || (coefficient & 1))))
         ++coefficient;  // may reach 10^38; the constructor rounds that back
 
-    // An exponent counts only when digits follow it: "1e" reads as 1.
-    if (i < view.size() && (view[i] == u'e' || view[i] == u'E')) {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (j < view.size() && (view[j] == u'+' || view[j] == u'-')) {
-            negativeExponent = view[j] == u'-';
+    if (scan.exponentStart < scan.end) {
+        qsizetype j = scan.exponentStart;
+        const bool negativeExponent = view[j] == u'-';
+        if (view[j] == u'+' || view[j] == u'-')
             ++j;
-        }
         long long written = 0;
-        for (; j < view.size() && isAsciiDigit(view[j]); ++j) {
+        for (; j < scan.end; ++j) {
             if (written < kExponentReadLimit)
                 written = written * 10 + (view[j].unicode() - u'0');
         }
         exponent += negativeExponent ? -written : written;
     }
-    return cwDecimalNumber(coefficient, exponent, negative);
+    return cwDecimalNumber(coefficient, exponent, scan.negative);
+}
+
+bool cwDecimalNumber::getParts(qint64* coefficient, qint8* exponent) const
+{
+    if (_notANumber || _coefficient > Coefficient(std::numeric_limits<qint64>::max()))
+        return false;
+    *coefficient = _negative ? -qint64(_coefficient) : qint64(_coefficient);
+    *exponent = qint8(_exponent);  // within -128..127 by the invariant
+    return true;
+}
+
+cwDecimalNumber cwDecimalNumber::decimalNumberWithParts(qint64 coefficient, qint8 exponent)
+{
+    // The magnitude of the lowest qint64 is one beyond the highest; take it without overflow.
+    const Coefficient magnitude = coefficient < 0 ? Coefficient(-(coefficient + 1)) + 1 : Coefficient(coefficient);
+    return cwDecimalNumber(magnitude, exponent, coefficient < 0);
 }
 
 cwDecimalNumber cwDecimalNumber::negated() const

@@ -15,6 +15,13 @@ public:
     // the leading number is ignored. A text with no leading number is not-a-number.
     static cwDecimalNumber decimalNumberWithString(const QString& text);
 
+    // The number held in ten bytes instead of thirty-two, for the many values a large year
+    // keeps: a signed coefficient and an exponent, coefficient * 10^exponent. getParts answers
+    // false for not-a-number and for a coefficient beyond 64 bits; decimalNumberWithParts gives
+    // back exactly the number getParts took apart.
+    bool getParts(qint64* coefficient, qint8* exponent) const;
+    static cwDecimalNumber decimalNumberWithParts(qint64 coefficient, qint8 exponent);
+
     cwDecimalNumber decimalNumberByAdding(const cwDecimalNumber& other) const;
     cwDecimalNumber decimalNumberBySubtracting(const cwDecimalNumber& other) const;
 

@@ -1,7 +1,6 @@
 #include "sheets/cwModalWinController.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QPropertyAnimation>
 #include <QWidget>
 
@@ -43,10 +42,10 @@ void cwModalWinController::showFromTitleBar(QWidget* parent, bool animate)
         QPropertyAnimation grow(_window, "geometry");
         grow.setDuration(200);
         grow.setEndValue(target);
-        QEventLoop wait;
-        connect(&grow, &QPropertyAnimation::finished, &wait, &QEventLoop::quit);
+        cwModalLoop wait;
+        connect(&grow, &QPropertyAnimation::finished, &grow, [&wait] { wait.end(); });
         grow.start();
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        wait.run(cwModalLoop::Input::held);
     }
     _window->setGeometry(target);
     makeKeyAndOrderFront();
@@ -69,10 +68,7 @@ void cwModalWinController::startModal()
 {
     if (!_window->isVisible())
         _window->show();
-    QEventLoop loop;
-    _modalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    _modalLoop = nullptr;
+    _modalLoop.run();
 }
 
 void cwModalWinController::makeKeyAndOrderFrontModal()
@@ -94,7 +90,6 @@ bool cwModalWinController::eventFilter(QObject* watched, QEvent* event)
 
 void cwModalWinController::windowWillClose()
 {
-    if (_modalLoop)
-        _modalLoop->exit();
+    _modalLoop.end();
     windowIsClosing();
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QRect>
 
-class QEventLoop;
+#include "platform/cwModalLoop.h"
+
 class QWidget;
 
 // A free-standing window shown just under the title bar of a parent window, optionally with a
@@ -39,5 +40,5 @@ private:
 
     QWidget* _window;
     QWidget* _parentWindow = nullptr;
-    QEventLoop* _modalLoop = nullptr;
+    cwModalLoop _modalLoop;
 };

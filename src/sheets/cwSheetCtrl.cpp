@@ -1,14 +1,13 @@
 #include "sheets/cwSheetCtrl.h"
 
 #include <QDialog>
-#include <QEventLoop>
 
 cwSheetCtrl::cwSheetCtrl()
     : _myCustomSheet(new QDialog), _sheetAlive(_myCustomSheet)
 {
     _myCustomSheet->setWindowModality(Qt::WindowModal);
     connect(_myCustomSheet, &QDialog::rejected, this, [this] {
-        if (_loop)
+        if (_loop.isRunning())
             sheetDismissed();
     });
 }
@@ -34,11 +33,7 @@ void cwSheetCtrl::openModalSheet(QWidget* parent)
     _myCustomSheet->show();
     _myCustomSheet->activateWindow();
 
-    QEventLoop loop;
-    QEventLoop* outer = _loop;
-    _loop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    _loop = outer;
+    _loop.run();
 
     _myCustomSheet->hide();
     // The sheet hangs from its parent only while it shows. Kept, it would go with that parent,
@@ -53,8 +48,7 @@ void cwSheetCtrl::openModalSheet(QWidget* parent)
 void cwSheetCtrl::closeModalSheet()
 {
     // The sheet stays on the screen until openModalSheet resumes; the calling action finishes first.
-    if (_loop)
-        _loop->exit();
+    _loop.end();
 }
 
 QDialog* cwSheetCtrl::sheetWindow() const
@@ -64,7 +58,7 @@ QDialog* cwSheetCtrl::sheetWindow() const
 
 bool cwSheetCtrl::isSheetOpen() const
 {
-    return _loop != nullptr;
+    return _loop.isRunning();
 }
 
 void cwSheetCtrl::sheetDismissed()

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/cwModalLoop.h"
+
 class QDialog;
-class QEventLoop;
 class QWidget;
 
 // Runs a window as a sheet over a parent window and blocks its caller until the sheet is
@@ -34,6 +35,6 @@ protected:
     QDialog* _myCustomSheet;
 
 private:
-    QEventLoop* _loop = nullptr;
+    cwModalLoop _loop;
     QPointer<QDialog> _sheetAlive;  // the sheet goes with its parent window when that closes first
 };

@@ -1,5 +1,7 @@
 #include "text/cwNumberText.h"
 
+#include "platform/cwNumberScan.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -14,72 +16,13 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-qsizetype skipLeadingSpace(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    return i;
-}
-
-// Where the digits of a leading integer begin: past leading blanks and an optional sign.
-qsizetype skipSpaceAndSign(QStringView text, bool* negative)
-{
-    qsizetype i = skipLeadingSpace(text);
-    *negative = i < text.size() && text[i] == u'-';
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    return i;
-}
-
-// Where the leading number ends, in the C notation strtod reads: optional sign, digits with an
-// optional "." and fraction digits, optional exponent. Leading white space is skipped; start is
-// where the number begins. end == start when the text does not begin with a number.
-struct NumberSpan {
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-NumberSpan leadingNumberSpan(QStringView text)
-{
-    qsizetype i = skipLeadingSpace(text);
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < text.size() && isAsciiDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        while (i < text.size() && isAsciiDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return {start, start};
-    // An exponent counts only when digits follow it: "1e" and "1e+" read as 1.
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
-            ++j;
-        if (j < text.size() && isAsciiDigit(text[j])) {
-            while (j < text.size() && isAsciiDigit(text[j]))
-                ++j;
-            i = j;
-        }
-    }
-    return {start, i};
-}
-
+// The leading number's characters, for the C library's conversions.
 std::string leadingNumber(QStringView text)
 {
-    const NumberSpan span = leadingNumberSpan(text);
-    std::string number(size_t(span.end - span.start), '\0');
-    for (qsizetype k = span.start; k < span.end; ++k)
-        number[size_t(k - span.start)] = char(text[k].unicode());
+    const cwNumberScan scan = cwScanNumber(text);
+    std::string number(size_t(scan.end - scan.start), '\0');
+    for (qsizetype k = scan.start; k < scan.end; ++k)
+        number[size_t(k - scan.start)] = char(text[k].unicode());
     return number;
 }
 
@@ -96,20 +39,15 @@ bool onlySpaceFrom(QStringView text, qsizetype i)
 // "1,234.50" are not: their readings would silently drop what follows the leading number.
 bool isWholeNumber(QStringView text)
 {
-    const NumberSpan span = leadingNumberSpan(text);
-    return span.end > span.start && onlySpaceFrom(text, span.end);
+    const cwNumberScan scan = cwScanNumber(text);
+    return scan.found() && onlySpaceFrom(text, scan.end);
 }
 
 // Whether the text is an optional sign and decimal digits and nothing else, white space aside.
 bool isWholeInteger(QStringView text)
 {
-    qsizetype i = skipLeadingSpace(text);
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    const qsizetype digitsStart = i;
-    while (i < text.size() && isAsciiDigit(text[i]))
-        ++i;
-    return i > digitsStart && onlySpaceFrom(text, i);
+    const cwNumberScan scan = cwScanNumber(text);
+    return scan.integerEnd > scan.integerStart && onlySpaceFrom(text, scan.integerEnd);
 }
 
 // An amount holds at most this many digits before the point: then the double read from its text
@@ -166,16 +104,14 @@ float floatValue(const QString& text)
 
 int intValue(const QString& text)
 {
-    const QStringView view(text);
-    bool negative = false;
-    qsizetype i = skipSpaceAndSign(view, &negative);
+    const cwNumberScan scan = cwScanNumber(text);
     // Accumulate the magnitude, stopping to grow once it is past the 32-bit range.
     long long magnitude = 0;
-    for (; i < view.size() && isAsciiDigit(view[i]); ++i) {
+    for (qsizetype i = scan.integerStart; i < scan.integerEnd; ++i) {
         if (magnitude <= INT_MAX)
-            magnitude = magnitude * 10 + (view[i].unicode() - u'0');
+            magnitude = magnitude * 10 + (text[i].unicode() - u'0');
     }
-    const long long value = negative ? -magnitude : magnitude;
+    const long long value = scan.negative ? -magnitude : magnitude;
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -233,16 +169,12 @@ QString validDay(const QString& text, int* flag)
 QString roundCurrency(const QString& text, int* flag)
 {
     setFlag(flag, !isValidNumber(text));
-    const QStringView view(text);
-    bool negative = false;
-    qsizetype i = skipSpaceAndSign(view, &negative);
-    while (i < view.size() && view[i] == u'0')
-        ++i;
-    const qsizetype digitsStart = i;
-    while (i < view.size() && isAsciiDigit(view[i]))
-        ++i;
-    if (i == digitsStart)
+    const cwNumberScan scan = cwScanNumber(text);
+    qsizetype digitsStart = scan.integerStart;
+    while (digitsStart < scan.integerEnd && text[digitsStart] == u'0')
+        ++digitsStart;
+    if (digitsStart == scan.integerEnd)
         return QStringLiteral("0");
-    const QString digits = view.sliced(digitsStart, i - digitsStart).toString();
-    return negative ? u'-' + digits : digits;
+    const QString digits = text.sliced(digitsStart, scan.integerEnd - digitsStart);
+    return scan.negative ? u'-' + digits : digits;
 }
