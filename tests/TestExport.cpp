@@ -18,6 +18,7 @@
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "sheets/cwPreferenceKeys.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -149,21 +150,6 @@ struct Window
     }
 };
 
-struct Run
-{
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCoinwick(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("coinwick did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 }  // namespace
 
 void TestExport::initTestCase()
@@ -251,13 +237,13 @@ void TestExport::commandLine()
     QFETCH(QString, textTrailer);
     options.replaceInStrings("YEAR", _year);
 
-    const Run text = runCoinwick(options);
+    const cwRunResult text = runCoinwick(options);
     QCOMPARE(text.err, QByteArray());
     // Line by line, so that a difference names its line.
     QCOMPARE(QString::fromUtf8(text.out).split(u'\n'), (tabSeparatedLines(rows) + textTrailer).split(u'\n'));
     QCOMPARE(text.exitCode, 0);
 
-    const Run csv = runCoinwick(options + QStringList{"--csv"});
+    const cwRunResult csv = runCoinwick(options + QStringList{"--csv"});
     QCOMPARE(csv.err, QByteArray());
     QCOMPARE(csv.exitCode, 0);
     const QString path = _folder.filePath("out.csv");
@@ -280,7 +266,7 @@ void TestExport::commandLineRefusals()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     arguments.replaceInStrings("YEAR", _year);
-    const Run run = runCoinwick(arguments);
+    const cwRunResult run = runCoinwick(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!run.err.isEmpty());

@@ -25,6 +25,7 @@
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -334,14 +335,12 @@ void TestOverview::nextYear()
     writeFile(thisYear, year.model.buildData());
     const QByteArray expected = expectedNextYear(dir.path(), carry);
 
-    QProcess process;
     QStringList arguments{"--new-year", thisYear, "--output", dir.filePath("2027.txt")};
     if (carry)
         arguments << "--carry-unreconciled";
-    process.start(COINWICK_BINARY, arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.readAllStandardError().contains("coinwick"), false);
-    QCOMPARE(process.exitCode(), 0);
+    const cwRunResult result = runCoinwick(arguments);
+    QCOMPARE(result.err.contains("coinwick"), false);
+    QCOMPARE(result.exitCode, 0);
     QCOMPARE(readAll(dir.filePath("2027.txt")), expected);
     QCOMPARE(readAll(thisYear), year.model.buildData());
 }
@@ -434,10 +433,7 @@ void TestOverview::chartFiles()
     QFETCH(QString, title);
     QTemporaryDir dir;
     const QString path = dir.filePath(output);
-    QProcess process;
-    process.start(COINWICK_BINARY, options + QStringList{kExample, "--output", path});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(runCoinwick(options + QStringList{kExample, "--output", path}).exitCode, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{output});
     if (output.endsWith(".png")) {
         QCOMPARE(QImage(path).size(), QSize(1000, 650));

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/cwPdfWords.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwTestMain.h"
 
 class TestPrintCommand : public QObject
@@ -84,13 +84,10 @@ QStringList filesUnder(const QString& folder)
 
 int TestPrintCommand::print(const QStringList& arguments, QString* errors)
 {
-    QProcess coinwick;
-    coinwick.start(QStringLiteral(COINWICK_BINARY), arguments);
-    if (!coinwick.waitForFinished(120000))
-        return -1;
+    const cwRunResult result = runCoinwick(arguments, {}, 120000);
     if (errors)
-        *errors = QString::fromUtf8(coinwick.readAllStandardError());
-    return coinwick.exitStatus() == QProcess::NormalExit ? coinwick.exitCode() : -1;
+        *errors = result.errText();
+    return result.exitCode;
 }
 
 QString TestPrintCommand::output(const QString& name) const

@@ -1,6 +1,6 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include "app/cwWindowStart.h"
 #include "core/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 
@@ -73,23 +74,16 @@ void TestSingleInstance::cleanup()
 
 int TestSingleInstance::runLaterStart(const QStringList& arguments, const QString& folder, QByteArray* output)
 {
-    QProcess later;
-    later.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    later.setProcessEnvironment(environment);
-    QSignalSpy finished(&later, &QProcess::finished);
-    later.start(COINWICK_BINARY, arguments);
-    // The running instance answers from this process's event loop, so the wait runs one. A start
-    // that did not hand its request over would open a window of its own and stay.
-    if (!finished.wait(15000)) {
-        later.kill();
-        later.waitForFinished();
-        return -1;
-    }
+    // The running instance answers from this process's event loop, which runs while the later
+    // start is awaited. A start that did not hand its request over would open a window of its
+    // own and stay.
+    const cwRunResult result =
+        runCoinwick(arguments, folder, 15000, environment);
     if (output)
-        *output = later.readAllStandardOutput();
-    return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
+        *output = result.out;
+    return result.exitCode;
 }
 
 void TestSingleInstance::secondStartForwardsItsRequest_data()
