@@ -12,13 +12,13 @@
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
-#include "history/cwChangeHistory.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -310,12 +310,9 @@ void TestImport::previewSheet()
         fillKnownYear(known.model);
         QVERIFY(writeFile(path, known.model.buildData()));
     }
-    MyDataSource source;
-    QVERIFY(source.loadMainWindow());
-    cwChangeHistory history(source);
-    history.attachToWindow();
-    source.openFile(path);
-    QWidget* window = source.getMainWindow();
+    cwStartedProgram program(path, dir.filePath("backups"));
+    MyDataSource& source = program.source;
+    QWidget* window = program.window();
     auto* import = window->findChild<QAction*>("actionImportStatement");
     QVERIFY(import);
     const QList<QAction*> fileItems = window->findChild<QMenu*>("menuFile")->actions();
