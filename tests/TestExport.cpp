@@ -12,6 +12,7 @@
 #include "core/MyDataSource.h"
 #include "core/cwTableColumn.h"
 #include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvWriter.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
@@ -35,6 +36,8 @@ private slots:
     void cleanup();
     void awkwardCells_data();
     void awkwardCells();
+    void awkwardCellsReadBack_data();
+    void awkwardCellsReadBack();
     void commandLine_data();
     void commandLine();
     void commandLineRefusals_data();
@@ -212,6 +215,28 @@ void TestExport::awkwardCells()
     const QString path = dir.filePath("cells.csv");
     QVERIFY(writeFile(path, written));
     QCOMPARE(rowsReadByPython(path), rows);
+}
+
+void TestExport::awkwardCellsReadBack_data()
+{
+    awkwardCells_data();
+}
+
+// Written, the cells come back from the program's own statement reader as they were, but for
+// the reader's one rule of its own: a line break inside a cell (CR LF, LF or CR) reads as LF.
+void TestExport::awkwardCellsReadBack()
+{
+    QFETCH(Rows, rows);
+    const cwCsvTable table = readCsvRecords(QString::fromUtf8(csvBytes(rows)), u',');
+    QCOMPARE(table.error, QString());
+    Rows read;
+    for (const cwCsvRecord& record : table.records)
+        read.append(record.fields);
+    Rows expected = rows;
+    for (QStringList& row : expected)
+        for (QString& cell : row)
+            cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QCOMPARE(read, expected);
 }
 
 void TestExport::commandLine_data()
