@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
@@ -309,7 +310,9 @@ void TestOverview::windowFollowsTheModel()
     // Saved, the chart of the tab shown is written.
     QTemporaryDir dir;
     const QString saved = dir.filePath("march.svg");
-    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved);
+    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved, [](QDialog* panel) {
+        QCOMPARE(panel->findChild<QFileDialog*>()->nameFilters(), QStringList{"Chart files (*.png *.svg *.pdf)"});
+    });
     overview->findChild<QTabWidget*>()->setCurrentIndex(1);
     overview->saveChart();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
