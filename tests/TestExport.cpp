@@ -4,14 +4,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/MyDataSource.h"
 #include "core/cwTableColumn.h"
-#include "datafile/cwURLFormat.h"
 #include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvWriter.h"
 #include "platform/cwTableView.h"
@@ -21,6 +18,7 @@
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -116,33 +114,22 @@ Rows yearRegister()
                 {"Dec", " ", "900.00", "31", "Landlord", "Rent \"flat\"", ""}};
 }
 
-// The program's window, started on a copy of the year as a user starts it on their file.
+// The program as main() starts it on a copy of the year, as a user starts it on their file.
 struct Window
 {
     QTemporaryDir folder;
     QString year = folder.filePath("year.txt");
-    std::unique_ptr<MyDataSource> source;
+    std::unique_ptr<cwStartedProgram> program;
 
     explicit Window(const QString& fixture)
     {
         QFile::copy(fixture, year);
-        cwUserDefaults::standardUserDefaults().setObject(fileNameForPath(year), cwPreferenceKeys::dataFile);
-        source = std::make_unique<MyDataSource>();
-        if (!source->loadMainWindow())
-            qFatal("the window did not start");
+        program = std::make_unique<cwStartedProgram>(year, folder.filePath("backups"));
     }
-    QMainWindow* window() const { return static_cast<QMainWindow*>(source->getMainWindow()); }
-    QAction* action(const QString& name) const { return window()->findChild<QAction*>(name); }
-    cwCheckViewCtrl* registerView() const { return source->getCheckView(); }
-    // Shows the register on March.
-    void showMarch()
-    {
-        window()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(1);
-        while (registerView()->getMonthIndex() > 2)
-            window()->findChild<QPushButton*>("registerPrevious")->click();
-        while (registerView()->getMonthIndex() < 2)
-            window()->findChild<QPushButton*>("registerNext")->click();
-    }
+    QMainWindow* window() const { return static_cast<QMainWindow*>(program->window()); }
+    QAction* action(const QString& name) const { return program->action(name); }
+    cwCheckViewCtrl* registerView() const { return program->source.getCheckView(); }
+    void showMarch() { program->showMonth(2); }
     QStringList registerDescriptions() const
     {
         QStringList shown;

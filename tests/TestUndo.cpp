@@ -56,14 +56,6 @@ struct Program : cwStartedProgram
     cwTableView* registerTable() { return view()->getTableView(); }
     QString menuText(const char* name) { return action(name)->text().remove('&'); }
 
-    void showMonth(int index)
-    {
-        tabs()->setCurrentIndex(1);
-        while (view()->getMonthIndex() > index)
-            button("registerPrevious")->click();
-        while (view()->getMonthIndex() < index)
-            button("registerNext")->click();
-    }
     int rowOf(const QString& desc)
     {
         for (int row = 0; row < month()->count(); ++row) {

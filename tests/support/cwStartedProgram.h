@@ -21,5 +21,7 @@ struct cwStartedProgram
     cwStartedProgram(const QString& file, const QString& backups);
 
     QWidget* window();
-    QAction* action(const char* name);
+    QAction* action(const QString& name);
+    // Shows the register on the month (0 for January), turned to through its own buttons.
+    void showMonth(int index);
 };
