@@ -11,19 +11,13 @@
 #include "platform/cwUserDefaults.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 namespace {
 
 const QByteArray year = "; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n"
                         "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 }  // namespace
 
@@ -96,7 +90,7 @@ void TestSingleInstance::secondStartForwardsItsRequest_data()
 void TestSingleInstance::secondStartForwardsItsRequest()
 {
     QFETCH(QString, argument);
-    writeFile(_files->filePath("year.txt"), year);
+    QVERIFY(writeFile(_files->filePath("year.txt"), year));
 
     MyDataSource controller;
     cwSingleInstance instance;
@@ -119,7 +113,7 @@ void TestSingleInstance::secondStartForwardsItsRequest()
 void TestSingleInstance::sameFileIsNotReadAgain()
 {
     const QString path = _files->filePath("year.txt");
-    writeFile(path, year);
+    QVERIFY(writeFile(path, year));
     cwUserDefaults::standardUserDefaults().setObject(path, "DataFile");
     MyDataSource controller;
     cwSingleInstance instance;
@@ -140,7 +134,7 @@ void TestSingleInstance::sameFileIsNotReadAgain()
 void TestSingleInstance::commandLineModesNeverTalkToIt()
 {
     const QString path = _files->filePath("year.txt");
-    writeFile(path, year);
+    QVERIFY(writeFile(path, year));
     cwSingleInstance instance;
     QVERIFY(instance.listen());
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
@@ -160,7 +154,7 @@ void TestSingleInstance::leftoverSocketIsReplaced()
 {
     // Nobody answers: the request is not taken, and this start becomes the running one.
     QVERIFY(!cwSingleInstance().forward({}));
-    writeFile(cwSingleInstance::socketName(), "left by a program that did not end cleanly");
+    QVERIFY(writeFile(cwSingleInstance::socketName(), "left by a program that did not end cleanly"));
     QVERIFY(!cwSingleInstance().forward({}));
     cwSingleInstance instance;
     QVERIFY(instance.listen());
