@@ -1,4 +1,5 @@
 #include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 #include <QSettings>
@@ -89,18 +90,17 @@ void TestCommandLine::fieldsKeepEveryByte()
 {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, expected);
-    QFile fixture(kFixture);
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    const QByteArray bytes = fixture.readAll()
+    const QByteArray fixture = readFile(kFixture);
+    QVERIFY(!fixture.isEmpty());
+    const QByteArray bytes = QByteArray(fixture)
                                  .replace("Groceries", QByteArray("Groc\0eries", 10))
                                  .replace("Market", QByteArray("Mar\0ket", 7))
                                  .replace("weekly", QByteArray("week\0ly", 7));
     QTemporaryDir dir;
-    QFile file(dir.filePath("year.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
+    const QString file = dir.filePath("year.txt");
+    QVERIFY(writeFile(file, bytes));
 
-    const cwRunResult result = runCoinwick(options << file.fileName());
+    const cwRunResult result = runCoinwick(options << file);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.out, expected);
     QCOMPARE(result.exitCode, 0);
@@ -123,10 +123,7 @@ void TestCommandLine::unreadableFiles()
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Coinwick", "Coinwick");
     stored.setValue("DataFile", "/home/me/year.txt");
     stored.sync();
-    const QByteArray before = [&] {
-        QFile f(stored.fileName());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = readFile(stored.fileName());
 
     const cwRunResult result = runCoinwick({"--table", file});
     QCOMPARE(result.exitCode, 1);

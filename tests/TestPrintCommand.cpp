@@ -7,6 +7,7 @@
 
 #include "support/cwPdfWords.h"
 #include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 class TestPrintCommand : public QObject
@@ -244,10 +245,7 @@ void TestPrintCommand::veryLongFields()
             file << "25.00\t " << QStringLiteral("3\t") + note << description;
     }
     const QString data = output(QStringLiteral("long-%1.txt").arg(QTest::currentDataTag()));
-    QFile out(data);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    out.close();
+    QVERIFY(writeFile(data, file.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
 
     const QString pdf = output(QStringLiteral("long-%1.pdf").arg(QTest::currentDataTag()));
     QCOMPARE(print(QStringList{"--print", data, "--output", pdf} + options), 0);

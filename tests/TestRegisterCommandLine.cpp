@@ -1,9 +1,9 @@
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/MyDataSource.h"
 #include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 // coinwick --register MONTH FILE, run as a user would run it on a file the program wrote.
@@ -37,9 +37,7 @@ void TestRegisterCommandLine::initTestCase()
     data["Food"]["mar"].append(cwEntry("3", "-20.50", "Refund", "", " "));
     data["Rent"]["mar"].append(cwEntry("1", "900.00", "Landlord", "a b", " "));
     _file = _folder.filePath("year.txt");
-    QFile out(_file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(model.buildData());
+    QVERIFY(writeFile(_file, model.buildData()));
 }
 
 void TestRegisterCommandLine::listing_data()

@@ -12,6 +12,7 @@
 #include "support/cwModelFixture.h"
 #include "support/cwPdfWords.h"
 #include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 class TestRollover : public QObject
@@ -148,10 +149,7 @@ void TestRollover::carriedFiguresAgreeEverywhere()
     QTemporaryDir dir;
     const QList<cwTableColumn>& columns = budgetColumns();
     const QString file = dir.filePath("year.txt");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(model.buildData());
-    out.close();
+    QVERIFY(writeFile(file, model.buildData()));
     for (bool raw : {true, false}) {
         if (!fileCanHoldIt)
             break;
