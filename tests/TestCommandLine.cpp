@@ -1,6 +1,7 @@
+#include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -18,15 +19,6 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void help();
-
-private:
-    struct Result
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    Result run(const QStringList& arguments);
 };
 
 namespace {
@@ -38,16 +30,6 @@ QString row(const QString& name, const QString& average, const QString& january,
     return QStringList{name, average, january}.join('\t') + QString("\t" + others).repeated(11) + "\n";
 }
 }  // namespace
-
-TestCommandLine::Result TestCommandLine::run(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("coinwick did not finish");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 void TestCommandLine::table_data()
 {
@@ -68,9 +50,9 @@ void TestCommandLine::table()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, expected);
-    const Result result = run(QStringList{"--table", kFixture} + options);
-    QCOMPARE(result.err, QString());
-    QCOMPARE(result.out, expected);
+    const cwRunResult result = runCoinwick(QStringList{"--table", kFixture} + options);
+    QCOMPARE(result.errText(), QString());
+    QCOMPARE(result.outText(), expected);
     QCOMPARE(result.exitCode, 0);
 }
 
@@ -80,12 +62,9 @@ void TestCommandLine::fileNames()
     QTemporaryDir dir;
     for (const QString& name : {QString("100% sure.txt"), QString("My%20Budget.txt"), QString("Café.txt")}) {
         QVERIFY(QFile::copy(kFixture, dir.filePath(name)));
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(COINWICK_BINARY, {"--table", name});
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.readAllStandardError(), QByteArray());
-        QCOMPARE(process.readAllStandardOutput().count('\n'), 5);
+        const cwRunResult result = runCoinwick({"--table", name}, dir.path());
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.out.count('\n'), 5);
     }
 }
 
@@ -111,23 +90,20 @@ void TestCommandLine::fieldsKeepEveryByte()
 {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, expected);
-    QFile fixture(kFixture);
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    const QByteArray bytes = fixture.readAll()
+    const QByteArray fixture = readFile(kFixture);
+    QVERIFY(!fixture.isEmpty());
+    const QByteArray bytes = QByteArray(fixture)
                                  .replace("Groceries", QByteArray("Groc\0eries", 10))
                                  .replace("Market", QByteArray("Mar\0ket", 7))
                                  .replace("weekly", QByteArray("week\0ly", 7));
     QTemporaryDir dir;
-    QFile file(dir.filePath("year.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
+    const QString file = dir.filePath("year.txt");
+    QVERIFY(writeFile(file, bytes));
 
-    QProcess process;
-    process.start(COINWICK_BINARY, options << file.fileName());
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.readAllStandardError(), QByteArray());
-    QCOMPARE(process.readAllStandardOutput(), expected);
-    QCOMPARE(process.exitCode(), 0);
+    const cwRunResult result = runCoinwick(options << file);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.exitCode, 0);
 }
 
 void TestCommandLine::unreadableFiles_data()
@@ -147,15 +123,12 @@ void TestCommandLine::unreadableFiles()
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Coinwick", "Coinwick");
     stored.setValue("DataFile", "/home/me/year.txt");
     stored.sync();
-    const QByteArray before = [&] {
-        QFile f(stored.fileName());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = readFile(stored.fileName());
 
-    const Result result = run({"--table", file});
+    const cwRunResult result = runCoinwick({"--table", file});
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.out, QString());
-    QCOMPARE(result.err, message);
+    QCOMPARE(result.outText(), QString());
+    QCOMPARE(result.errText(), message);
     QFile after(stored.fileName());
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
@@ -163,14 +136,14 @@ void TestCommandLine::unreadableFiles()
 
 void TestCommandLine::help()
 {
-    const Result result = run({"--help"});
+    const cwRunResult result = runCoinwick({"--help"});
     QCOMPARE(result.exitCode, 0);
     for (const char* option : {"--table FILE", "--envelope", "--raw", "--help"})
-        QVERIFY2(result.out.contains(option), option);
+        QVERIFY2(result.outText().contains(option), option);
 
-    const Result wrong = run({"--table"});
+    const cwRunResult wrong = runCoinwick({"--table"});
     QCOMPARE(wrong.exitCode, 2);
-    QVERIFY(wrong.err.contains("Usage: coinwick"));
+    QVERIFY(wrong.errText().contains("Usage: coinwick"));
 }
 
 CW_TEST_MAIN(TestCommandLine)

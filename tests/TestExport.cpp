@@ -4,21 +4,21 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/MyDataSource.h"
 #include "core/cwTableColumn.h"
-#include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvWriter.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "sheets/cwPreferenceKeys.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -34,6 +34,8 @@ private slots:
     void cleanup();
     void awkwardCells_data();
     void awkwardCells();
+    void awkwardCellsReadBack_data();
+    void awkwardCellsReadBack();
     void commandLine_data();
     void commandLine();
     void commandLineRefusals_data();
@@ -112,33 +114,22 @@ Rows yearRegister()
                 {"Dec", " ", "900.00", "31", "Landlord", "Rent \"flat\"", ""}};
 }
 
-// The program's window, started on a copy of the year as a user starts it on their file.
+// The program as main() starts it on a copy of the year, as a user starts it on their file.
 struct Window
 {
     QTemporaryDir folder;
     QString year = folder.filePath("year.txt");
-    std::unique_ptr<MyDataSource> source;
+    std::unique_ptr<cwStartedProgram> program;
 
     explicit Window(const QString& fixture)
     {
         QFile::copy(fixture, year);
-        cwUserDefaults::standardUserDefaults().setObject(fileNameForPath(year), cwPreferenceKeys::dataFile);
-        source = std::make_unique<MyDataSource>();
-        if (!source->loadMainWindow())
-            qFatal("the window did not start");
+        program = std::make_unique<cwStartedProgram>(year, folder.filePath("backups"));
     }
-    QMainWindow* window() const { return static_cast<QMainWindow*>(source->getMainWindow()); }
-    QAction* action(const QString& name) const { return window()->findChild<QAction*>(name); }
-    cwCheckViewCtrl* registerView() const { return source->getCheckView(); }
-    // Shows the register on March.
-    void showMarch()
-    {
-        window()->findChild<QTabWidget*>("_ourTabView")->setCurrentIndex(1);
-        while (registerView()->getMonthIndex() > 2)
-            window()->findChild<QPushButton*>("registerPrevious")->click();
-        while (registerView()->getMonthIndex() < 2)
-            window()->findChild<QPushButton*>("registerNext")->click();
-    }
+    QMainWindow* window() const { return static_cast<QMainWindow*>(program->window()); }
+    QAction* action(const QString& name) const { return program->action(name); }
+    cwCheckViewCtrl* registerView() const { return program->source.getCheckView(); }
+    void showMarch() { program->showMonth(2); }
     QStringList registerDescriptions() const
     {
         QStringList shown;
@@ -149,21 +140,6 @@ struct Window
     }
 };
 
-struct Run
-{
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCoinwick(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("coinwick did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 }  // namespace
 
 void TestExport::initTestCase()
@@ -228,6 +204,28 @@ void TestExport::awkwardCells()
     QCOMPARE(rowsReadByPython(path), rows);
 }
 
+void TestExport::awkwardCellsReadBack_data()
+{
+    awkwardCells_data();
+}
+
+// Written, the cells come back from the program's own statement reader as they were, but for
+// the reader's one rule of its own: a line break inside a cell (CR LF, LF or CR) reads as LF.
+void TestExport::awkwardCellsReadBack()
+{
+    QFETCH(Rows, rows);
+    const cwCsvTable table = readCsvRecords(QString::fromUtf8(csvBytes(rows)), u',');
+    QCOMPARE(table.error, QString());
+    Rows read;
+    for (const cwCsvRecord& record : table.records)
+        read.append(record.fields);
+    Rows expected = rows;
+    for (QStringList& row : expected)
+        for (QString& cell : row)
+            cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QCOMPARE(read, expected);
+}
+
 void TestExport::commandLine_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -251,13 +249,13 @@ void TestExport::commandLine()
     QFETCH(QString, textTrailer);
     options.replaceInStrings("YEAR", _year);
 
-    const Run text = runCoinwick(options);
+    const cwRunResult text = runCoinwick(options);
     QCOMPARE(text.err, QByteArray());
     // Line by line, so that a difference names its line.
     QCOMPARE(QString::fromUtf8(text.out).split(u'\n'), (tabSeparatedLines(rows) + textTrailer).split(u'\n'));
     QCOMPARE(text.exitCode, 0);
 
-    const Run csv = runCoinwick(options + QStringList{"--csv"});
+    const cwRunResult csv = runCoinwick(options + QStringList{"--csv"});
     QCOMPARE(csv.err, QByteArray());
     QCOMPARE(csv.exitCode, 0);
     const QString path = _folder.filePath("out.csv");
@@ -280,7 +278,7 @@ void TestExport::commandLineRefusals()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     arguments.replaceInStrings("YEAR", _year);
-    const Run run = runCoinwick(arguments);
+    const cwRunResult run = runCoinwick(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!run.err.isEmpty());

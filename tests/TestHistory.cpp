@@ -11,10 +11,10 @@
 
 #include "core/MyDataSource.h"
 #include "history/cwBackups.h"
-#include "history/cwDocumentKeeper.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestMain.h"
 #include "support/cwTestFiles.h"
 
@@ -32,25 +32,13 @@ QByteArray yearWith(const QString& category, const QString& budget = "100")
     return bytes;
 }
 
-// The window program as main() starts it, on the data file given, with its backups in a folder
-// of the test's own.
-struct Program
+// The window program as main() starts it, with its requests to end the program counted.
+struct Program : cwStartedProgram
 {
-    MyDataSource source;
-    cwDocumentKeeper keeper;
+    using cwStartedProgram::cwStartedProgram;
+
     QSignalSpy terminated{&source, &MyDataSource::terminateRequested};
 
-    Program(const QString& file, const QString& backups)
-        : keeper(source, cwBackups(backups))
-    {
-        cwUserDefaults::standardUserDefaults().setObject(file, "DataFile");
-        if (!source.loadMainWindow())
-            qFatal("start-up ended");
-        keeper.attachToWindow();
-    }
-
-    QWidget* window() { return source.getMainWindow(); }
-    QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
     QStringList names()
     {
         QStringList result;

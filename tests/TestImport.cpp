@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -13,12 +12,13 @@
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
-#include "history/cwChangeHistory.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -310,12 +310,9 @@ void TestImport::previewSheet()
         fillKnownYear(known.model);
         QVERIFY(writeFile(path, known.model.buildData()));
     }
-    MyDataSource source;
-    QVERIFY(source.loadMainWindow());
-    cwChangeHistory history(source);
-    history.attachToWindow();
-    source.openFile(path);
-    QWidget* window = source.getMainWindow();
+    cwStartedProgram program(path, dir.filePath("backups"));
+    MyDataSource& source = program.source;
+    QWidget* window = program.window();
     auto* import = window->findChild<QAction*>("actionImportStatement");
     QVERIFY(import);
     const QList<QAction*> fileItems = window->findChild<QMenu*>("menuFile")->actions();
@@ -480,13 +477,12 @@ void TestImport::commandLine()
     const QByteArray original = readFile(file);
 
     const auto run = [&] {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(COINWICK_BINARY, QStringList{"--import", statementPath, "--into", "household-2026.txt"} + options);
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), exitCode);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), out);
-        const QString error = QString::fromUtf8(process.readAllStandardError());
+        const cwRunResult result = runCoinwick(
+            QStringList{"--import", statementPath, "--into", "household-2026.txt"} + options,
+            dir.path());
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.outText(), out);
+        const QString error = result.errText();
         QVERIFY2(err.isEmpty() ? error.isEmpty() : error.startsWith(err), qPrintable(error));
     };
     run();
@@ -506,12 +502,10 @@ void TestImport::commandLine()
 
     // Once more: everything is held already, and the file stays as it is.
     const QByteArray once = readFile(file);
-    QProcess again;
-    again.setWorkingDirectory(dir.path());
-    again.start(COINWICK_BINARY, QStringList{"--import", statementPath, "--into", file} + options);
-    QVERIFY(again.waitForFinished(60000));
-    QCOMPARE(again.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(again.readAllStandardOutput()).endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count('\n') - 1)));
+    const cwRunResult again = runCoinwick(QStringList{"--import", statementPath, "--into", file} + options,
+                                          dir.path());
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY(again.outText().endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count('\n') - 1)));
     QCOMPARE(readFile(file), once);
 }
 

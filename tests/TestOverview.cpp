@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
@@ -25,7 +26,9 @@
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 // The year overview's figures and charts, and the next year made from this one.
@@ -111,19 +114,6 @@ QList<qint64> lineValues(QChart* chart)
     return values;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
 // The next year of the small year as the program writes it once the entries are removed by hand
 // (with December's unreconciled one carried into January), saved and opened again.
 QByteArray expectedNextYear(const QString& folder, bool carry)
@@ -134,7 +124,8 @@ QByteArray expectedNextYear(const QString& folder, bool carry)
         byHand.model.getCatDataDictionary()[QStringLiteral("Food")][QStringLiteral("jan")].append(
             testEntry("20", "310.4", "Feast", ""));
     const QString path = folder + "/by-hand.txt";
-    writeFile(path, byHand.model.buildData());
+    if (!writeFile(path, byHand.model.buildData()))
+        QTest::qFail("the year made by hand could not be written", __FILE__, __LINE__);
     cwStartedModel opened;
     load(opened.model, path, false);
     QFile::remove(path);
@@ -308,11 +299,13 @@ void TestOverview::windowFollowsTheModel()
     // Saved, the chart of the tab shown is written.
     QTemporaryDir dir;
     const QString saved = dir.filePath("march.svg");
-    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved);
+    cwSheetAnswerer::instance().expectFile("Save Chart AS (PNG, SVG or PDF)", saved, [](QDialog* panel) {
+        QCOMPARE(panel->findChild<QFileDialog*>()->nameFilters(), QStringList{"Chart files (*.png *.svg *.pdf)"});
+    });
     overview->findChild<QTabWidget*>()->setCurrentIndex(1);
     overview->saveChart();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
-    QVERIFY(readAll(saved).contains("Spending by Category: March"));
+    QVERIFY(readFile(saved).contains("Spending by Category: March"));
 }
 
 void TestOverview::nextYear_data()
@@ -331,19 +324,17 @@ void TestOverview::nextYear()
     cwStartedModel year;
     fillSmallYear(year.model, true);
     const QString thisYear = dir.filePath("2026.txt");
-    writeFile(thisYear, year.model.buildData());
+    QVERIFY(writeFile(thisYear, year.model.buildData()));
     const QByteArray expected = expectedNextYear(dir.path(), carry);
 
-    QProcess process;
     QStringList arguments{"--new-year", thisYear, "--output", dir.filePath("2027.txt")};
     if (carry)
         arguments << "--carry-unreconciled";
-    process.start(COINWICK_BINARY, arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.readAllStandardError().contains("coinwick"), false);
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(readAll(dir.filePath("2027.txt")), expected);
-    QCOMPARE(readAll(thisYear), year.model.buildData());
+    const cwRunResult result = runCoinwick(arguments);
+    QCOMPARE(result.err.contains("coinwick"), false);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(dir.filePath("2027.txt")), expected);
+    QCOMPARE(readFile(thisYear), year.model.buildData());
 }
 
 // File ▸ New Year from This One… saves the year in use, writes the next one and keeps it open.
@@ -357,12 +348,12 @@ void TestOverview::nextYearFromTheMenu()
     QWidget* window = source.getMainWindow();
     cwStartedModel year;
     fillSmallYear(year.model, true);
-    writeFile(thisYear, year.model.buildData());
+    QVERIFY(writeFile(thisYear, year.model.buildData()));
     source.openFile(thisYear);
     // A change not yet saved, which the command saves first.
     source.getCatDataDictionary()[QStringLiteral("Rent")][QStringLiteral("mar")].append(testEntry("2", "9", "Key"));
     const QByteArray unsaved = source.buildData();
-    QVERIFY(readAll(thisYear) != unsaved);
+    QVERIFY(readFile(thisYear) != unsaved);
     const QByteArray expected = expectedNextYear(dir.path(), true);
 
     auto* fileMenu = window->findChild<QMenu*>("menuFile");
@@ -380,8 +371,8 @@ void TestOverview::nextYearFromTheMenu()
     answers.expectFile("Save New Year AS", nextYear);
     newYear->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(readAll(thisYear), unsaved);
-    QCOMPARE(readAll(nextYear), expected);
+    QCOMPARE(readFile(thisYear), unsaved);
+    QCOMPARE(readFile(nextYear), expected);
     QCOMPARE(source.getFileName(), fileNameForPath(nextYear));
     QCOMPARE(source.buildData(), expected);
 
@@ -434,15 +425,12 @@ void TestOverview::chartFiles()
     QFETCH(QString, title);
     QTemporaryDir dir;
     const QString path = dir.filePath(output);
-    QProcess process;
-    process.start(COINWICK_BINARY, options + QStringList{kExample, "--output", path});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(runCoinwick(options + QStringList{kExample, "--output", path}).exitCode, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{output});
     if (output.endsWith(".png")) {
         QCOMPARE(QImage(path).size(), QSize(1000, 650));
     } else if (output.endsWith(".svg")) {
-        QVERIFY(readAll(path).contains(title.toUtf8()));
+        QVERIFY(readFile(path).contains(title.toUtf8()));
     } else {
         QProcess text;
         text.start("pdftotext", {path, "-"});

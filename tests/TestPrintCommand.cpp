@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/cwPdfWords.h"
+#include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 class TestPrintCommand : public QObject
@@ -84,13 +85,10 @@ QStringList filesUnder(const QString& folder)
 
 int TestPrintCommand::print(const QStringList& arguments, QString* errors)
 {
-    QProcess coinwick;
-    coinwick.start(QStringLiteral(COINWICK_BINARY), arguments);
-    if (!coinwick.waitForFinished(120000))
-        return -1;
+    const cwRunResult result = runCoinwick(arguments, {}, 120000);
     if (errors)
-        *errors = QString::fromUtf8(coinwick.readAllStandardError());
-    return coinwick.exitStatus() == QProcess::NormalExit ? coinwick.exitCode() : -1;
+        *errors = result.errText();
+    return result.exitCode;
 }
 
 QString TestPrintCommand::output(const QString& name) const
@@ -247,10 +245,7 @@ void TestPrintCommand::veryLongFields()
             file << "25.00\t " << QStringLiteral("3\t") + note << description;
     }
     const QString data = output(QStringLiteral("long-%1.txt").arg(QTest::currentDataTag()));
-    QFile out(data);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    out.close();
+    QVERIFY(writeFile(data, file.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
 
     const QString pdf = output(QStringLiteral("long-%1.pdf").arg(QTest::currentDataTag()));
     QCOMPARE(print(QStringList{"--print", data, "--output", pdf} + options), 0);

@@ -1,9 +1,9 @@
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/MyDataSource.h"
+#include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 // coinwick --register MONTH FILE, run as a user would run it on a file the program wrote.
@@ -37,9 +37,7 @@ void TestRegisterCommandLine::initTestCase()
     data["Food"]["mar"].append(cwEntry("3", "-20.50", "Refund", "", " "));
     data["Rent"]["mar"].append(cwEntry("1", "900.00", "Landlord", "a b", " "));
     _file = _folder.filePath("year.txt");
-    QFile out(_file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(model.buildData());
+    QVERIFY(writeFile(_file, model.buildData()));
 }
 
 void TestRegisterCommandLine::listing_data()
@@ -60,11 +58,9 @@ void TestRegisterCommandLine::listing()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments << _file);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
-    QCOMPARE(process.exitCode(), 0);
+    const cwRunResult result = runCoinwick(arguments << _file);
+    QCOMPARE(result.outText(), expected);
+    QCOMPARE(result.exitCode, 0);
 }
 
 void TestRegisterCommandLine::refusals_data()
@@ -80,12 +76,10 @@ void TestRegisterCommandLine::refusals()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), exitCode);
-    QVERIFY(process.readAllStandardOutput().isEmpty());
-    QVERIFY(!process.readAllStandardError().isEmpty());
+    const cwRunResult result = runCoinwick(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!result.err.isEmpty());
 }
 
 CW_TEST_MAIN(TestRegisterCommandLine)

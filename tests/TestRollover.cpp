@@ -1,6 +1,5 @@
 // Envelope rollover: what an envelope leaves at the end of a month carries into the next, and
 // the budget table, the register's totals, the command line and the printout all agree on it.
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/MyDataSource.h"
@@ -12,6 +11,8 @@
 #include "register/cwCheckViewData.h"
 #include "support/cwModelFixture.h"
 #include "support/cwPdfWords.h"
+#include "support/cwRunCoinwick.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 class TestRollover : public QObject
@@ -148,20 +149,14 @@ void TestRollover::carriedFiguresAgreeEverywhere()
     QTemporaryDir dir;
     const QList<cwTableColumn>& columns = budgetColumns();
     const QString file = dir.filePath("year.txt");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(model.buildData());
-    out.close();
+    QVERIFY(writeFile(file, model.buildData()));
     for (bool raw : {true, false}) {
         if (!fileCanHoldIt)
             break;
-        QProcess process;
         QStringList arguments{"--table", file, "--envelope", "--carry-over"};
         if (raw)
             arguments << "--raw";
-        process.start(COINWICK_BINARY, arguments);
-        QVERIFY(process.waitForFinished(60000));
-        QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList lines = runCoinwick(arguments).outText().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), rows.size() + 1);
         for (int row = 0; row < rows.size(); ++row) {
             QStringList cells;

@@ -1,6 +1,6 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,20 +9,15 @@
 #include "app/cwWindowStart.h"
 #include "core/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 namespace {
 
 const QByteArray year = "; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n"
                         "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 }  // namespace
 
@@ -73,23 +68,16 @@ void TestSingleInstance::cleanup()
 
 int TestSingleInstance::runLaterStart(const QStringList& arguments, const QString& folder, QByteArray* output)
 {
-    QProcess later;
-    later.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    later.setProcessEnvironment(environment);
-    QSignalSpy finished(&later, &QProcess::finished);
-    later.start(COINWICK_BINARY, arguments);
-    // The running instance answers from this process's event loop, so the wait runs one. A start
-    // that did not hand its request over would open a window of its own and stay.
-    if (!finished.wait(15000)) {
-        later.kill();
-        later.waitForFinished();
-        return -1;
-    }
+    // The running instance answers from this process's event loop, which runs while the later
+    // start is awaited. A start that did not hand its request over would open a window of its
+    // own and stay.
+    const cwRunResult result =
+        runCoinwick(arguments, folder, 15000, environment);
     if (output)
-        *output = later.readAllStandardOutput();
-    return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
+        *output = result.out;
+    return result.exitCode;
 }
 
 void TestSingleInstance::secondStartForwardsItsRequest_data()
@@ -102,7 +90,7 @@ void TestSingleInstance::secondStartForwardsItsRequest_data()
 void TestSingleInstance::secondStartForwardsItsRequest()
 {
     QFETCH(QString, argument);
-    writeFile(_files->filePath("year.txt"), year);
+    QVERIFY(writeFile(_files->filePath("year.txt"), year));
 
     MyDataSource controller;
     cwSingleInstance instance;
@@ -125,7 +113,7 @@ void TestSingleInstance::secondStartForwardsItsRequest()
 void TestSingleInstance::sameFileIsNotReadAgain()
 {
     const QString path = _files->filePath("year.txt");
-    writeFile(path, year);
+    QVERIFY(writeFile(path, year));
     cwUserDefaults::standardUserDefaults().setObject(path, "DataFile");
     MyDataSource controller;
     cwSingleInstance instance;
@@ -146,7 +134,7 @@ void TestSingleInstance::sameFileIsNotReadAgain()
 void TestSingleInstance::commandLineModesNeverTalkToIt()
 {
     const QString path = _files->filePath("year.txt");
-    writeFile(path, year);
+    QVERIFY(writeFile(path, year));
     cwSingleInstance instance;
     QVERIFY(instance.listen());
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
@@ -166,7 +154,7 @@ void TestSingleInstance::leftoverSocketIsReplaced()
 {
     // Nobody answers: the request is not taken, and this start becomes the running one.
     QVERIFY(!cwSingleInstance().forward({}));
-    writeFile(cwSingleInstance::socketName(), "left by a program that did not end cleanly");
+    QVERIFY(writeFile(cwSingleInstance::socketName(), "left by a program that did not end cleanly"));
     QVERIFY(!cwSingleInstance().forward({}));
     cwSingleInstance instance;
     QVERIFY(instance.listen());

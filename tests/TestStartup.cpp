@@ -1,11 +1,11 @@
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/cwCommandLine.h"
 #include "app/cwWindowStart.h"
 #include "core/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "support/cwTestFiles.h"
@@ -34,26 +34,11 @@ private:
 
 namespace {
 
-struct Result
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 // Runs the executable as a script would; a run that opens the window instead of answering
-// is stopped and reported as exit code -1.
-Result run(const QStringList& arguments)
+// is stopped.
+cwRunResult run(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(COINWICK_BINARY, arguments);
-    if (!process.waitForFinished(15000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QString(), QString()};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCoinwick(arguments, {}, 15000);
 }
 
 }  // namespace
@@ -73,10 +58,10 @@ void TestStartup::cleanup()
 
 void TestStartup::versionAnswersWithoutWindow()
 {
-    const Result result = run({"--version"});
+    const cwRunResult result = run({"--version"});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out, QString("Coinwick " COINWICK_VERSION "\n"));
-    QCOMPARE(result.err, QString());
+    QCOMPARE(result.outText(), QString("Coinwick " COINWICK_VERSION "\n"));
+    QCOMPARE(result.errText(), QString());
 }
 
 void TestStartup::unknownOptionsAreRefused_data()
@@ -94,10 +79,10 @@ void TestStartup::unknownOptionsAreRefused_data()
 void TestStartup::unknownOptionsAreRefused()
 {
     QFETCH(QStringList, arguments);
-    const Result result = run(arguments);
+    const cwRunResult result = run(arguments);
     QCOMPARE(result.exitCode, 2);
-    QCOMPARE(result.out, QString());
-    QVERIFY2(result.err.contains("Usage: coinwick [FILE]\n"), qPrintable(result.err));
+    QCOMPARE(result.outText(), QString());
+    QVERIFY2(result.errText().contains("Usage: coinwick [FILE]\n"), qPrintable(result.errText()));
 }
 
 void TestStartup::windowSystemOptionsStartTheWindow_data()

@@ -20,6 +20,8 @@ private slots:
     void numbers();
     void storableTexts_data();
     void storableTexts();
+    void payeeAndMemo_data();
+    void payeeAndMemo();
     void dates_data();
     void dates();
     void guessedMapping_data();
@@ -151,6 +153,31 @@ void TestStatements::storableTexts()
     QCOMPARE(storableStatementNote(text), note);
     QVERIFY(isStorableText(storableStatementDesc(text), true));
     QVERIFY(isStorableText(storableStatementNote(text), false));
+}
+
+void TestStatements::payeeAndMemo_data()
+{
+    QTest::addColumn<QString>("payee");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("payee and memo") << "Corner Grocer" << "weekly\nshop" << "Corner Grocer" << "weekly shop";
+    QTest::newRow("payee alone") << "Book Nook" << "" << "Book Nook" << "";
+    QTest::newRow("memo alone names the row") << "" << ";ref 12" << " ;ref 12" << "";
+    QTest::newRow("blank payee") << " \t" << "Transfer" << "Transfer" << "";
+}
+
+// OFX and QIF transactions name their row alike.
+void TestStatements::payeeAndMemo()
+{
+    QFETCH(QString, payee);
+    QFETCH(QString, memo);
+    QFETCH(QString, desc);
+    QFETCH(QString, note);
+    cwStatementRow row;
+    setStatementPayeeAndMemo(row, payee, memo);
+    QCOMPARE(row.desc, desc);
+    QCOMPARE(row.note, note);
 }
 
 void TestStatements::dates_data()

@@ -13,6 +13,7 @@
 #include "core/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 #include "sync/cwSvnClient.h"
 
@@ -54,18 +55,6 @@ QByteArray dataFile(const QStringList& categories)
         }
     }
     return data;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -411,7 +400,7 @@ void TestSync::conflictedFileIsNotLoaded()
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QCOMPARE(categories(), QStringList());
     QCOMPARE(_source->getFileName(), _file);
-    const QString conflicted = readFile(_file);
+    const QByteArray conflicted = readFile(_file);
     if (!copies.isEmpty()) {
         QVERIFY2(conflicted.contains("<<<<<<< .mine"), qPrintable(conflicted));
         QVERIFY(QFile::exists(_file + ".mine"));

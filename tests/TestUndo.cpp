@@ -15,14 +15,12 @@
 #include "core/MyDataSource.h"
 #include "core/cwYearChange.h"
 #include "envelopes/cwEnvelopeWinController.h"
-#include "history/cwBackups.h"
-#include "history/cwChangeHistory.h"
-#include "history/cwDocumentKeeper.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -45,25 +43,11 @@ QByteArray fixtureYear()
     return model.buildData();
 }
 
-// The program as main() starts it on a file, with its history and its keeper of backups.
-struct Program
+// The program as main() starts it on a file, with the ways to its widgets the tests take.
+struct Program : cwStartedProgram
 {
-    MyDataSource source;
-    cwDocumentKeeper keeper;
-    cwChangeHistory history{source};
+    using cwStartedProgram::cwStartedProgram;
 
-    Program(const QString& file, const QString& backups)
-        : keeper(source, cwBackups(backups))
-    {
-        cwUserDefaults::standardUserDefaults().setObject(file, "DataFile");
-        if (!source.loadMainWindow())
-            qFatal("start-up ended");
-        keeper.attachToWindow();
-        history.attachToWindow();
-    }
-
-    QWidget* window() { return source.getMainWindow(); }
-    QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
     QPushButton* button(const char* name) { return window()->findChild<QPushButton*>(name); }
     QTabWidget* tabs() { return window()->findChild<QTabWidget*>("_ourTabView"); }
     cwTableView* budgetTable() { return window()->findChild<cwTableView*>("_ourTableView"); }
@@ -72,14 +56,6 @@ struct Program
     cwTableView* registerTable() { return view()->getTableView(); }
     QString menuText(const char* name) { return action(name)->text().remove('&'); }
 
-    void showMonth(int index)
-    {
-        tabs()->setCurrentIndex(1);
-        while (view()->getMonthIndex() > index)
-            button("registerPrevious")->click();
-        while (view()->getMonthIndex() < index)
-            button("registerNext")->click();
-    }
     int rowOf(const QString& desc)
     {
         for (int row = 0; row < month()->count(); ++row) {

@@ -144,9 +144,7 @@ cwStatement readTransactions(const QString& path)
                                                  QStringLiteral("the transaction cannot be read"));
             return statement;
         }
-        const bool named = !transaction.name.trimmed().isEmpty();
-        row.desc = storableStatementDesc(named ? transaction.name : transaction.memo);
-        row.note = named ? storableStatementNote(transaction.memo) : QString();
+        setStatementPayeeAndMemo(row, transaction.name, transaction.memo);
         statement.rows.append(row);
     }
     return statement;

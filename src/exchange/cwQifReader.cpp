@@ -121,9 +121,7 @@ cwStatement readTransactions(const QString& text)
                 transaction.amountLine, QStringLiteral("the amount \"%1\" is not a number").arg(transaction.amount));
             return statement;
         }
-        const bool hasPayee = !transaction.payee.trimmed().isEmpty();
-        row.desc = storableStatementDesc(hasPayee ? transaction.payee : transaction.memo);
-        row.note = hasPayee ? storableStatementNote(transaction.memo) : QString();
+        setStatementPayeeAndMemo(row, transaction.payee, transaction.memo);
         statement.rows.append(row);
     }
     return statement;

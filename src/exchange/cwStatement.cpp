@@ -91,6 +91,13 @@ QString storableStatementNote(const QString& text)
     return text.simplified();
 }
 
+void setStatementPayeeAndMemo(cwStatementRow& row, const QString& payee, const QString& memo)
+{
+    const bool named = !payee.trimmed().isEmpty();
+    row.desc = storableStatementDesc(named ? payee : memo);
+    row.note = named ? storableStatementNote(memo) : QString();
+}
+
 const QStringList& statementDateFormats()
 {
     static const QStringList formats = {

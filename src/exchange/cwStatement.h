@@ -44,6 +44,9 @@ QString statementAmount(const QString& plainNumber, bool flip);
 // a description that begins with ";" (a comment line), nor TABs in a note.
 QString storableStatementDesc(const QString& text);
 QString storableStatementNote(const QString& text);
+// A transaction's payee names the row and its memo becomes the note; without a payee, the memo
+// names the row. Both as the year stores them.
+void setStatementPayeeAndMemo(cwStatementRow& row, const QString& payee, const QString& memo);
 
 // The date formats the import knows, as the preview names them ("dd.MM.yyyy"); days and months
 // may also be written with one digit, and a two-digit year is of this century.

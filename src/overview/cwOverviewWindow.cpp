@@ -108,7 +108,8 @@ void cwOverviewWindow::refresh()
 void cwOverviewWindow::saveChart()
 {
     cwSavePanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")});
+    panel.setAllowedFileTypes({QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
+                              QStringLiteral("Chart files"));
     panel.setMessage(QStringLiteral("Save Chart AS (PNG, SVG or PDF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;

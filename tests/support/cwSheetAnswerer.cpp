@@ -47,9 +47,9 @@ void cwSheetAnswerer::expect(const QString& title, const QString& message, const
     _expected.append({title, message, button, QString(), false, inspect});
 }
 
-void cwSheetAnswerer::expectFile(const QString& message, const QString& path)
+void cwSheetAnswerer::expectFile(const QString& message, const QString& path, Inspector inspect)
 {
-    _expected.append({QString(), message, QString(), path, true, {}});
+    _expected.append({QString(), message, QString(), path, true, inspect});
 }
 
 bool cwSheetAnswerer::allAnswered() const

@@ -23,12 +23,12 @@ class cwSheetAnswerer : public QObject
 public:
     static cwSheetAnswerer& instance();
 
-    // A null title or message is not checked. The inspector, when given, looks at the sheet
-    // as the user sees it, just before the button is pressed.
+    // A null title or message is not checked. The inspector, when given, looks at the sheet or
+    // panel as the user sees it, just before it is answered.
     using Inspector = std::function<void(QDialog*)>;
     void expect(const QString& title, const QString& message, const QString& button,
                 Inspector inspect = {});
-    void expectFile(const QString& message, const QString& path);
+    void expectFile(const QString& message, const QString& path, Inspector inspect = {});
 
     bool allAnswered() const;
     // Failures seen since the last call, with everything still expected counted as missing.
