@@ -514,6 +514,19 @@ void TestUndo::revertNeedsAFileAndChanges()
     QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("300"));
     QCOMPARE(p.source.getFileName(), _file);
 
+    // Nor is a file that no longer holds a year: the loader says so, and the year, its name and
+    // its history stay as they were.
+    QVERIFY(writeFile(_file, "not a year\r\n"));
+    cwSheetAnswerer::instance().expect("Revert to Saved", QString(), "OK");
+    cwSheetAnswerer::instance().expect("WARNING", "Selected file is NOT a valid data file\n", "OK");
+    revert->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("300"));
+    QCOMPARE(p.source.getCatArray().size(), cwCategoryRow::fixedRowCount + 3);
+    QCOMPARE(p.source.getFileName(), _file);
+    QVERIFY(p.window()->isWindowModified());
+    QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Budget"));
+
     // An untitled year has nothing to revert to.
     p.action("actionNew")->trigger();
     p.source.setObjectValue(QString("5"), "may", 0);
