@@ -130,6 +130,8 @@ private slots:
     void everyChangeUndoesAndRedoes();
     void registerEditsAcrossMonths();
     void newChangeAfterUndoDropsRedo();
+    void undescribedEntryWaitsAgain_data();
+    void undescribedEntryWaitsAgain();
     void severalChangesAsOneStep();
     void titleMarksUnsavedChanges();
     void historyStartsAtEachLoadAndNew();
@@ -356,6 +358,38 @@ void TestUndo::newChangeAfterUndoDropsRedo()
     QCOMPARE(p.month()->entryAtRow(p.rowOf("Landlord")).category, QString("Rent"));
     QVERIFY(!p.action("actionRedo")->isEnabled());
     QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Description"));
+}
+
+void TestUndo::undescribedEntryWaitsAgain_data()
+{
+    QTest::addColumn<bool>("describeFirst");  // else the entry is added, taken back and added again
+    QTest::newRow("its first description undone") << true;
+    QTest::newRow("its addition undone and redone") << false;
+}
+
+// An entry brought back to what it was before its first description takes its category from
+// the next description typed, as when it was just added.
+void TestUndo::undescribedEntryWaitsAgain()
+{
+    QFETCH(bool, describeFirst);
+    Program& p = *_p;
+    p.showMonth(2);
+    p.button("registerAdd")->click();
+    p.registerTable()->commitEditing();
+    if (describeFirst) {
+        typeIntoCell(p.registerTable(), "desc", p.rowOf("Unknown"), "Market");
+        QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Description"));
+        p.action("actionUndo")->trigger();
+    } else {
+        QCOMPARE(p.menuText("actionUndo"), QString("Undo Add Entry"));
+        p.action("actionUndo")->trigger();
+        QCOMPARE(p.rowOf("Unknown"), -1);
+        p.action("actionRedo")->trigger();
+    }
+    const int added = p.rowOf("Unknown");
+    QVERIFY(added >= 0);
+    typeIntoCell(p.registerTable(), "desc", added, "Landlord");
+    QCOMPARE(p.month()->entryAtRow(p.rowOf("Landlord")).category, QString("Rent"));
 }
 
 void TestUndo::severalChangesAsOneStep()

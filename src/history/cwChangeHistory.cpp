@@ -163,7 +163,8 @@ void cwChangeHistory::showInRegister(const cwYearStep& step, bool undone)
         window->ui()->_ourTabView->setCurrentIndex(1);
     }
     view->showMonth(month, undone ? step.place.sortBefore : step.place.sortAfter,
-                    undone ? step.place.descendingBefore : step.place.descendingAfter);
+                    undone ? step.place.descendingBefore : step.place.descendingAfter,
+                    undone ? step.place.waitingBefore : step.place.waitingAfter);
     view->getTableViewSource()->selectEntriesNotIn(undone ? step.after.catData : step.before.catData);
 }
 
