@@ -135,15 +135,15 @@ QList<cwFiledEntry> cwCheckViewData::waitingEntries() const
 void cwCheckViewData::reloadMonthData(const QString& monthId, int method, bool descending,
                                       const QList<cwFiledEntry>& waitingAgain)
 {
-    // An entry still waiting for the category of its first description keeps waiting.
+    // An entry still waiting for the category of its first description keeps waiting; those
+    // given (what waited in the year an undo or redo brings back) wait in their place.
     QList<cwRegisterEntry> waiting;
-    for (const cwRegisterEntry& entry : std::as_const(_monthData)) {
-        if (!entry.autoLookupSet && monthId == _monthId)
-            waiting.append(entry);
-    }
     for (const cwFiledEntry& filed : waitingAgain) {
-        const cwRegisterEntry entry{filed.entry, filed.category, false};
-        if (filed.monthId == monthId && !waiting.contains(entry))
+        if (filed.monthId == monthId)
+            waiting.append(cwRegisterEntry{filed.entry, filed.category, false});
+    }
+    for (const cwRegisterEntry& entry : std::as_const(_monthData)) {
+        if (waitingAgain.isEmpty() && !entry.autoLookupSet && monthId == _monthId)
             waiting.append(entry);
     }
     _sortMethod = method;

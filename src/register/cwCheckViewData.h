@@ -38,7 +38,7 @@ public:
     // Every change goes into the model as it is made; this lets the month go.
     void storeAndReleaseMonthData();
     // The open month again from the model, in the order given (after the model was replaced).
-    // The entries given wait for their first description, as do those that waited before.
+    // The entries given wait for their first description in place of those that waited before.
     void reloadMonthData(const QString& monthId, int method, bool descending,
                          const QList<cwFiledEntry>& waitingAgain = {});
     // Selects the rows whose entries the given year's month does not hold: what a change made.
