@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -43,6 +44,7 @@ private slots:
     void window_data();
     void window();
     void windowTakesTheOpenEdit();
+    void windowLeavesTheRegisterAsItWas();
     void windowRefusals_data();
     void windowRefusals();
 
@@ -360,6 +362,32 @@ void TestExport::windowTakesTheOpenEdit()
     const Rows exported = rowsReadByPython(budget);
     QCOMPARE(exported.value(2).value(4), QString("95"));  // March's remainder: 1000 - 900 - 30 + 25
     QCOMPARE(program.registerView()->getTableViewSource()->getDataForColumnIndex(1, 1), QString("-25.00"));
+}
+
+// The register goes on as if nothing happened: an entry just added stays where it was, and
+// still takes the category of the description it is given first.
+void TestExport::windowLeavesTheRegisterAsItWas()
+{
+    Window program(_year);
+    program.showMarch();
+    program.window()->findChild<QPushButton*>("registerAdd")->click();
+    cwTableView* table = program.registerView()->getTableView();
+    table->commitEditing();
+    QCOMPARE(program.registerDescriptions(), QStringList({"Landlord", " Refund", "Market, \"Süd\"", "Unknown"}));
+
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expectFile("Export Budget Table AS CSV", program.folder.filePath("budget.csv"));
+    program.action("actionExportBudgetTable")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(program.registerDescriptions(), QStringList({"Landlord", " Refund", "Market, \"Süd\"", "Unknown"}));
+
+    const int desc = table->columnWithIdentifier("desc");
+    table->editColumn(desc, 3, true);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(3, desc)));
+    QVERIFY(editor);
+    editor->setText("Landlord");
+    table->commitEditing();
+    QCOMPARE(program.registerView()->getTableViewSource()->getDataForColumnIndex(4, 3), QString("Rent \"flat\""));
 }
 
 void TestExport::windowRefusals_data()

@@ -67,19 +67,24 @@ void TestRegisterCommandLine::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("not a month") << QStringList{"--register", "March", _file} << 2;
-    QTest::newRow("no file") << QStringList{"--register", "mar"} << 2;
-    QTest::newRow("missing file") << QStringList{"--register", "mar", _folder.filePath("none.txt")} << 1;
+    QTest::addColumn<QString>("hint");  // what the message says, in part
+    QTest::newRow("not a month") << QStringList{"--register", "March", _file} << 2
+                                 << "use one of jan feb mar apr may jun jul aug sep oct nov dec, or all";
+    QTest::newRow("no file") << QStringList{"--register", "mar"} << 2 << QString();
+    QTest::newRow("missing file") << QStringList{"--register", "mar", _folder.filePath("none.txt")} << 1 << QString();
 }
 
 void TestRegisterCommandLine::refusals()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QString, hint);
     const cwRunResult result = runCoinwick(arguments);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY(result.out.isEmpty());
-    QVERIFY(!result.err.isEmpty());
+    const QString message = result.errText();
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(hint), qPrintable(message));
 }
 
 CW_TEST_MAIN(TestRegisterCommandLine)

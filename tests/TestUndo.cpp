@@ -106,6 +106,8 @@ private slots:
     void everyChangeUndoesAndRedoes();
     void registerEditsAcrossMonths();
     void newChangeAfterUndoDropsRedo();
+    void undescribedEntryWaitsAgain_data();
+    void undescribedEntryWaitsAgain();
     void severalChangesAsOneStep();
     void titleMarksUnsavedChanges();
     void historyStartsAtEachLoadAndNew();
@@ -334,6 +336,38 @@ void TestUndo::newChangeAfterUndoDropsRedo()
     QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Description"));
 }
 
+void TestUndo::undescribedEntryWaitsAgain_data()
+{
+    QTest::addColumn<bool>("describeFirst");  // else the entry is added, taken back and added again
+    QTest::newRow("its first description undone") << true;
+    QTest::newRow("its addition undone and redone") << false;
+}
+
+// An entry brought back to what it was before its first description takes its category from
+// the next description typed, as when it was just added.
+void TestUndo::undescribedEntryWaitsAgain()
+{
+    QFETCH(bool, describeFirst);
+    Program& p = *_p;
+    p.showMonth(2);
+    p.button("registerAdd")->click();
+    p.registerTable()->commitEditing();
+    if (describeFirst) {
+        typeIntoCell(p.registerTable(), "desc", p.rowOf("Unknown"), "Market");
+        QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Description"));
+        p.action("actionUndo")->trigger();
+    } else {
+        QCOMPARE(p.menuText("actionUndo"), QString("Undo Add Entry"));
+        p.action("actionUndo")->trigger();
+        QCOMPARE(p.rowOf("Unknown"), -1);
+        p.action("actionRedo")->trigger();
+    }
+    const int added = p.rowOf("Unknown");
+    QVERIFY(added >= 0);
+    typeIntoCell(p.registerTable(), "desc", added, "Landlord");
+    QCOMPARE(p.month()->entryAtRow(p.rowOf("Landlord")).category, QString("Rent"));
+}
+
 void TestUndo::severalChangesAsOneStep()
 {
     Program& p = *_p;
@@ -489,6 +523,19 @@ void TestUndo::revertNeedsAFileAndChanges()
     QVERIFY(cwSheetAnswerer::instance().lastMessage().startsWith("“year.txt” cannot be read"));
     QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("300"));
     QCOMPARE(p.source.getFileName(), _file);
+
+    // Nor is a file that no longer holds a year: the loader says so, and the year, its name and
+    // its history stay as they were.
+    QVERIFY(writeFile(_file, "not a year\r\n"));
+    cwSheetAnswerer::instance().expect("Revert to Saved", QString(), "OK");
+    cwSheetAnswerer::instance().expect("WARNING", "Selected file is NOT a valid data file\n", "OK");
+    revert->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("300"));
+    QCOMPARE(p.source.getCatArray().size(), cwCategoryRow::fixedRowCount + 3);
+    QCOMPARE(p.source.getFileName(), _file);
+    QVERIFY(p.window()->isWindowModified());
+    QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Budget"));
 
     // An untitled year has nothing to revert to.
     p.action("actionNew")->trigger();

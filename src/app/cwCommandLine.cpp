@@ -225,7 +225,8 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
         return 0;
     }
     if (!model.monthIds().contains(monthId)) {
-        write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2.\n").arg(monthId, model.monthIds().join(u' ')));
+        write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2, or %3.\n")
+                          .arg(monthId, model.monthIds().join(u' '), kWholeYear));
         return 2;
     }
     if (!loadModel(model, file, envelope, carryOver))

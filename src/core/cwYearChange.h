@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
 
 class MyDataSource;
@@ -36,6 +37,10 @@ struct cwChangePlace
     bool descendingAfter = false;
     // Made in the register's own month: its working copy shows the change already.
     bool byRegister = false;
+    // The register's entries not yet described before and after the change: brought back by
+    // undo or redo, they take their category from the next description typed.
+    QList<cwFiledEntry> waitingBefore;
+    QList<cwFiledEntry> waitingAfter;
 };
 
 // One step of the year's history: what the user did, the year before and after it, and where.

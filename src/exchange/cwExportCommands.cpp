@@ -49,20 +49,13 @@ int registerMonth(MyDataSource& model)
 }
 
 // The rows the build function makes from the model as it stands: an edit still being typed
-// is taken, and the month open in the register is written back and the totals recomputed
-// first. The register then shows the same month again.
+// is taken and the totals recomputed first. The register's changes are in the model as soon as
+// they are made, so its month stays open as it is, entries just added and their order included.
 Rows rowsOfCurrentModel(MyDataSource& model, const std::function<Rows()>& build)
 {
     model.commitOpenEdits();
-    cwCheckViewData* open = model.getCheckView()->getTableViewSource();
-    const QString monthId = open->getMonthId();
-    if (monthId.isNull())
-        return build();
-    open->storeAndReleaseMonthData();
     model.updateView();
-    const Rows rows = build();
-    open->loadMonthData(monthId);
-    return rows;
+    return build();
 }
 
 // Asks for the CSV file's name and writes the rows there. Nothing is written when the user

@@ -119,6 +119,8 @@ void cwChangeHistory::record(const cwYearStep& step)
 
 void cwChangeHistory::restart(bool asOnDisk)
 {
+    if (_reverting)
+        return;
     _stack.clear();
     if (!asOnDisk)
         _stack.resetClean();  // a year of no file of its own: it is not saved anywhere yet
@@ -161,7 +163,8 @@ void cwChangeHistory::showInRegister(const cwYearStep& step, bool undone)
         window->ui()->_ourTabView->setCurrentIndex(1);
     }
     view->showMonth(month, undone ? step.place.sortBefore : step.place.sortAfter,
-                    undone ? step.place.descendingBefore : step.place.descendingAfter);
+                    undone ? step.place.descendingBefore : step.place.descendingAfter,
+                    undone ? step.place.waitingBefore : step.place.waitingAfter);
     view->getTableViewSource()->selectEntriesNotIn(undone ? step.after.catData : step.before.catData);
 }
 
@@ -200,6 +203,17 @@ void cwChangeHistory::menuRevertToSaved()
         return;
     // The register's month is let go before the year it shows is replaced, as for any file command.
     static_cast<cwMainWindow*>(window)->ui()->_ourTabView->setCurrentIndex(0);
-    // The saved version is the file as it is here: no update from the repository first.
+    // The saved version is the file as it is here: no update from the repository first. The
+    // history is kept until the file has been read as a year: one that no longer holds a year
+    // (the loader says so) leaves the window's year, its name and its steps as they were.
+    const cwYearState kept = _controller.yearState();
+    _reverting = true;
     _controller.loadFromFile(fileName, false, false);
+    _reverting = false;
+    if (_controller.getFileName().isEmpty()) {
+        _controller.restoreYear(kept);
+        _controller.setFileName(fileName);
+        return;
+    }
+    restart(true);
 }

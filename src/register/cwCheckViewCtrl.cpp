@@ -158,12 +158,12 @@ void cwCheckViewCtrl::openNextAt(int index)
     _nextMonthIndex = index;
 }
 
-void cwCheckViewCtrl::showMonth(int index, int method, bool descending)
+void cwCheckViewCtrl::showMonth(int index, int method, bool descending, const QList<cwFiledEntry>& waiting)
 {
     if (index < 0 || index > 11)
         return;
     _monthIndex = index;
-    _dataSource->reloadMonthData(MyDataSource::getMyDataSource()->monthIdString(index), method, descending);
+    _dataSource->reloadMonthData(MyDataSource::getMyDataSource()->monthIdString(index), method, descending, waiting);
     emit monthChanged();
 }
 

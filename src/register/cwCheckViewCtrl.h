@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "core/cwFiledEntry.h"
 
 class QComboBox;
 class QLabel;
@@ -37,8 +40,9 @@ public:
     void closeView();
     bool shouldSelectTableColumn(const QString& column);
     void showSortArrow();  // on the column of the order the month is shown in
-    // Opens the month (leaving the one open) in the order given; the register must show.
-    void showMonth(int index, int method, bool descending);
+    // Opens the month (leaving the one open) in the order given; the register must show. The
+    // entries given wait for their first description.
+    void showMonth(int index, int method, bool descending, const QList<cwFiledEntry>& waiting = {});
     // The month the register opens at the next initView instead of the current one.
     void openNextAt(int index);
 

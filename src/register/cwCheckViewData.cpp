@@ -118,15 +118,32 @@ cwChangePlace cwCheckViewData::changePlace() const
     place.sortBefore = place.sortAfter = _sortMethod;
     place.descendingBefore = place.descendingAfter = _sortDescending;
     place.byRegister = true;
+    place.waitingBefore = place.waitingAfter = waitingEntries();
     return place;
 }
 
-void cwCheckViewData::reloadMonthData(const QString& monthId, int method, bool descending)
+QList<cwFiledEntry> cwCheckViewData::waitingEntries() const
 {
-    // An entry still waiting for the category of its first description keeps waiting.
+    QList<cwFiledEntry> waiting;
+    for (const cwRegisterEntry& entry : _monthData) {
+        if (!entry.autoLookupSet)
+            waiting.append({entry.category, _monthId, entry.entry});
+    }
+    return waiting;
+}
+
+void cwCheckViewData::reloadMonthData(const QString& monthId, int method, bool descending,
+                                      const QList<cwFiledEntry>& waitingAgain)
+{
+    // An entry still waiting for the category of its first description keeps waiting; those
+    // given (what waited in the year an undo or redo brings back) wait in their place.
     QList<cwRegisterEntry> waiting;
+    for (const cwFiledEntry& filed : waitingAgain) {
+        if (filed.monthId == monthId)
+            waiting.append(cwRegisterEntry{filed.entry, filed.category, false});
+    }
     for (const cwRegisterEntry& entry : std::as_const(_monthData)) {
-        if (!entry.autoLookupSet && monthId == _monthId)
+        if (waitingAgain.isEmpty() && !entry.autoLookupSet && monthId == _monthId)
             waiting.append(entry);
     }
     _sortMethod = method;

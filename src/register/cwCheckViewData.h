@@ -38,7 +38,9 @@ public:
     // Every change goes into the model as it is made; this lets the month go.
     void storeAndReleaseMonthData();
     // The open month again from the model, in the order given (after the model was replaced).
-    void reloadMonthData(const QString& monthId, int method, bool descending);
+    // The entries given wait for their first description in place of those that waited before.
+    void reloadMonthData(const QString& monthId, int method, bool descending,
+                         const QList<cwFiledEntry>& waitingAgain = {});
     // Selects the rows whose entries the given year's month does not hold: what a change made.
     void selectEntriesNotIn(const cwCategoryData& other);
     void reloadCategoryList();
@@ -72,6 +74,7 @@ private:
     // The month as shown, into the model: each category's entries in the order shown.
     void writeMonthBack();
     cwChangePlace changePlace() const;
+    QList<cwFiledEntry> waitingEntries() const;  // those not yet described
     QSet<int> selectedRows() const;
 
     cwCheckViewCtrl* _ourWindow = nullptr;

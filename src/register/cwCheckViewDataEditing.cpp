@@ -106,6 +106,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
     _dirty = true;
     _monthData[row] = working;
     writeMonthBack();
+    step.place().waitingAfter = waitingEntries();
     if (column == cwColumnIds::amount)
         updateTotals();
 }
@@ -207,6 +208,7 @@ bool cwCheckViewData::addData()
                                                   QStringLiteral(""), QStringLiteral(" ")),
                                           _categorySelect.first(), false});
         writeMonthBack();
+        step.place().waitingAfter = waitingEntries();
     }
 
     if (_ourTableView) {
