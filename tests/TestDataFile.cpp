@@ -162,6 +162,12 @@ void TestDataFile::readerRules_data()
         << QStringList{"Food"}
         << cwMonthList{envelope("9.00"), testEntry("-1", "2.00", "c", "", " "), testEntry("0", "3.00", "d", "", " "),
                        testEntry("12", "1.00", "b", "", " ")};
+    QTest::newRow("one day: by amount, equal amounts in file order")
+        << fileText(category("Food", {"5", "0\t ", "0\t", "__ENVELOPE__", "5\t ", "3\t", "x", "2\t ", "3\t", "y",
+                                      "5\t ", "3\t", "z", "5\t ", "1\t", "w"}))
+        << QStringList{"Food"}
+        << cwMonthList{envelope("0.00"), testEntry("1", "5.00", "w", "", " "), testEntry("3", "2.00", "y", "", " "),
+                       testEntry("3", "5.00", "x", "", " "), testEntry("3", "5.00", "z", "", " ")};
     QTest::newRow("empty name reads and drops its entries")
         << fileText(category("", {"2", "0\t ", "0\t", "__ENVELOPE__", "1\t ", "5\t", "lost"})
                     + category("Rent", {"2", "0\t ", "0\t", "__ENVELOPE__", "8\t ", "1\t", "kept"}))

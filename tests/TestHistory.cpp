@@ -69,6 +69,7 @@ private slots:
     void changedFileIsNotOverwrittenUnasked_data();
     void changedFileIsNotOverwrittenUnasked();
     void cancelledQuitKeepsWindowAndYear();
+    void unchangedFileIsSavedWithoutQuestion_data();
     void unchangedFileIsSavedWithoutQuestion();
     void outsideChangeOffersReload();
     void restoredBackupOpensUntitled();
@@ -256,12 +257,36 @@ void TestHistory::cancelledQuitKeepsWindowAndYear()
     QCOMPARE(readFile(_file), p.source.buildData());
 }
 
+void TestHistory::unchangedFileIsSavedWithoutQuestion_data()
+{
+    QTest::addColumn<int>("entries");  // of the one category, beyond its envelope
+    QTest::newRow("small year") << 0;
+    // The file is read in blocks for its checksum: one of many blocks reads as the year saved.
+    QTest::newRow("year of many read blocks") << 30000;
+}
+
 void TestHistory::unchangedFileIsSavedWithoutQuestion()
 {
+    QFETCH(int, entries);
+    QByteArray year = "; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n";
+    for (int month = 0; month < 12; ++month)
+        year += "100\r\n";
+    year += "Groceries\r\n" + QByteArray::number(entries + 1) + "\r\n0\t \r\n0\t\r\n__ENVELOPE__\r\n";
+    for (int i = 0; i < entries; ++i)
+        year += "1.25\t \r\n" + QByteArray::number(i % 28 + 1) + "\tnote " + QByteArray::number(i) + "\r\nshop\r\n";
+    for (int month = 1; month < 12; ++month)
+        year += "1\r\n0\t \r\n0\t\r\n__ENVELOPE__\r\n";
+    QVERIFY(writeFile(_file, year));
+
     Program p(_file, _backups);
     // Touched, not changed: the same bytes with a new time.
     QVERIFY(writeFile(_file, readFile(_file)));
     p.change();
+    p.action("actionSave")->trigger();
+    QCOMPARE(readFile(_file), p.source.buildData());
+    // Touched after a save: what is on disk is still what the window wrote.
+    QVERIFY(writeFile(_file, readFile(_file)));
+    p.source.createCategory("Later", "0");
     p.action("actionSave")->trigger();
     QCOMPARE(readFile(_file), p.source.buildData());
     // A file gone since holds nothing to lose.

@@ -2,11 +2,15 @@
 
 #include "platform/cwDecimalNumber.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <climits>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <locale.h>
 
 // The amount and day rules, each case run twice: under the C locale and under a locale whose
 // decimal point is ",", which must not change a single result.
@@ -26,6 +30,7 @@ private slots:
     void currencyRounding();
     void readings_data();
     void readings();
+    void singlePrecisionReadingsAreCorrectlyRounded();
     void decimalAndRulesFindTheSameNumber_data();
     void decimalAndRulesFindTheSameNumber();
 
@@ -288,6 +293,34 @@ void TestNumberText::readings()
     QVERIFY2(doubleValue(input) == doubleReading, qPrintable(QString::number(doubleValue(input), 'g', 17)));
     QCOMPARE(intValue(input), intReading);
     QVERIFY2(floatValue(input) == floatReading, qPrintable(QString::number(floatValue(input), 'g', 9)));
+}
+
+// Short numbers are read in single precision without the C library: over many amounts of every
+// width, with and without sign, point and leading zeros, the reading is the library's own.
+void TestNumberText::singlePrecisionReadingsAreCorrectlyRounded()
+{
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    QRandomGenerator random(20261212);
+    int mismatches = 0;
+    QString first;
+    for (int i = 0; i < 200000; ++i) {
+        const int width = 1 + int(random.bounded(9));
+        QByteArray digits;
+        for (int d = 0; d < width; ++d)
+            digits += char('0' + random.bounded(10));
+        const int point = int(random.bounded(width + 2)) - 1;  // -1: no point
+        if (point >= 0)
+            digits.insert(point, '.');
+        const quint32 sign = random.bounded(3);
+        if (sign)
+            digits.prepend(sign == 1 ? '-' : '+');
+        const float library = strtof_l(digits.constData(), nullptr, cLocale);
+        const float read = floatValue(QString::fromLatin1(digits));
+        if (std::memcmp(&library, &read, sizeof read) != 0 && mismatches++ == 0)
+            first = QString::fromLatin1(digits);
+    }
+    freelocale(cLocale);
+    QVERIFY2(mismatches == 0, qPrintable(QStringLiteral("%1 readings differ, first %2").arg(mismatches).arg(first)));
 }
 
 // The exact decimal type and the number rules find the same leading number in any text: where it

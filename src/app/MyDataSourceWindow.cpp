@@ -174,12 +174,17 @@ bool MyDataSource::awakeFromNib()
 
 void MyDataSource::initView()
 {
+    bringMainWindowForward();
+    updateView();
+}
+
+void MyDataSource::bringMainWindowForward()
+{
     if (_mainWindow) {
         _mainWindow->show();
         _mainWindow->raise();
         _mainWindow->activateWindow();
     }
-    updateView();
 }
 
 void MyDataSource::didSelectTabViewItem(int index)

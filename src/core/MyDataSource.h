@@ -227,6 +227,7 @@ signals:
 
 private:
     void reloadBudgetTable();
+    void bringMainWindowForward();  // initView without the totals, for one who has just computed them
     using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
     MonthMaps userMonthMaps() const;
     int activeMonthCount(const MonthMaps& months) const;

@@ -153,8 +153,10 @@ void MyDataSource::loadFromFile(const QString& path, bool sync, bool detach)
         doSvnUpdate(detach);
         return;
     }
+    // The reader leaves every total current, whether the file was read or not: a large year's
+    // totals are not computed twice over.
     loadFile(path);
-    initView();
+    bringMainWindowForward();
 }
 
 void MyDataSource::selectBudgetTab()

@@ -13,6 +13,7 @@
 #include <QTime>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 const QString kTab = QStringLiteral("\t");
@@ -29,7 +30,9 @@ int entryCount(QStringView line)
 
 // Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
 // each distinct text is made once and shared by the entries that hold it. A pool stops growing at
-// a bound, so that a year of mostly distinct texts does not also pay for a large pool.
+// a bound, so that a year of mostly distinct texts does not also pay for a large pool. Its index is
+// a small table of slots (a tag of the hash and a place in the list of texts) that stays in the
+// processor's cache, so that a text not in the pool, the usual case for notes, costs one probe.
 class TextPool
 {
 public:
@@ -37,13 +40,26 @@ public:
     template<typename Make>
     QString text(QStringView piece, Make make)
     {
+        if (_slots.empty())
+            _slots.resize(slotCount);
         const size_t hash = qHash(piece);
-        const auto found = _texts.constFind(hash);
-        if (found != _texts.cend() && found->piece == piece)
-            return found->made;
+        const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
+        size_t at = hash & (slotCount - 1);
+        for (;; at = (at + 1) & (slotCount - 1)) {
+            const Slot& slot = _slots[at];
+            if (slot.place == 0)
+                break;
+            if (slot.tag == tag) {
+                const Made& found = _texts[slot.place - 1];
+                if (found.piece == piece)
+                    return found.made;
+            }
+        }
         QString made = make(piece);
-        if (found == _texts.cend() && _texts.size() < 16384)
-            _texts.insert(hash, {made == piece ? made : piece.toString(), made});
+        if (_texts.size() < textCount) {
+            _texts.push_back({made == piece ? made : piece.toString(), made});
+            _slots[at] = {tag, quint32(_texts.size())};
+        }
         return made;
     }
     QString text(QStringView piece)
@@ -52,12 +68,20 @@ public:
     }
 
 private:
+    static constexpr size_t textCount = 16384;
+    static constexpr size_t slotCount = 2 * textCount;  // a power of two, at most half full
     struct Made
     {
         QString piece;  // shares its characters with made where the two are equal
         QString made;
     };
-    QHash<size_t, Made> _texts;  // by the hash of the piece's characters
+    struct Slot
+    {
+        quint32 tag = 0;
+        quint32 place = 0;  // 1 + the text's index in _texts, 0 for a free slot
+    };
+    std::vector<Slot> _slots;
+    std::vector<Made> _texts;
 };
 
 struct EntryPools
@@ -121,13 +145,33 @@ bool readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonth
 }
 
 // Orders the register entries by day; element 0, the envelope entry, keeps its place
-// whatever day a hand-edited file gives the entries.
+// whatever day a hand-edited file gives the entries. The order is found on small keys, each
+// entry's reading of day and amount with its place, and the entries are then moved once.
 void sortRegisterEntries(cwMonthList& list)
 {
     const auto before = [](const cwEntry& a, const cwEntry& b) { return cwCompareDays(a, b) < 0; };
     if (std::is_sorted(list.begin() + 1, list.end(), before))
         return;  // a year the program saved is mostly in day order already
-    std::stable_sort(list.begin() + 1, list.end(), before);
+    struct Key
+    {
+        int day;
+        float amount;
+        qsizetype place;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.size() - 1);
+    for (qsizetype i = 1; i < list.size(); ++i)
+        keys.push_back({list[i].dayValue(), list[i].amountKey(), i});
+    // The same order as cwCompareDays: by day, then by amount.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.day != b.day ? a.day < b.day : b.amount > a.amount;
+    });
+    cwMonthList sorted;
+    sorted.reserve(list.size());
+    sorted.append(std::move(list[0]));
+    for (const Key& key : keys)
+        sorted.append(std::move(list[key.place]));
+    list = std::move(sorted);
 }
 }  // namespace
 

@@ -98,8 +98,26 @@ double doubleValue(const QString& text)
 
 float floatValue(const QString& text)
 {
+    // A number of at most seven digits and no exponent, the usual amount, is read without the C
+    // library: its digits make a whole number below 2^24 and its point a power of ten up to
+    // 10^7, both exact in single precision, so that their one quotient is the correctly rounded
+    // value, as the library's conversion gives it.
+    static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const cwNumberScan scan = cwScanNumber(text);
+    if (!scan.found())
+        return 0.0f;
+    const qsizetype fractionDigits = scan.fractionEnd - scan.fractionStart;
+    if (scan.exponentStart == scan.end && scan.integerEnd - scan.integerStart + fractionDigits <= 7) {
+        quint32 digits = 0;
+        for (qsizetype k = scan.integerStart; k < scan.integerEnd; ++k)
+            digits = digits * 10 + (text[k].unicode() - u'0');
+        for (qsizetype k = scan.fractionStart; k < scan.fractionEnd; ++k)
+            digits = digits * 10 + (text[k].unicode() - u'0');
+        const float value = float(digits) / powersOfTen[fractionDigits];
+        return scan.negative ? -value : value;
+    }
     const std::string number = leadingNumber(text);
-    return number.empty() ? 0.0f : strtof_l(number.c_str(), nullptr, cLocale());
+    return strtof_l(number.c_str(), nullptr, cLocale());
 }
 
 int intValue(const QString& text)
