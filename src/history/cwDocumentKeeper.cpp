@@ -133,7 +133,7 @@ void cwDocumentKeeper::reload()
     // The register's month goes back before the model is replaced, as for any file command.
     auto* window = static_cast<cwMainWindow*>(_controller.getMainWindow());
     window->ui()->_ourTabView->setCurrentIndex(0);
-    _controller.loadFromFile(_controller.getFileName(), true, false);
+    _controller.readFileAgain(true);
 }
 
 void cwDocumentKeeper::menuRestoreBackup()
