@@ -550,6 +550,7 @@ void TestUndo::outsideChangeLeavesTheSavedPointBehind_data()
 {
     QTest::addColumn<QByteArray>("outside");  // what another program writes into the file
     QTest::addColumn<QString>("answer");      // to the offer to reload it
+    QTest::newRow("declined") << fixtureYear().replace("Fun", "Games") << "Cancel";
     QTest::newRow("reloaded, but no year") << QByteArray("not a year\r\n") << "OK";
 }
 
