@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -116,6 +117,8 @@ private slots:
     void revertNeedsAFileAndChanges();
     void outsideChangeLeavesTheSavedPointBehind_data();
     void outsideChangeLeavesTheSavedPointBehind();
+    void firstStartYearsMarkTheirChanges_data();
+    void firstStartYearsMarkTheirChanges();
 
 private:
     QTemporaryDir* _files = nullptr;
@@ -581,6 +584,40 @@ void TestUndo::outsideChangeLeavesTheSavedPointBehind()
     QVERIFY(p.window()->isWindowModified());
     QVERIFY(p.action("actionRevertToSaved")->isEnabled());
     QTest::qWait(500);  // no second offer for the same change
+}
+
+void TestUndo::firstStartYearsMarkTheirChanges_data()
+{
+    QTest::addColumn<QString>("choice");  // on the first-start page; none: Budget ▸ Add Category over it
+    QTest::newRow("start a new one") << "firstStartNew";
+    QTest::newRow("the example year") << "firstStartExample";
+    QTest::newRow("a category added") << QString();
+}
+
+// An untitled year shows its changes as unsaved work, whichever way it came; undoing back to
+// the empty year the window started with brings the first-start page back.
+void TestUndo::firstStartYearsMarkTheirChanges()
+{
+    QFETCH(QString, choice);
+    delete _p;
+    _p = nullptr;
+    Program p(QString(), _files->filePath("backups"));
+    QPointer<QWidget> page = p.window()->findChild<QWidget*>("firstStartPage");
+    QVERIFY(page && page->isVisible());
+    if (!choice.isEmpty())
+        p.window()->findChild<QPushButton*>(choice)->click();
+    const qsizetype rows = p.source.getCatArray().size();
+    p.action("actionAddCategory")->trigger();
+    QCOMPARE(p.source.getCatArray().size(), rows + 1);
+    QVERIFY(page.isNull() || !page->isVisible());
+    QVERIFY(p.window()->isWindowModified());
+    QVERIFY(p.action("actionUndo")->isEnabled());
+
+    p.action("actionUndo")->trigger();
+    QCOMPARE(p.source.getCatArray().size(), rows);
+    QVERIFY(!p.window()->isWindowModified());
+    QCOMPARE(!page.isNull() && page->isVisible(), choice.isEmpty());
+    QCOMPARE(p.budgetTable()->isVisible(), !choice.isEmpty());
 }
 
 CW_TEST_MAIN(TestUndo)
