@@ -322,6 +322,13 @@ void TestImport::previewSheet()
     const QString panelMessage = "Import Statement (CSV, OFX, QFX or QIF)";
     cwSheetAnswerer& answers = cwSheetAnswerer::instance();
 
+    // The register stays in front while the file panel shows, and once it is cancelled.
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    answers.expectFile(panelMessage, QString(), [&](QDialog*) { QCOMPARE(source.getSelectedTab(), 1); });
+    import->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(source.getSelectedTab(), 1);
+
     answers.expectFile(panelMessage, csv);
     answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
         QCOMPARE(previewTexts(sheet),

@@ -192,9 +192,6 @@ cwImportSheet::cwImportSheet()
 
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 {
-    // The register's month and open edits go back into the model first: the preview compares
-    // the statement with the whole year.
-    model.selectBudgetTab();
     if (userCategories(model).isEmpty()) {
         model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
                                 false, window);
@@ -206,6 +203,9 @@ void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
     panel.setMessage(QStringLiteral("Import Statement (CSV, OFX, QFX or QIF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;
+    // The register's month and open edits go back into the model once a statement is chosen:
+    // the preview compares the statement with the whole year.
+    model.selectBudgetTab();
     importStatement(model, QUrl(filePathToURL(URLToFilePath(panel.URL()))).toLocalFile(), window);
 }
 
