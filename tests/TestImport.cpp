@@ -458,6 +458,8 @@ void TestImport::commandLine_data()
     QTest::newRow("broken statement") << "broken.csv" << QStringList{"--category", "Other"} << 1 << ""
                                       << "coinwick: broken.csv: Line 3: the amount \"ten\" is not a number\n"
                                       << QStringList{};
+    QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
+                                << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
                              << "coinwick: --year needs a year, not soon\n" << QStringList{};
 }
@@ -479,8 +481,10 @@ void TestImport::commandLine()
     known.model.getCatDataDictionary()["Food"]["feb"].append(testEntry("3", "20.00", "Market"));
     QVERIFY(writeFile(file, known.model.buildData()));
     QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
+    QVERIFY(writeFile(dir.filePath("empty.csv"), ""));
+    QVERIFY(writeFile(dir.filePath("header.csv"), "Date,Payee,Amount\r\n"));
     // A relative path is named as it was given.
-    const QString statementPath = statement.startsWith("broken") ? statement : kData + u'/' + statement;
+    const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
 
     const auto run = [&] {
