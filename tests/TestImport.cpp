@@ -458,6 +458,11 @@ void TestImport::commandLine_data()
     QTest::newRow("broken statement") << "broken.csv" << QStringList{"--category", "Other"} << 1 << ""
                                       << "coinwick: broken.csv: Line 3: the amount \"ten\" is not a number\n"
                                       << QStringList{};
+    // A statement without a transaction has no column to choose, and the command line no way to choose one.
+    QTest::newRow("empty statement") << "empty.csv" << QStringList{"--category", "Other"} << 1 << ""
+                                     << "coinwick: empty.csv: The statement holds no transactions.\n" << QStringList{};
+    QTest::newRow("header only") << "header.csv" << QStringList{"--category", "Other"} << 1 << ""
+                                 << "coinwick: header.csv: The statement holds no transactions.\n" << QStringList{};
     QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
                                 << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
