@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -331,6 +332,14 @@ void TestImport::previewSheet()
 
     answers.expectFile(panelMessage, csv);
     answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
+        // Every title shows whole: beside its letters, the header keeps its padding on either
+        // side and the sort arrow's place on the right of every section.
+        QHeaderView* header = previewRows(sheet)->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 2 * 6 + 10,
+                     qPrintable(title));
+        }
         QCOMPARE(previewTexts(sheet),
                  (QStringList{"Mar 15 45.20 Corner Grocer Food New", "Mar 16 3.50 Bakery \"Sunrise\"  New",
                               "Apr 2 -1250.00 Employer; Payroll Income New", "Apr 5 12.00 Corner Grocer Food New"}));

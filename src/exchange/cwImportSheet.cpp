@@ -155,6 +155,7 @@ cwImportSheet::cwImportSheet()
     choices->addStretch();
 
     addTableColumns(_rows, previewColumns());
+    _rows->fitColumnsToTitles();
     _rows->setColumnStretches(_rows->columnWithIdentifier(cwColumnIds::desc));
     _rows->setDataSource(this);
 
