@@ -110,9 +110,9 @@ void TestCommandLine::unreadableFiles_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "/nonexistent/budget.txt" << "Source File /nonexistent/budget.txt not found!\n";
+    QTest::newRow("missing") << "/nonexistent/budget.txt" << "coinwick: Source File /nonexistent/budget.txt not found!\n";
     QTest::newRow("not a data file") << COINWICK_TEST_DATA "/.gitattributes"
-                                     << "Selected file is NOT a valid data file\n";
+                                     << "coinwick: Selected file is NOT a valid data file\n";
 }
 
 // A failed load reports on standard error and leaves the stored preferences alone.

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -322,8 +323,23 @@ void TestImport::previewSheet()
     const QString panelMessage = "Import Statement (CSV, OFX, QFX or QIF)";
     cwSheetAnswerer& answers = cwSheetAnswerer::instance();
 
+    // The register stays in front while the file panel shows, and once it is cancelled.
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    answers.expectFile(panelMessage, QString(), [&](QDialog*) { QCOMPARE(source.getSelectedTab(), 1); });
+    import->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(source.getSelectedTab(), 1);
+
     answers.expectFile(panelMessage, csv);
     answers.expect("Import Statement", "statement-2026.csv", "Cancel", [](QDialog* sheet) {
+        // Every title shows whole: beside its letters, the header keeps its padding on either
+        // side and the sort arrow's place on the right of every section.
+        QHeaderView* header = previewRows(sheet)->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title) + 2 * 6 + 10,
+                     qPrintable(title));
+        }
         QCOMPARE(previewTexts(sheet),
                  (QStringList{"Mar 15 45.20 Corner Grocer Food New", "Mar 16 3.50 Bakery \"Sunrise\"  New",
                               "Apr 2 -1250.00 Employer; Payroll Income New", "Apr 5 12.00 Corner Grocer Food New"}));
@@ -451,6 +467,13 @@ void TestImport::commandLine_data()
     QTest::newRow("broken statement") << "broken.csv" << QStringList{"--category", "Other"} << 1 << ""
                                       << "coinwick: broken.csv: Line 3: the amount \"ten\" is not a number\n"
                                       << QStringList{};
+    // A statement without a transaction has no column to choose, and the command line no way to choose one.
+    QTest::newRow("empty statement") << "empty.csv" << QStringList{"--category", "Other"} << 1 << ""
+                                     << "coinwick: empty.csv: The statement holds no transactions.\n" << QStringList{};
+    QTest::newRow("header only") << "header.csv" << QStringList{"--category", "Other"} << 1 << ""
+                                 << "coinwick: header.csv: The statement holds no transactions.\n" << QStringList{};
+    QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
+                                << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
                              << "coinwick: --year needs a year, not soon\n" << QStringList{};
 }
@@ -472,8 +495,10 @@ void TestImport::commandLine()
     known.model.getCatDataDictionary()["Food"]["feb"].append(testEntry("3", "20.00", "Market"));
     QVERIFY(writeFile(file, known.model.buildData()));
     QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
+    QVERIFY(writeFile(dir.filePath("empty.csv"), ""));
+    QVERIFY(writeFile(dir.filePath("header.csv"), "Date,Payee,Amount\r\n"));
     // A relative path is named as it was given.
-    const QString statementPath = statement.startsWith("broken") ? statement : kData + u'/' + statement;
+    const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
 
     const auto run = [&] {

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -28,6 +29,7 @@
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwStartedProgram.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
@@ -44,6 +46,7 @@ private slots:
     void smallYear_data();
     void smallYear();
     void windowFollowsTheModel();
+    void applicationKeysReachTheOverview();
     void nextYear_data();
     void nextYear();
     void nextYearFromTheMenu();
@@ -437,6 +440,29 @@ void TestOverview::chartFiles()
         QVERIFY(text.waitForFinished(60000));
         QVERIFY(text.readAllStandardOutput().contains(title.toUtf8()));
     }
+}
+
+// Undo, Redo and Quit answer their keys while the overview is the window in front.
+void TestOverview::applicationKeysReachTheOverview()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("year.txt");
+    QVERIFY(QFile::copy(kExample, file));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    cwStartedProgram p(file, dir.filePath("backups"));
+    QSignalSpy terminated(&p.source, &MyDataSource::terminateRequested);
+    const QString before = p.source.getMonthlyBudget().value("mar");
+    p.source.setObjectValue(QStringLiteral("1234"), "mar", 0);
+    p.action("actionYearOverview")->trigger();
+    auto* overview = p.window()->findChild<cwOverviewWindow*>();
+    QVERIFY(QTest::qWaitForWindowActive(overview));
+
+    QTest::keyClick(overview, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.source.getMonthlyBudget().value("mar"), before);
+    QTest::keyClick(overview, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(p.source.getMonthlyBudget().value("mar"), QString("1234"));
+    QTest::keyClick(overview, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(terminated.count(), 1);
 }
 
 CW_TEST_MAIN(TestOverview)

@@ -42,6 +42,7 @@ private slots:
     void carryOverFromDecemberDoesNothing();
     void addWithoutCategoriesOpensTheEditor();
     void categoryEditorChangesShowAtOnce();
+    void categoryEditorButtonsHaveAccessKeys();
     void envelopeSheetUpdatesTheTotals();
 
 private:
@@ -366,6 +367,22 @@ void TestRegisterView::categoryEditorChangesShowAtOnce()
     QCOMPARE(column("desc"), QStringList({"Landlord", "Bakery", "Market"}));
     QCOMPARE(column("category"), QStringList({"Rent", "Groceries", "Groceries"}));
     QCOMPARE(column("note").first(), QString("kept"));
+}
+
+// Each of the sheet's buttons has an access key of its own.
+void TestRegisterView::categoryEditorButtonsHaveAccessKeys()
+{
+    cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [](QDialog* sheet) {
+        QList<QKeySequence> keys;
+        for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(button->text()));
+            keys.append(key);
+        }
+        QCOMPARE(keys.size(), 3);
+    });
+    button("registerEditCategories")->click();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
 
 void TestRegisterView::envelopeSheetUpdatesTheTotals()

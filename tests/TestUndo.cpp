@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -114,6 +115,10 @@ private slots:
     void revertToSaved_data();
     void revertToSaved();
     void revertNeedsAFileAndChanges();
+    void outsideChangeLeavesTheSavedPointBehind_data();
+    void outsideChangeLeavesTheSavedPointBehind();
+    void firstStartYearsMarkTheirChanges_data();
+    void firstStartYearsMarkTheirChanges();
 
 private:
     QTemporaryDir* _files = nullptr;
@@ -542,6 +547,77 @@ void TestUndo::revertNeedsAFileAndChanges()
     p.source.setObjectValue(QString("5"), "may", 0);
     QVERIFY(p.window()->isWindowModified());
     QVERIFY(!revert->isEnabled());
+}
+
+void TestUndo::outsideChangeLeavesTheSavedPointBehind_data()
+{
+    QTest::addColumn<QByteArray>("outside");  // what another program writes into the file
+    QTest::addColumn<QString>("answer");      // to the offer to reload it
+    QTest::newRow("declined") << fixtureYear().replace("Fun", "Games") << "Cancel";
+    QTest::newRow("reloaded, but no year") << QByteArray("not a year\r\n") << "OK";
+}
+
+// Once the file changed on disk, the year the window held when it was saved is no longer what
+// the file holds: undoing back to it leaves unsaved work, which Revert to Saved can replace.
+void TestUndo::outsideChangeLeavesTheSavedPointBehind()
+{
+    QFETCH(QByteArray, outside);
+    QFETCH(QString, answer);
+    Program& p = *_p;
+    p.source.setObjectValue(QString("300"), "may", 0);
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("File Changed", QString(), answer);
+    if (answer == "OK")
+        answers.expect("WARNING", "Selected file is NOT a valid data file\n", "OK");
+    QVERIFY(writeFile(_file, outside));
+    QTRY_VERIFY(answers.allAnswered());
+
+    // The window keeps its year, its name, its mark and its history.
+    QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("300"));
+    QCOMPARE(p.source.getCatArray().size(), cwCategoryRow::fixedRowCount + 3);
+    QCOMPARE(p.source.getFileName(), _file);
+    QVERIFY(p.window()->isWindowModified());
+    QCOMPARE(p.menuText("actionUndo"), QString("Undo Edit Budget"));
+
+    p.action("actionUndo")->trigger();
+    QCOMPARE(p.source.getMonthlyBudget().value("may"), QString("0"));
+    QVERIFY(p.window()->isWindowModified());
+    QVERIFY(p.action("actionRevertToSaved")->isEnabled());
+    QTest::qWait(500);  // no second offer for the same change
+}
+
+void TestUndo::firstStartYearsMarkTheirChanges_data()
+{
+    QTest::addColumn<QString>("choice");  // on the first-start page; none: Budget ▸ Add Category over it
+    QTest::newRow("start a new one") << "firstStartNew";
+    QTest::newRow("the example year") << "firstStartExample";
+    QTest::newRow("a category added") << QString();
+}
+
+// An untitled year shows its changes as unsaved work, whichever way it came; undoing back to
+// the empty year the window started with brings the first-start page back.
+void TestUndo::firstStartYearsMarkTheirChanges()
+{
+    QFETCH(QString, choice);
+    delete _p;
+    _p = nullptr;
+    Program p(QString(), _files->filePath("backups"));
+    QPointer<QWidget> page = p.window()->findChild<QWidget*>("firstStartPage");
+    QVERIFY(page && page->isVisible());
+    if (!choice.isEmpty())
+        p.window()->findChild<QPushButton*>(choice)->click();
+    const qsizetype rows = p.source.getCatArray().size();
+    p.action("actionAddCategory")->trigger();
+    QCOMPARE(p.source.getCatArray().size(), rows + 1);
+    QVERIFY(page.isNull() || !page->isVisible());
+    QVERIFY(p.window()->isWindowModified());
+    QVERIFY(p.action("actionUndo")->isEnabled());
+
+    p.action("actionUndo")->trigger();
+    QCOMPARE(p.source.getCatArray().size(), rows);
+    QVERIFY(!p.window()->isWindowModified());
+    QCOMPARE(!page.isNull() && page->isVisible(), choice.isEmpty());
+    QCOMPARE(p.budgetTable()->isVisible(), !choice.isEmpty());
 }
 
 CW_TEST_MAIN(TestUndo)

@@ -74,15 +74,22 @@ void showFirstStartPage(cwMainWindow* window, MyDataSource& model)
     if (ui->_ourTabView->currentIndex() == 0)
         open->setFocus(Qt::OtherFocusReason);
 
-    const auto leave = [page, covered, ui] {
-        if (page->isHidden())
+    // The page stands for the empty untitled year the window started with: a category added to
+    // it sets the page aside, and undoing back to that empty year brings it back. A choice (Open,
+    // New, the example year) or a file opened ends it.
+    const auto setAside = [page, open, covered, ui](bool aside) {
+        if (page->isHidden() == aside)
             return;
-        page->hide();
-        page->deleteLater();
+        page->setVisible(!aside);
         for (QWidget* widget : covered)
-            widget->show();
+            widget->setVisible(aside);
         if (ui->_ourTabView->currentIndex() == 0)
-            ui->_ourTableView->setFocus(Qt::OtherFocusReason);
+            (aside ? static_cast<QWidget*>(ui->_ourTableView) : open)->setFocus(Qt::OtherFocusReason);
+    };
+    const auto leave = [&model, page, setAside] {
+        QObject::disconnect(&model, nullptr, page, nullptr);
+        setAside(true);
+        page->deleteLater();
     };
     QObject::connect(open, &QPushButton::clicked, ui->actionOpen, &QAction::trigger);
     QObject::connect(fresh, &QPushButton::clicked, page, [&model, leave] {
@@ -94,9 +101,10 @@ void showFirstStartPage(cwMainWindow* window, MyDataSource& model)
             leave();
     });
     QObject::connect(ui->actionNew, &QAction::triggered, page, leave);
-    // A year opened by any way (the Open command, a recent file, a category added) replaces the page.
-    QObject::connect(&model, &MyDataSource::budgetTableChanged, page, [&model, leave] {
-        if (!model.getFileName().isEmpty() || model.getCatArray().size() > cwCategoryRow::fixedRowCount)
+    QObject::connect(&model, &MyDataSource::budgetTableChanged, page, [&model, leave, setAside] {
+        if (!model.getFileName().isEmpty())
             leave();
+        else
+            setAside(model.getCatArray().size() > cwCategoryRow::fixedRowCount);
     });
 }

@@ -42,8 +42,14 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
     QObject::connect(overview, &QAction::triggered, window, [window, &model] {
         // One overview beside the main window, made at first use and kept while the window lives.
         auto* shown = window->findChild<cwOverviewWindow*>();
-        if (!shown)
+        if (!shown) {
             shown = new cwOverviewWindow(model, window);
+            // The commands of the whole program keep their keys while the overview is in front.
+            for (const char* name : {"actionUndo", "actionRedo", "actionQuit"}) {
+                if (auto* command = window->findChild<QAction*>(QLatin1String(name)))
+                    shown->addAction(command);
+            }
+        }
         shown->show();
         shown->raise();
         shown->activateWindow();

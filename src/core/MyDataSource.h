@@ -128,6 +128,10 @@ public:
     void eraseAllData();
     bool saveToFileWithSync(bool sync, bool prompt);
     void loadFromFile(const QString& path, bool sync, bool detach);
+    // Reads the current file again in place of the year in the window (Revert to Saved, an
+    // outside change taken). A file that no longer holds a year (the loader says so) leaves the
+    // year, its name and its history as they were, none of its states the one on disk.
+    void readFileAgain(bool sync);
     void menuNewFile();
     void menuOpenFile();
     void menuSave();
@@ -157,6 +161,9 @@ public:
     // A year replaced the one in the window (New, a load, a year made from another): nothing
     // done before it can be undone. asOnDisk: it is the current file's year as saved.
     void yearReplaced(bool asOnDisk);
+    // The file no longer holds the year as it was last read or saved (another program changed
+    // it): no state of the history is the one on disk.
+    void savedYearLost();
     // The year differs from its file (or has none): the title's mark and Revert to Saved.
     void setYearModified(bool modified);
     bool isYearModified() const;
@@ -222,6 +229,8 @@ signals:
     void changeRecorded(const cwYearStep& step);
     // See yearReplaced.
     void historyRestarted(bool asOnDisk);
+    // See savedYearLost.
+    void savedYearGone();
     // The year was written whole to its file.
     void yearSaved();
 
@@ -286,6 +295,7 @@ private:
     int _changeDepth = 0;
     cwYearState _changeBefore;
     bool _yearModified = false;
+    bool _readingAgain = false;  // the history is kept until the file has been read as a year
 
     // ---- synchronisation state ----
     cwTask* _svnTask = nullptr;

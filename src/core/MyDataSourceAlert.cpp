@@ -26,7 +26,8 @@ int MyDataSource::modalAlertMessage(const QString& message, const QString& title
         return _dynamicAlertSheet->modalCustomSheet(window ? window : _mainWindow, title, message, withCancel);
     }
     _headlessAlerts.append({title, message});
-    QByteArray text = message.toUtf8();
+    // Said as every other complaint of the command line is: after the program's name.
+    QByteArray text = "coinwick: " + message.toUtf8();
     if (!text.endsWith('\n'))
         text.append('\n');
     std::fwrite(text.constData(), 1, text.size(), stderr);

@@ -59,7 +59,14 @@ void MyDataSource::restoreYear(const cwYearState& state)
 
 void MyDataSource::yearReplaced(bool asOnDisk)
 {
+    if (_readingAgain)
+        return;
     emit historyRestarted(asOnDisk);
+}
+
+void MyDataSource::savedYearLost()
+{
+    emit savedYearGone();
 }
 
 void MyDataSource::setYearModified(bool modified)

@@ -159,6 +159,22 @@ void MyDataSource::loadFromFile(const QString& path, bool sync, bool detach)
     bringMainWindowForward();
 }
 
+void MyDataSource::readFileAgain(bool sync)
+{
+    const QString fileName = _fileName;
+    const cwYearState kept = yearState();
+    _readingAgain = true;
+    loadFromFile(fileName, sync, false);
+    _readingAgain = false;
+    if (!_fileName.isEmpty()) {
+        yearReplaced(true);
+        return;
+    }
+    restoreYear(kept);
+    setFileName(fileName);
+    savedYearLost();
+}
+
 void MyDataSource::selectBudgetTab()
 {
     commitOpenEdits();

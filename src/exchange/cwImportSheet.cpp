@@ -155,6 +155,7 @@ cwImportSheet::cwImportSheet()
     choices->addStretch();
 
     addTableColumns(_rows, previewColumns());
+    _rows->fitColumnsToTitles();
     _rows->setColumnStretches(_rows->columnWithIdentifier(cwColumnIds::desc));
     _rows->setDataSource(this);
 
@@ -192,9 +193,6 @@ cwImportSheet::cwImportSheet()
 
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 {
-    // The register's month and open edits go back into the model first: the preview compares
-    // the statement with the whole year.
-    model.selectBudgetTab();
     if (userCategories(model).isEmpty()) {
         model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
                                 false, window);
@@ -206,6 +204,9 @@ void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
     panel.setMessage(QStringLiteral("Import Statement (CSV, OFX, QFX or QIF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;
+    // The register's month and open edits go back into the model once a statement is chosen:
+    // the preview compares the statement with the whole year.
+    model.selectBudgetTab();
     importStatement(model, QUrl(filePathToURL(URLToFilePath(panel.URL()))).toLocalFile(), window);
 }
 

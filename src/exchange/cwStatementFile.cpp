@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "exchange/cwCsvReader.h"
 #include "exchange/cwOfxReader.h"
 #include "exchange/cwQifReader.h"
 
@@ -47,5 +48,14 @@ cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping)
     }
     if (statementKind(path) == cwStatementKind::Qif)
         return readQif(text);
-    return csvStatement(text, mapping ? *mapping : guessCsvMapping(text));
+    const cwCsvMapping chosen = mapping ? *mapping : guessCsvMapping(text);
+    cwStatement statement = csvStatement(text, chosen);
+    // Nothing but a header (or not even that): no column to choose would give a transaction.
+    const cwCsvTable table = readCsvRecords(text, chosen.delimiter);
+    const qsizetype records = table.records.size();
+    if (table.error.isEmpty() && (records == 0 || (records == 1 && (chosen.headerRow || chosen.date < 0)))) {
+        statement.rows.clear();
+        statement.error = QStringLiteral("The statement holds no transactions.");
+    }
+    return statement;
 }

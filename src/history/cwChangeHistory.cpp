@@ -44,6 +44,7 @@ cwChangeHistory::cwChangeHistory(MyDataSource& controller)
     connect(&_controller, &MyDataSource::changeRecorded, this, &cwChangeHistory::record);
     connect(&_controller, &MyDataSource::historyRestarted, this, &cwChangeHistory::restart);
     connect(&_controller, &MyDataSource::yearSaved, &_stack, &QUndoStack::setClean);
+    connect(&_controller, &MyDataSource::savedYearGone, &_stack, &QUndoStack::resetClean);
     connect(&_stack, &QUndoStack::cleanChanged, this, [this](bool clean) { _controller.setYearModified(!clean); });
 }
 
@@ -119,8 +120,6 @@ void cwChangeHistory::record(const cwYearStep& step)
 
 void cwChangeHistory::restart(bool asOnDisk)
 {
-    if (_reverting)
-        return;
     _stack.clear();
     if (!asOnDisk)
         _stack.resetClean();  // a year of no file of its own: it is not saved anywhere yet
@@ -203,17 +202,6 @@ void cwChangeHistory::menuRevertToSaved()
         return;
     // The register's month is let go before the year it shows is replaced, as for any file command.
     static_cast<cwMainWindow*>(window)->ui()->_ourTabView->setCurrentIndex(0);
-    // The saved version is the file as it is here: no update from the repository first. The
-    // history is kept until the file has been read as a year: one that no longer holds a year
-    // (the loader says so) leaves the window's year, its name and its steps as they were.
-    const cwYearState kept = _controller.yearState();
-    _reverting = true;
-    _controller.loadFromFile(fileName, false, false);
-    _reverting = false;
-    if (_controller.getFileName().isEmpty()) {
-        _controller.restoreYear(kept);
-        _controller.setFileName(fileName);
-        return;
-    }
-    restart(true);
+    // The saved version is the file as it is here: no update from the repository first.
+    _controller.readFileAgain(false);
 }

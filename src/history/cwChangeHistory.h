@@ -46,7 +46,6 @@ private:
     MyDataSource& _controller;
     QUndoStack _stack;
     bool _applying = false;
-    bool _reverting = false;  // the file is read again, and may turn out to hold no year
     QAction* _undoAction = nullptr;
     QAction* _redoAction = nullptr;
 };

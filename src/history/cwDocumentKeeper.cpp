@@ -120,10 +120,12 @@ void cwDocumentKeeper::checkOutsideChange()
            "Click OK to reload it; changes made here since it was last saved are lost.\n"
            "Click Cancel to keep this window's year; saving will ask before overwriting the file.")
             .arg(_path);
-    if (_controller.modalAlertMessage(message, tr(changedTitle), true, nullptr) == 1)
+    if (_controller.modalAlertMessage(message, tr(changedTitle), true, nullptr) == 1) {
         reload();
-    else
+    } else {
         _declined = now.checksum;
+        _controller.savedYearLost();
+    }
 }
 
 void cwDocumentKeeper::reload()
@@ -133,7 +135,7 @@ void cwDocumentKeeper::reload()
     // The register's month goes back before the model is replaced, as for any file command.
     auto* window = static_cast<cwMainWindow*>(_controller.getMainWindow());
     window->ui()->_ourTabView->setCurrentIndex(0);
-    _controller.loadFromFile(_controller.getFileName(), true, false);
+    _controller.readFileAgain(true);
 }
 
 void cwDocumentKeeper::menuRestoreBackup()

@@ -85,6 +85,16 @@ int cwTableView::minimumColumnWidth(int column) const
     return width;
 }
 
+void cwTableView::fitColumnsToTitles()
+{
+    // The header keeps the sort arrow's place beside every title, whether it shows an arrow or
+    // not: a title given only its letters and padding loses its last letters under that place.
+    QList<int> widths = _givenWidths;
+    for (int c = 0; c < widths.size(); ++c)
+        widths[c] = std::max(widths[c], minimumColumnWidth(c) + sortArrowRoom);
+    setColumnWidths(widths);
+}
+
 void cwTableView::placeColumns()
 {
     if (_stretchColumn >= 0) {

@@ -37,6 +37,9 @@ public:
     QList<int> columnWidths() const;
     void setColumnWidths(const QList<int>& widths);
     int minimumColumnWidth(int column) const;
+    // Widens every column whose given width would not show its title whole beside the place the
+    // header keeps for the sort arrow.
+    void fitColumnsToTitles();
     // The header's arrow on the column the rows are ordered by; -1 shows none.
     void showSortIndicator(int column, bool descending);
     // Several rows can be selected at once (with Shift and Ctrl), not only one.
