@@ -278,6 +278,12 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
     expectAlert("File operations not allowed due to SVN sync failure!\n");
     _source->openFile(_file);
     QCOMPARE(categories(), QStringList{"Fuel"});
+    // Reading the file again (a change made outside taken in, or a revert) is refused as well,
+    // and the window keeps its year.
+    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    _source->readFileAgain(true);
+    QCOMPARE(categories(), QStringList{"Fuel"});
+    QCOMPARE(_source->getFileName(), outside);
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
 

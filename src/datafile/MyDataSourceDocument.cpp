@@ -161,6 +161,9 @@ void MyDataSource::loadFromFile(const QString& path, bool sync, bool detach)
 
 void MyDataSource::readFileAgain(bool sync)
 {
+    // After a failed update the file is not read again: the window keeps the year it holds.
+    if (!fileOperationsAllowed())
+        return;
     const QString fileName = _fileName;
     const cwYearState kept = yearState();
     _readingAgain = true;
