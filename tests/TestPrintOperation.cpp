@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -94,6 +95,7 @@ private slots:
     void unwritablePdfFails();
     void printDialogCancelPrintsNothing();
     void printDialogOffersPreview();
+    void pictureDialogTurnsThePaper();
 
 private:
     QTemporaryDir _dir;
@@ -212,6 +214,21 @@ void TestPrintOperation::printDialogOffersPreview()
     QCOMPARE(offeredRange, qMakePair(1, 2));
     QCOMPARE(view.stripsDrawn.size(), 2);
     QCOMPARE(view.borderSizes.size(), 2);
+}
+
+// A chart prints as one picture on turned paper; cancelling the dialog draws nothing.
+void TestPrintOperation::pictureDialogTurnsThePaper()
+{
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    whenShown<QPrintDialog>([&offered](QPrintDialog* dialog) {
+        offered = dialog->printer()->pageLayout().orientation();
+        dialog->reject();
+    });
+    int drawn = 0;
+    QVERIFY(!cwPrintOperation::runPictureOperation(nullptr, QPageLayout::Landscape,
+                                                   [&drawn](QPainter&, const QRectF&) { ++drawn; }));
+    QCOMPARE(offered, QPageLayout::Landscape);
+    QCOMPARE(drawn, 0);
 }
 
 CW_TEST_MAIN(TestPrintOperation)

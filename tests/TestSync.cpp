@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include "core/MyDataSource.h"
+#include "core/cwYearChange.h"
+#include "history/cwChangeHistory.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
@@ -82,6 +84,8 @@ private slots:
     void missingClientCountsAsFailedUpdate();
     void conflictedFileIsNotLoaded_data();
     void conflictedFileIsNotLoaded();
+    void reloadWhoseUpdateFailsKeepsTheYear_data();
+    void reloadWhoseUpdateFailsKeepsTheYear();
     void syncOffRunsNoClient();
 
 private:
@@ -417,6 +421,65 @@ void TestSync::conflictedFileIsNotLoaded()
     _source->menuQuit();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QCOMPARE(readFile(_file), conflicted);
+}
+
+void TestSync::reloadWhoseUpdateFailsKeepsTheYear_data()
+{
+    QTest::addColumn<bool>("repositoryGone");
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("update leaves the file in conflict")
+        << false
+        << "SVN update left %1 in conflict!\nSVN kept the copies budget.txt.mine, budget.txt.r2, budget.txt.r3.\n"
+           "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded."
+        << "SVN Conflict";
+    // A waited update that fails would load the file as it is.
+    QTest::newRow("update fails") << true << "SVN update returned status 1!\n" << "WARNING";
+}
+
+// Another program writes the open file and the reload offered for it runs an update first.
+void TestSync::reloadWhoseUpdateFailsKeepsTheYear()
+{
+    QFETCH(bool, repositoryGone);
+    QFETCH(QString, alert);
+    QFETCH(QString, title);
+    startProgram(true, QString());
+    cwChangeHistory history(*_source);
+    openWithoutCurrentFile(_file);
+    QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
+    {
+        cwYearChange step(*_source, "Add Category");
+        _source->createCategory("Tax", "0");
+    }
+    QCOMPARE(history.stack().count(), 1);
+
+    if (repositoryGone) {
+        QVERIFY(QDir().rename(_repo, _repo + " gone"));
+    } else {
+        const QString other = _dir->filePath("other");
+        QVERIFY(writeFile(other + "/budget.txt", dataFile({"Food", "Rent", "Gas"})));
+        QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+    }
+    QVERIFY(writeFile(_file, dataFile({"Food", "Rent", "Car"})));
+    const QByteArray onDisk = readFile(_file);
+
+    expectAlert(alert.contains("%1") ? alert.arg(_file) : alert, title);
+    _source->readFileAgain(true);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(categories(), (QStringList{"Food", "Rent", "Tax"}));
+    QCOMPARE(_source->getFileName(), _file);
+    QCOMPARE(history.stack().count(), 1);
+    QVERIFY(_source->isYearModified());
+    QVERIFY(_source->getMainWindow()->isWindowModified());
+
+    // The gate of the failed update holds: quitting writes nothing over the file.
+    const QByteArray left = readFile(_file);
+    if (repositoryGone)
+        QCOMPARE(left, onDisk);
+    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    _source->menuQuit();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(readFile(_file), left);
 }
 
 void TestSync::syncOffRunsNoClient()

@@ -169,7 +169,10 @@ void MyDataSource::readFileAgain(bool sync)
     _readingAgain = true;
     loadFromFile(fileName, sync, false);
     _readingAgain = false;
-    if (!_fileName.isEmpty()) {
+    // The window's year stays when the file held no year, and when the update run first failed
+    // or left the file in conflict: the year was erased, or replaced by a file svn did not bring
+    // up to date.
+    if (!_fileName.isEmpty() && !_syncFailed) {
         yearReplaced(true);
         return;
     }

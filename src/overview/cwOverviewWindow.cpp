@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,6 +18,7 @@
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwOverviewCharts.h"
+#include "platform/cwPrintOperation.h"
 #include "platform/cwSavePanel.h"
 
 namespace {
@@ -122,13 +121,8 @@ void cwOverviewWindow::saveChart()
 
 void cwOverviewWindow::printChart()
 {
-    QPrinter printer;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    const std::unique_ptr<QChart> chart(newCurrentChart());
-    cwOverviewCharts::render(chart.get(), painter, QRectF(QPointF(0, 0), QSizeF(page.size())));
+    cwPrintOperation::runPictureOperation(this, QPageLayout::Landscape, [this](QPainter& painter, const QRectF& area) {
+        const std::unique_ptr<QChart> chart(newCurrentChart());
+        cwOverviewCharts::render(chart.get(), painter, area);
+    });
 }

@@ -49,6 +49,21 @@ bool cwPrintOperation::runOperation(QWidget* window)
     return previewDialog.exec() == QDialog::Accepted;
 }
 
+bool cwPrintOperation::runPictureOperation(QWidget* window, QPageLayout::Orientation orientation,
+                                           const PictureDrawer& draw)
+{
+    QPrinter printer;
+    printer.setPageOrientation(orientation);
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(painter.viewport().size())));
+    return painter.end();
+}
+
 bool cwPrintOperation::runToPdf(const QString& path)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -25,6 +29,12 @@ public:
     // Prints every page into a PDF file at the print information's paper size, without a
     // window. Answers false when the file cannot be written.
     bool runToPdf(const QString& path);
+
+    // Shows the plain print dialog on the window, the paper turned as given, and has the picture
+    // drawn over the printable area of one page. Answers true when the page was printed.
+    using PictureDrawer = std::function<void(QPainter& painter, const QRectF& area)>;
+    static bool runPictureOperation(QWidget* window, QPageLayout::Orientation orientation,
+                                    const PictureDrawer& draw);
 
 private:
     void printPages(QPainter& painter, QPrinter& printer, int firstPage, int lastPage);
