@@ -47,7 +47,6 @@ Figures timeRegister(MyDataSource& model, int run)
 Figures bestOf(int categories)
 {
     MyDataSource model;  // the single instance the register asks for
-    model.createFixedRows();
     fillYear(model, categories);
     Figures best{1e300, 1e300};
     for (int run = 0; run < 3; ++run) {

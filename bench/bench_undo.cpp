@@ -34,7 +34,6 @@ double median(QList<double> values)
 void run(int categories)
 {
     MyDataSource model;
-    model.createFixedRows();
     fillTransactionYear(model, 200000, categories);
     cwChangeHistory history(model);
     cwCheckViewData data;

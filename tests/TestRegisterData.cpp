@@ -80,7 +80,6 @@ QStringList TestRegisterData::alertTitles()
 void TestRegisterData::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
     _model->createCategory("Food", "0");
     _model->createCategory("Rent", "0");
     _model->createCategory("Fun", "0");

@@ -58,7 +58,6 @@ QStringList TestRegisterSheets::alertTitles()
 void TestRegisterSheets::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
 }
 
 void TestRegisterSheets::cleanup()

@@ -111,7 +111,6 @@ void TestRegisterView::goToMonth(int index)
 void TestRegisterView::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
     for (const char* name : {"Food", "Rent", "Fun"})
         _model->createCategory(name, "0");
     for (const QString& month : _model->monthIds()) {

@@ -448,7 +448,7 @@ void TestSync::reloadWhoseUpdateFailsKeepsTheYear()
     openWithoutCurrentFile(_file);
     QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
     {
-        cwYearChange step(*_source, "Add Category");
+        cwYearChange step(_source->year(), "Add Category");
         _source->createCategory("Tax", "0");
     }
     QCOMPARE(history.stack().count(), 1);

@@ -22,7 +22,6 @@ namespace {
 
 struct StartedModel
 {
-    StartedModel() { model.createFixedRows(); }
     MyDataSource model;
 };
 

@@ -2,7 +2,21 @@
 
 #include <QString>
 
+#include <memory>
+
+#include "datafile/cwYearFile.h"
+
 class MyDataSource;
+class cwYear;
+
+// The year of the data file the shell names (a plain path, maybe relative), read as the window
+// reads it unless the options say otherwise; null when the file holds no year, which is said on
+// standard error after the program's name.
+std::unique_ptr<cwYear> readYearOfFile(const QString& file, const cwReadOptions& options = {true});
+// The same year with its figures computed in the mode asked for, or null. A command-line mode
+// ends the process once its output is written: the year is left to the process's end instead of
+// being taken apart entry by entry first.
+cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver);
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);

@@ -13,7 +13,6 @@
 #include "exchange/cwStatementFile.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
@@ -83,14 +82,14 @@ int cwImportCommand::run(int argc, char* argv[])
     const QString dataPath = QFileInfo(parser.value(intoOption)).absoluteFilePath();
     // The year is read as it is stored, without sorting any month by day, so that the file
     // written back differs by the imported entries alone.
-    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.useInMemoryStore();
-    defaults.setBool(false, cwPreferenceKeys::sortData);
+    const std::unique_ptr<cwYear> read = readYearOfFile(dataPath, cwReadOptions{false});
+    if (!read)
+        return 1;  // the reader's message is already on standard error
+    // The register's lookup works on a controller, which registers the preferences' defaults:
+    // in a store of its own, away from the user's.
+    cwUserDefaults::standardUserDefaults().useInMemoryStore();
     MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
-    model.createFixedRows();
-    model.loadFile(fileNameForPath(dataPath));
-    if (!model.takeHeadlessAlerts().isEmpty())
-        return 1;  // the alert's message is already on standard error
+    model.year().takeContents(*read);
     const cwStatement statement = readStatementFile(statementPath);
     if (!statement.ok())
         return fail(QStringLiteral("%1: %2").arg(parser.value(importOption), statement.error));

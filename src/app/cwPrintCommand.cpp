@@ -42,7 +42,6 @@ int refuse(const QString& message)
 bool loadsWithoutAlerts(const QString& path)
 {
     MyDataSource model;
-    model.createFixedRows();
     model.loadFile(path);
     const int rows = int(model.getCatArray().size());
     const int columns = int(MyDataSource::budgetColumnIds(model.monthIds()).size());

@@ -1,5 +1,6 @@
 #include "core/MyDataSource.h"
 
+#include "core/cwYear.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
@@ -15,11 +16,12 @@ MyDataSource::MyDataSource()
     _fileSynced = false;
     _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
     _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
-    for (int i = 0; i < _monthIds.size(); ++i) {
+    for (int i = 0; i < _monthIds.size(); ++i)
         _monthFriendlyNames.insert(_monthIds[i], cwMonths::fullNames[i]);
-        _monthlyBudget.insert(_monthIds[i], QStringLiteral("0"));
-    }
-    _catArray.reserve(cwCategoryRow::fixedRowCount);
+    // Whatever shows the budget table reads it again when the year's rows or figures change.
+    connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::changeRecorded, this, &MyDataSource::changeRecorded);
     theInstance = this;
 }
 
@@ -39,26 +41,19 @@ void MyDataSource::initialize()
     cwUserDefaults::standardUserDefaults().registerDefaults(cwPreferenceKeys::defaults());
 }
 
-void MyDataSource::createFixedRows()
-{
-    createCategory(cwCategoryRow::budgetName, QStringLiteral("0"));
-    createCategory(cwCategoryRow::remainName, QStringLiteral("0"));
-    createCategory(cwCategoryRow::separatorName, cwCategoryRow::separatorName);
-}
-
 QList<cwCategoryRow>& MyDataSource::getCatArray()
 {
-    return _catArray;
+    return _year.getCatArray();
 }
 
 cwCategoryData& MyDataSource::getCatDataDictionary()
 {
-    return _catData;
+    return _year.getCatDataDictionary();
 }
 
 QMap<QString, QString>& MyDataSource::getMonthlyBudget()
 {
-    return _monthlyBudget;
+    return _year.getMonthlyBudget();
 }
 
 QString MyDataSource::getVersion() const
@@ -68,17 +63,22 @@ QString MyDataSource::getVersion() const
 
 bool MyDataSource::isEnvelopeEnabled() const
 {
-    return _envelopeMode;
+    return _year.isEnvelopeEnabled();
 }
 
 void MyDataSource::setEnvelopeMode(bool on)
 {
-    _envelopeMode = on;
+    _year.setEnvelopeMode(on);
 }
 
 void MyDataSource::setEnvelopeCarryOver(bool on)
 {
-    _envelopeCarryOver = on;
+    _year.setEnvelopeCarryOver(on);
+}
+
+bool MyDataSource::carriesEnvelopesOver() const
+{
+    return _year.carriesEnvelopesOver();
 }
 
 cwCheckViewCtrl* MyDataSource::getCheckView() const

@@ -67,7 +67,7 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
         return;
     // A name that is taken or that the data file cannot hold is refused over this sheet.
     MyDataSource* model = MyDataSource::getMyDataSource();
-    cwYearChange change(*model, QStringLiteral("Rename Category"), model->currentPlace());
+    cwYearChange change(model->year(), QStringLiteral("Rename Category"), model->currentPlace());
     change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
     if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
         _categoryList[row] = name;
@@ -79,7 +79,7 @@ void cwCategoryEditWinCtrl::addCategory()
     const QString name = model->uniqueCategoryName("New Category");
     _categoryList.append(name);
     {
-        cwYearChange change(*model, QStringLiteral("Add Category"), model->currentPlace());
+        cwYearChange change(model->year(), QStringLiteral("Add Category"), model->currentPlace());
         change.place().rowAfter = int(model->getCatArray().size());
         model->createCategory(name, "0");
     }
@@ -104,7 +104,7 @@ void cwCategoryEditWinCtrl::delCategory()
     if (model->modalAlertMessage(question, "WARNING", true, _myCustomSheet) != 1)
         return;
     {
-        cwYearChange change(*model, QStringLiteral("Delete Category"), model->currentPlace());
+        cwYearChange change(model->year(), QStringLiteral("Delete Category"), model->currentPlace());
         change.place().rowBefore = row + firstUserCategory;
         model->deleteCategoryByIndex(row + firstUserCategory);
     }

@@ -76,14 +76,8 @@ bool MyDataSource::fileOperationsAllowed()
 
 void MyDataSource::eraseAllData()
 {
-    _catArray[0].months.fill(QStringLiteral("0"));
-    for (const QString& monthId : _monthIds)
-        _monthlyBudget.insert(monthId, "0");
-    while (_catArray.size() > cwCategoryRow::fixedRowCount)
-        deleteCategoryByIndex(cwCategoryRow::fixedRowCount);
     _reportedBadValues.clear();
-    // Without categories nothing above recomputed the Remain row.
-    updateView();
+    _year.clear();
     yearReplaced(true);
 }
 
@@ -193,9 +187,9 @@ bool MyDataSource::holdsNothingToSave() const
 {
     // Untitled, without a category (so without entries or envelopes) and without a budget.
     static const QRegularExpression zero(QStringLiteral("^\\s*[+-]?(0+(\\.0*)?|\\.0+)\\s*$"));
-    if (!_fileName.isEmpty() || _catArray.size() > 3 || !_catData.isEmpty())
+    if (!_fileName.isEmpty() || _year.getCatArray().size() > 3 || !_year.getCatDataDictionary().isEmpty())
         return false;
-    for (const QString& budget : _monthlyBudget) {
+    for (const QString& budget : _year.getMonthlyBudget()) {
         if (!zero.match(budget).hasMatch())
             return false;
     }

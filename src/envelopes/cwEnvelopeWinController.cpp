@@ -90,7 +90,7 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
         return;
     }
     // The model is written only once the change is open, which keeps the year before it apart.
-    cwYearChange change(*model, QStringLiteral("Edit Envelope"), model->currentPlace());
+    cwYearChange change(model->year(), QStringLiteral("Edit Envelope"), model->currentPlace());
     const QList<cwCategoryRow>& rows = model->getCatArray();
     for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
         if (rows[i].desc == name)

@@ -1,18 +1,18 @@
 #include "overview/cwNewYear.h"
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
 #include "platform/cwDecimalNumber.h"
 #include "text/cwNumberText.h"
 
 namespace {
 // Adds what December's cell of every category shows to the category's January envelope; a
 // category whose December is not a number keeps its envelope.
-void addLeftOversToJanuary(MyDataSource& model)
+void addLeftOversToJanuary(cwYear& year)
 {
-    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = year.getCatArray();
     for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
         const cwDecimalNumber left = cwDecimalNumber::decimalNumberWithString(rows[i].months.back());
-        cwMonthList& january = model.getCatDataDictionary()[rows[i].desc][cwMonths::ids.front()];
+        cwMonthList& january = year.getCatDataDictionary()[rows[i].desc][cwMonths::ids.front()];
         if (january.isEmpty())
             january.append(cwEntry::envelope(QStringLiteral("0")));
         const cwDecimalNumber envelope = cwDecimalNumber::decimalNumberWithString(january.first().amount());
@@ -23,13 +23,13 @@ void addLeftOversToJanuary(MyDataSource& model)
 }
 }  // namespace
 
-void turnIntoNextYear(MyDataSource& model, bool carryUnreconciled, bool addLeftOvers)
+void turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
 {
     const QString& january = cwMonths::ids.front();
     const QString& december = cwMonths::ids.back();
     if (addLeftOvers)
-        addLeftOversToJanuary(model);
-    for (cwMonthMap& months : model.getCatDataDictionary()) {
+        addLeftOversToJanuary(year);
+    for (cwMonthMap& months : year.getCatDataDictionary()) {
         cwMonthList carried;
         if (carryUnreconciled) {
             const cwMonthList& last = months[december];
@@ -52,5 +52,5 @@ void turnIntoNextYear(MyDataSource& model, bool carryUnreconciled, bool addLeftO
             first.append(carried);
         }
     }
-    model.updateView();
+    year.updateView();
 }

@@ -84,7 +84,7 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     }
     if (!model.saveBeforeFileCommand())
         return;
-    turnIntoNextYear(model, _carryUnreconciled->isChecked(),
+    turnIntoNextYear(model.year(), _carryUnreconciled->isChecked(),
                      model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
     model.yearReplaced(false);
     model.setFileName(name);

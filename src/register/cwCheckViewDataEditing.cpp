@@ -102,7 +102,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         return;
     }
 
-    cwYearChange step(*_mainDataSrc, change, changePlace());
+    cwYearChange step(_mainDataSrc->year(), change, changePlace());
     _dirty = true;
     _monthData[row] = working;
     writeMonthBack();
@@ -151,7 +151,7 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
     // Once the month was changed, the order shown is the order written, as it was for the changes.
     std::optional<cwYearChange> step;
     if (_dirty) {
-        step.emplace(*_mainDataSrc, QStringLiteral("Sort Entries"), changePlace());
+        step.emplace(_mainDataSrc->year(), QStringLiteral("Sort Entries"), changePlace());
         step->place().sortAfter = method;
         step->place().descendingAfter = descending;
     }
@@ -202,7 +202,7 @@ bool cwCheckViewData::addData()
         return false;
     }
     {
-        cwYearChange step(*_mainDataSrc, QStringLiteral("Add Entry"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Add Entry"), changePlace());
         _dirty = true;
         _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
                                                   QStringLiteral(""), QStringLiteral(" ")),
@@ -233,7 +233,7 @@ void cwCheckViewData::delData()
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end(), std::greater<int>());
     {
-        cwYearChange step(*_mainDataSrc, QStringLiteral("Delete Entries"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Delete Entries"), changePlace());
         _dirty = true;
         for (int row : std::as_const(ordered)) {
             if (row >= 0 && row < _monthData.size())
@@ -263,7 +263,7 @@ void cwCheckViewData::carryOverData()
 
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
-    cwYearChange step(*_mainDataSrc, QStringLiteral("Carry Over"), changePlace());
+    cwYearChange step(_mainDataSrc->year(), QStringLiteral("Carry Over"), changePlace());
     cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())
