@@ -36,7 +36,7 @@ void run(int categories)
     MyDataSource model;
     fillTransactionYear(model, 200000, categories);
     cwChangeHistory history(model);
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     data.loadMonthData(QStringLiteral("jun"));
     const double empty = residentMegabytes();
 

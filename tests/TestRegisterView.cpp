@@ -123,7 +123,7 @@ void TestRegisterView::init()
     _window = new QMainWindow;
     _ui = new Ui::MainMenu;
     _ui->setupUi(_window);
-    _register = new cwCheckViewCtrl(_window, *_ui);
+    _register = new cwCheckViewCtrl(_window, *_ui, *_model);
     _data = _register->getTableViewSource();
     _table = _register->getTableView();
     _ui->_ourTabView->setCurrentIndex(1);

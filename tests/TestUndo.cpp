@@ -193,7 +193,7 @@ void TestUndo::everyChangeUndoesAndRedoes_data()
     }) << "Rename Category" << 1;
     QTest::newRow("envelope") << nothing << Change([=](Program& p) {
         budget(p);
-        cwEnvelopeWinController envelopes;
+        cwEnvelopeWinController envelopes(p.source);
         envelopes.initData("mar");
         envelopes.setObjectValue(QString("55"), "amount", 1);
     }) << "Edit Envelope" << 0;

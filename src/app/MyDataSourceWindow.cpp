@@ -53,7 +53,7 @@ bool MyDataSource::loadMainWindow()
     _fillEnvelope = ui->_fillEnvelope;
     _menuWSBudget = ui->_menuWSBudget;
     _fileMenu = ui->menuFile;
-    auto* checkView = new cwCheckViewCtrl(window, *ui);
+    auto* checkView = new cwCheckViewCtrl(window, *ui, *this);
     _checkView = checkView;
     // The register lets go of its table before the window and its tables go.
     connect(this, &QObject::destroyed, window, [window, checkView] {

@@ -249,7 +249,7 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
     if (monthId == kWholeYear) {
         if (!loadModel(model, file, envelope, carryOver))
             return 1;
-        writeRows(yearRegisterRows(), csv);
+        writeRows(yearRegisterRows(model), csv);
         return 0;
     }
     if (!model.monthIds().contains(monthId)) {
@@ -259,7 +259,7 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
     }
     if (!loadModel(model, file, envelope, carryOver))
         return 1;
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // as the register tab shows a month when it opens
     if (csv)

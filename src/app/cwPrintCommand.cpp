@@ -99,7 +99,6 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.setObject(QStringLiteral(COINWICK_VERSION), cwPreferenceKeys::currentVersion);
     defaults.setObject(path, cwPreferenceKeys::dataFile);
     defaults.setBool(false, cwPreferenceKeys::syncData);
-    // Made after the check above: the program reaches its one controller through getMyDataSource().
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
         return refuse(QStringLiteral("--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));

@@ -5,10 +5,6 @@
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
 
-namespace {
-MyDataSource* theInstance = nullptr;
-}
-
 MyDataSource::MyDataSource()
 {
     initialize();
@@ -22,19 +18,9 @@ MyDataSource::MyDataSource()
     connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
     connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::reloadBudgetTable);
     connect(&_year, &cwYear::changeRecorded, this, &MyDataSource::changeRecorded);
-    theInstance = this;
 }
 
-MyDataSource::~MyDataSource()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-MyDataSource* MyDataSource::getMyDataSource()
-{
-    return theInstance;
-}
+MyDataSource::~MyDataSource() = default;
 
 void MyDataSource::initialize()
 {

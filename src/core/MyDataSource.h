@@ -31,8 +31,8 @@ class QAction;
 class QMenu;
 
 // The application controller above the year it shows (a cwYear): the budget table, the
-// document commands and synchronisation. One instance lives for the whole run; every other
-// class reaches it through getMyDataSource(). Its members are defined in the source files of
+// document commands and synchronisation. One instance lives for the whole run, handed to the
+// classes that work for it when they are made. Its members are defined in the source files of
 // the concerns they serve; those that read or change the year hand over to it.
 class MyDataSource : public QObject, public cwTableDataSource
 {
@@ -42,7 +42,6 @@ public:
     // ---- model and start-up (core/MyDataSource.cpp) ----
     MyDataSource();
     ~MyDataSource() override;
-    static MyDataSource* getMyDataSource();
     static void initialize();  // registers the preference defaults
 
     // The year the window shows.

@@ -10,8 +10,9 @@ namespace {
 const int firstUserCategory = cwCategoryRow::fixedRowCount;
 }
 
-cwCategoryEditWinCtrl::cwCategoryEditWinCtrl()
+cwCategoryEditWinCtrl::cwCategoryEditWinCtrl(MyDataSource& controller)
     : _ui(new Ui::CategoryEdit)
+    , _controller(controller)
 {
     _ui->setupUi(_myCustomSheet);
     _ourTable = _ui->_ourTable;
@@ -42,7 +43,7 @@ void cwCategoryEditWinCtrl::openCustomModalSheet(QWidget* parent)
 
 void cwCategoryEditWinCtrl::initData()
 {
-    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = _controller.getCatArray();
     _categoryList.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
         _categoryList.append(catArray.at(i).desc);
@@ -66,7 +67,7 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
     if (name == _categoryList.at(row) || name.isEmpty())
         return;
     // A name that is taken or that the data file cannot hold is refused over this sheet.
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     cwYearChange change(model->year(), QStringLiteral("Rename Category"), model->currentPlace());
     change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
     if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
@@ -75,7 +76,7 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
 
 void cwCategoryEditWinCtrl::addCategory()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     const QString name = model->uniqueCategoryName("New Category");
     _categoryList.append(name);
     {
@@ -92,7 +93,7 @@ void cwCategoryEditWinCtrl::addCategory()
 
 void cwCategoryEditWinCtrl::delCategory()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     const int row = _ourTable->selectedRow();
     if (row < 0 || row >= _categoryList.size()) {
         model->modalAlertMessage("Please select item to delete.", "No Selection", false, _myCustomSheet);

@@ -117,9 +117,9 @@ void addExportCommands(cwMainWindow* window, MyDataSource& model)
         if (answer == 0)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"),
                        QStringLiteral("register ") + cwMonths::fullNames[month],
-                       [month] { return monthRegisterRows(cwMonths::ids[month]); });
+                       [&model, month] { return monthRegisterRows(model, cwMonths::ids[month]); });
         else if (answer == 1)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
-                       [] { return yearRegisterRows(); });
+                       [&model] { return yearRegisterRows(model); });
     });
 }

@@ -23,7 +23,6 @@ QString duplicateKey(int day, const QString& amount, const QString& desc)
 
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year)
 {
-    Q_ASSERT(&model == MyDataSource::getMyDataSource());
     QList<cwStatementRow> ordered = rows;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const cwStatementRow& a, const cwStatementRow& b) { return a.date < b.date; });
@@ -42,7 +41,7 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
         }
         const int month = row.date.month() - 1;
         if (!months.contains(month)) {
-            auto data = std::make_shared<cwCheckViewData>();
+            auto data = std::make_shared<cwCheckViewData>(model);
             data->loadMonthData(monthIds[month]);
             for (int i = 0; i < data->count(); ++i) {
                 const cwEntry& entry = data->entryAtRow(i).entry;

@@ -12,8 +12,9 @@ const int firstUserCategory = cwCategoryRow::fixedRowCount;
 const cwRegisterEntry noEntry{cwEntry(), QString(), false};
 }
 
-cwCheckViewData::cwCheckViewData()
-    : _lastDayEntered("1")
+cwCheckViewData::cwCheckViewData(MyDataSource& controller)
+    : _mainDataSrc(&controller)
+    , _lastDayEntered("1")
 {
 }
 
@@ -51,7 +52,6 @@ const cwRegisterEntry& cwCheckViewData::entryAtRow(int row) const
 void cwCheckViewData::loadMonthData(const QString& monthId)
 {
     _dirty = false;
-    _mainDataSrc = MyDataSource::getMyDataSource();
     _monthId = monthId;
     _monthData.clear();
     if (_ourWindow)
@@ -216,7 +216,7 @@ void cwCheckViewData::selectEntriesNotIn(const cwCategoryData& other)
 
 void cwCheckViewData::reloadCategoryList()
 {
-    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
     _categorySelect.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
         _categorySelect.append(catArray.at(i).desc);
@@ -253,6 +253,6 @@ bool cwCheckViewData::validateSelection(const QSet<int>& rows, const QString& me
 {
     if (!rows.isEmpty())
         return true;
-    MyDataSource::getMyDataSource()->modalAlertMessage(message, "Error", false, nullptr);
+    _mainDataSrc->modalAlertMessage(message, "Error", false, nullptr);
     return false;
 }

@@ -20,9 +20,9 @@ const int amountColumn = 1;
 const QString textMessage = "Descriptions cannot begin with \";\" and texts cannot contain line breaks.";
 const QString categoryMessage = "Please choose one of the listed categories.";
 
-int alert(const QString& message, const QString& title, bool withCancel)
+int alert(MyDataSource& controller, const QString& message, const QString& title, bool withCancel)
 {
-    return MyDataSource::getMyDataSource()->modalAlertMessage(message, title, withCancel, nullptr);
+    return controller.modalAlertMessage(message, title, withCancel, nullptr);
 }
 }
 
@@ -60,10 +60,10 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         entry.setReconciled(old == u" " ? QStringLiteral("R") : QStringLiteral(" "));
     } else if ((column == cwColumnIds::desc && !isStorableText(text, true))
                || (column == cwColumnIds::note && !isStorableText(text, false))) {
-        alert(textMessage, "Invalid Text", false);
+        alert(*_mainDataSrc, textMessage, "Invalid Text", false);
         return;
     } else if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
-        alert(categoryMessage, "Invalid Category", false);
+        alert(*_mainDataSrc, categoryMessage, "Invalid Category", false);
         return;
     } else if (column == cwColumnIds::category) {
         change = QStringLiteral("Change Category");
@@ -83,7 +83,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         int flag = 0;
         text = validDay(text, &flag);
         if (flag == 1) {
-            alert(dayFormatMessage, invalidDayTitle, false);
+            alert(*_mainDataSrc, dayFormatMessage, invalidDayTitle, false);
             return;
         }
         change = QStringLiteral("Edit Day");
@@ -93,7 +93,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         int flag = 0;
         text = validCurrency(text, &flag);
         if (flag == 1) {
-            alert(amountFormatMessage, invalidCurrencyTitle, false);
+            alert(*_mainDataSrc, amountFormatMessage, invalidCurrencyTitle, false);
             return;
         }
         change = QStringLiteral("Edit Amount");
@@ -198,7 +198,7 @@ QSet<int> cwCheckViewData::selectedRows() const
 bool cwCheckViewData::addData()
 {
     if (_categorySelect.isEmpty()) {
-        alert("Please create a category first.", "No Categories Defined", false);
+        alert(*_mainDataSrc, "Please create a category first.", "No Categories Defined", false);
         return false;
     }
     {
@@ -227,7 +227,7 @@ void cwCheckViewData::delData()
         return;
     if (_ourTableView)
         _ourTableView->deselectAll();
-    if (alert("Are you sure you want to delete selected item(s)?", "Confirm Delete", true) != 1)
+    if (alert(*_mainDataSrc, "Are you sure you want to delete selected item(s)?", "Confirm Delete", true) != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
@@ -258,7 +258,7 @@ void cwCheckViewData::carryOverData()
         return;
     const QString nextId = _mainDataSrc->monthIdString(next);
     const QString question = QString("Insert data into %1 ?").arg(_mainDataSrc->monthFriendlyName(nextId));
-    if (alert(question, "Confirm Carry-Over", true) != 1)
+    if (alert(*_mainDataSrc, question, "Confirm Carry-Over", true) != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
