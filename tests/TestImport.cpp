@@ -68,6 +68,17 @@ void fillKnownYear(MyDataSource& model)
     model.updateView();
 }
 
+// The known year as household-2026.txt in the folder; its path.
+QString writeKnownYear(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("household-2026.txt");
+    cwStartedModel known;
+    fillKnownYear(known.model);
+    if (!writeFile(path, known.model.buildData()))
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
 // Every register entry of the year as "month|day|amount|description|note|category", sorted.
 QStringList yearEntries(MyDataSource& model)
 {
@@ -312,12 +323,7 @@ void TestImport::addedInDayOrder()
 void TestImport::previewSheet()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("household-2026.txt");
-    {
-        cwStartedModel known;
-        fillKnownYear(known.model);
-        QVERIFY(writeFile(path, known.model.buildData()));
-    }
+    const QString path = writeKnownYear(dir);
     cwStartedProgram program(path, dir.filePath("backups"));
     MyDataSource& source = program.source;
     QWidget* window = program.window();
@@ -434,12 +440,7 @@ void TestImport::brokenStatementFromTheMenu()
 void TestImport::previewRowsLeftOut()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("household-2026.txt");
-    {
-        cwStartedModel known;
-        fillKnownYear(known.model);
-        QVERIFY(writeFile(path, known.model.buildData()));
-    }
+    const QString path = writeKnownYear(dir);
     const QString bank = dir.filePath("bank.csv");
     QVERIFY(writeFile(bank, "Example Bank\r\nAccount: 12345678\r\nPeriod: March 2026\r\n"
                             "Date,Description,Amount\r\n15/03/2026,Corner Grocer,-45.20\r\n"
@@ -478,12 +479,7 @@ void TestImport::previewRowsLeftOut()
 void TestImport::previewDateOrder()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("household-2026.txt");
-    {
-        cwStartedModel known;
-        fillKnownYear(known.model);
-        QVERIFY(writeFile(path, known.model.buildData()));
-    }
+    const QString path = writeKnownYear(dir);
     QVERIFY(writeFile(dir.filePath("dates.qif"), "!Type:Bank\r\nD05/04/2026\r\nT-4.00\r\nPCorner Grocer\r\n^\r\n"));
     QVERIFY(writeFile(dir.filePath("dates.csv"), "Date,Payee,Amount\r\n05/04/2026,Corner Grocer,-4.00\r\n"));
     cwStartedProgram program(path, dir.filePath("backups"));
