@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/cwAtomicWrite.h"
+
 namespace {
 
 const QString sourceName = QStringLiteral("source");
@@ -62,12 +64,6 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes, QIODevice::O
     return false;
 }
 
-bool sameBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
-}
-
 }  // namespace
 
 QString cwBackups::defaultFolder()
@@ -100,7 +96,7 @@ QString cwBackups::keep(const QString& path, const QDateTime& now)
     const QString fileFolder = folderOf(path);
     // The same bytes as the newest version are no version of their own.
     const QList<Version> kept = versionsOf(path);
-    if (!kept.isEmpty() && sameBytes(kept.first().copy, bytes))
+    if (!kept.isEmpty() && fileHoldsBytes(kept.first().copy, bytes))
         return QString();
     if (!makePrivateFolder(_folder) || !makePrivateFolder(fileFolder))
         return QStringLiteral("cannot create the folder %1").arg(fileFolder);

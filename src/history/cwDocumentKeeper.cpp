@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTemporaryFile>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "core/cwMainWindow.h"

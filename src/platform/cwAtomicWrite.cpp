@@ -26,8 +26,9 @@ bool writeToFileAtomically(const QString& path, const QByteArray& contents, cons
 {
     const QFileInfo info(path);
     // Through a chain of links, the file at its end; a link that names no file yet, what it names.
-    const QString canonical = info.canonicalFilePath();
-    const QString target = !info.isSymLink() ? info.absoluteFilePath() : !canonical.isEmpty() ? canonical : info.symLinkTarget();
+    QString target = info.absoluteFilePath();
+    if (info.isSymLink())
+        target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
     // The new file's name is short and of its own: the target's name may already be as long as
     // a name can be, so nothing can be added to it.
     QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.coinwick-XXXXXX"));
