@@ -15,6 +15,7 @@
 #include "exchange/cwExportCommands.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "history/cwBackups.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwRegisterListing.h"
@@ -627,10 +628,12 @@ void TestImport::commandLine()
     const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dir.filePath("data"));
     const auto run = [&] {
         const cwRunResult result = runCoinwick(
             QStringList{"--import", statementPath, "--into", "household-2026.txt"} + options,
-            dir.path());
+            dir.path(), 60000, environment);
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(result.outText(), out);
         const QString error = result.errText();
@@ -646,10 +649,15 @@ void TestImport::commandLine()
     // Only the imported entries are new: February's entries keep their stored order.
     const QByteArray written = readFile(file);
     QVERIFY(written.indexOf("20\t\r\nCorner Grocer") < written.indexOf("3\t\r\nMarket"));
+    const cwBackups backups(dir.filePath("data/Coinwick/backups"));
     if (added.isEmpty()) {
         QCOMPARE(readFile(file), original);
+        QVERIFY(backups.versionsOf(file).isEmpty());
         return;
     }
+    // The version the import replaced is kept, as a save in the window keeps it.
+    QCOMPARE(backups.versionsOf(file).size(), 1);
+    QCOMPARE(readFile(backups.versionsOf(file).first().copy), original);
 
     // Once more: everything is held already, and the file stays as it is.
     const QByteArray once = readFile(file);

@@ -14,6 +14,7 @@
 #include "exchange/cwCsvStatement.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "history/cwBackups.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
@@ -298,6 +299,11 @@ int cwImportCommand::run(int argc, char* argv[])
 
     if (added > 0) {
         model.addEntries(importedEntries(plan, fallback));
+        // The version replaced goes to the backups, as a save in the window keeps it; a backup
+        // that cannot be kept stops no import.
+        const QString backupFailure = cwBackups().keep(dataPath);
+        if (!backupFailure.isEmpty())
+            write(stderr, QStringLiteral("coinwick: no backup was kept of %1: %2\n").arg(dataPath, backupFailure));
         if (!writeToFileAtomically(dataPath, model.buildData()))
             return fail(QStringLiteral("cannot write %1; nothing was added").arg(parser.value(intoOption)));
     }
