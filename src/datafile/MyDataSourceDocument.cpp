@@ -89,7 +89,7 @@ void MyDataSource::eraseAllData()
 
 bool MyDataSource::writeDataFile(const QString& url, const QByteArray& contents) const
 {
-    return writeToFileAtomically(QUrl(url).toLocalFile(), contents);
+    return writeToFileAtomically(plainPathForBytes(localPathBytes(url)), contents);
 }
 
 bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
