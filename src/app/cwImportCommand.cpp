@@ -67,7 +67,7 @@ int cwImportCommand::run(int argc, char* argv[])
     const QCommandLineOption yearOption(QStringLiteral("year"), QString(), QStringLiteral("YYYY"));
     const QCommandLineOption categoryOption(QStringLiteral("category"), QString(), QStringLiteral("NAME"));
     parser.addOptions({importOption, intoOption, yearOption, categoryOption});
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (!parser.isSet(intoOption) || !parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("--import needs --into FILE, and nothing else but --year and --category"));
@@ -80,7 +80,7 @@ int cwImportCommand::run(int argc, char* argv[])
     }
 
     const QString statementPath = QFileInfo(parser.value(importOption)).absoluteFilePath();
-    const QString dataPath = QFileInfo(parser.value(intoOption)).absoluteFilePath();
+    const QString dataPath = localPathForFileName(fileNameForArgument(parser.value(intoOption)));
     // The year is read as it is stored, without sorting any month by day, so that the file
     // written back differs by the imported entries alone.
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
