@@ -53,7 +53,7 @@ int cwChartCommand::run(int argc, char* argv[])
     const QCommandLineOption envelopeOption(QStringLiteral("envelope"));
     const QCommandLineOption monthOption(QStringLiteral("month"), QString(), QStringLiteral("MONTH"));
     parser.addOptions({chartOption, outputOption, envelopeOption, monthOption});
-    if (!parser.parse(QApplication::arguments()))
+    if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     const QString kind = parser.value(chartOption);
     if (kind != u"months" && kind != u"categories")
@@ -66,6 +66,9 @@ int cwChartCommand::run(int argc, char* argv[])
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
         return refuse(QStringLiteral("--output must end in .png, .svg or .pdf, not %1").arg(output));
+    const QString refusal = outputOverDataFile(parser.positionalArguments().first(), output);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
     int month = -1;
     if (parser.isSet(monthOption)) {
         month = cwMonths::indexOf(parser.value(monthOption));
@@ -78,8 +81,8 @@ int cwChartCommand::run(int argc, char* argv[])
     MyDataSource& model = *new MyDataSource;
     model.createFixedRows();
     model.setEnvelopeMode(parser.isSet(envelopeOption));
-    // The shell gives a plain path, maybe relative.
-    model.loadFile(fileNameForPath(QFileInfo(parser.positionalArguments().first()).absoluteFilePath()));
+    // The shell gives a path's bytes, maybe relative.
+    model.loadFile(fileNameForArgument(parser.positionalArguments().first()));
     if (!model.takeHeadlessAlerts().isEmpty())
         return 1;  // the alert's message is already on standard error
 

@@ -17,7 +17,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHash>
 
 #include <cstdio>
@@ -49,7 +48,8 @@ const char* const kUsage =
     "                 print the whole year's register: a header, then one tab-separated line\n"
     "                 per entry with its month first, each month sorted by day\n"
     "  --envelope     compute the table or the register in envelope mode\n"
-    "  --carry-over   with --envelope, carry what is left in each envelope into the next month\n"
+    "  --carry-over   with --envelope (and only with it), carry what is left in each envelope\n"
+    "                 into the next month\n"
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
     "  --csv          print the table or the register as CSV (comma-separated, quoted where\n"
     "                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the\n"
@@ -64,6 +64,7 @@ const char* const kUsage =
     "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
     "                 categories, budgets and envelopes, no register entries; with\n"
     "                 --carry-unreconciled December's unreconciled entries start January\n"
+    "  --output OUT   never the data file FILE itself, by any name or link: that is refused\n"
     "  --import STATEMENT\n"
     "                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or\n"
     "                 QIF) of one year (--year YYYY, else the year in FILE's name, else the\n"
@@ -133,6 +134,22 @@ bool argumentsHoldOption(int argc, char* argv[], const QString& option)
     return false;
 }
 
+QStringList commandLineArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(plainPathForBytes(argv[i]));
+    return arguments;
+}
+
+QString outputOverDataFile(const QString& fileArgument, const QString& outputArgument)
+{
+    if (!namesSameFile(fileNameForArgument(fileArgument), fileNameForArgument(outputArgument)))
+        return {};
+    return QStringLiteral("the output %1 is the data file %2 itself: choose a file of its own")
+        .arg(outputArgument, fileArgument);
+}
+
 bool cwCommandLine::handles(int argc, char* argv[])
 {
     // Every option but the window system's is ours: a mode without a window, or a mistake that
@@ -161,7 +178,7 @@ int cwCommandLine::run(int argc, char* argv[])
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption table(QStringLiteral("table"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption envelope(QStringLiteral("envelope"));
@@ -189,9 +206,21 @@ int cwCommandLine::run(int argc, char* argv[])
         write(stdout, QStringLiteral("Coinwick %1\n").arg(cwBundle::version()));
         return 0;
     }
+    // Carrying over is a rule of envelopes alone.
+    if (parser.isSet(carryOver) && (!parser.isSet(envelope) || parser.isSet(newYear))) {
+        write(stderr, QStringLiteral("coinwick: --carry-over goes with --envelope\n"));
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (parser.isSet(newYear)) {
         if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth) || parser.isSet(csv)
             || !parser.positionalArguments().isEmpty()) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        const QString refusal = outputOverDataFile(parser.value(newYear), parser.value(output));
+        if (!refusal.isEmpty()) {
+            write(stderr, QStringLiteral("coinwick: %1\n").arg(refusal));
             std::fputs(kUsage, stderr);
             return 2;
         }
@@ -219,8 +248,8 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
     model.createFixedRows();
     model.setEnvelopeMode(envelope);
     model.setEnvelopeCarryOver(carryOver);
-    // The shell gives a plain path, maybe relative.
-    model.loadFile(fileNameForPath(QFileInfo(file).absoluteFilePath()));
+    // The shell gives a path's bytes, maybe relative.
+    model.loadFile(fileNameForArgument(file));
     return model.takeHeadlessAlerts().isEmpty();
 }
 
@@ -265,7 +294,7 @@ int cwCommandLine::writeNewYear(const QString& file, const QString& output, bool
     if (!loadModel(model, file, false, false))
         return 1;
     turnIntoNextYear(model, carryUnreconciled);
-    if (!writeToFileAtomically(QFileInfo(output).absoluteFilePath(), model.buildData())) {
+    if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(output)), model.buildData())) {
         write(stderr, QStringLiteral("coinwick: cannot write %1\n").arg(output));
         return 1;
     }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QString>
-
 class MyDataSource;
+
+#include <QStringList>
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);
+// The process arguments as texts that keep every byte of a file name (plainPathForBytes()).
+QStringList commandLineArguments(int argc, char* argv[]);
+// Why an output may not be written where it is asked for: the name leads to the data file
+// itself, which the output would take the place of. Empty when it may.
+QString outputOverDataFile(const QString& fileArgument, const QString& outputArgument);
 
 // The modes of the coinwick executable that work without a window. They share the
 // program's code, but use a private in-memory preferences store: they never read or

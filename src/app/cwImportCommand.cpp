@@ -149,7 +149,7 @@ int cwImportCommand::run(int argc, char* argv[])
                                                   skipLinesOption,    skipBadRowsOption};
     parser.addOptions({importOption, intoOption, yearOption, categoryOption, dateFormatOption});
     parser.addOptions(csvOptions);
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (!parser.isSet(intoOption) || !parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("--import needs --into FILE, and no other file"));
@@ -162,7 +162,7 @@ int cwImportCommand::run(int argc, char* argv[])
     }
 
     const QString statementPath = QFileInfo(parser.value(importOption)).absoluteFilePath();
-    const QString dataPath = QFileInfo(parser.value(intoOption)).absoluteFilePath();
+    const QString dataPath = localPathForFileName(fileNameForArgument(parser.value(intoOption)));
     const cwStatementKind kind = statementKind(statementPath);
     for (const QCommandLineOption& option : csvOptions) {
         if (kind != cwStatementKind::Csv && parser.isSet(option))

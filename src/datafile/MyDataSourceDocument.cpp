@@ -98,7 +98,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
     const QByteArray contents = buildData();
     for (;;) {
         const QString url = filePathToURL(_fileName);
-        const QString path = QUrl(url).toLocalFile();
+        const QString path = plainPathForBytes(localPathBytes(url));
         emit statusMessage(QString());  // what the guard says of this save stays beside its outcome
         cwLog(QString("Save File String: %1\n").arg(_fileName));
         cwLog(QString("Save File URL: %1\n").arg(url));

@@ -1,4 +1,5 @@
 #include "platform/cwAtomicWrite.h"
+#include "platform/cwPathBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ namespace {
 mode_t permissionsFor(const QString& path)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+    if (::stat(bytesForPlainPath(path).constData(), &status) == 0)
         return status.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -40,7 +41,7 @@ bool writeToFileAtomically(const QString& path, const QByteArray& contents, cons
         return false;
     if (beforeRename && !beforeRename())
         return false;
-    if (::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    if (::rename(QFile::encodeName(written.fileName()).constData(), bytesForPlainPath(target).constData()) != 0)
         return false;
     written.setAutoRemove(false);
     return true;
