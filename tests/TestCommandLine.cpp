@@ -2,8 +2,14 @@
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 // The coinwick executable's command-line modes, run as a user would run them.
 class TestCommandLine : public QObject
@@ -14,11 +20,16 @@ private slots:
     void table_data();
     void table();
     void fileNames();
+    void fileNamesAreBytes();
     void fieldsKeepEveryByte_data();
     void fieldsKeepEveryByte();
     void unreadableFiles_data();
     void unreadableFiles();
     void help();
+    void misplacedOptions_data();
+    void misplacedOptions();
+    void outputIsTheDataFile_data();
+    void outputIsTheDataFile();
 };
 
 namespace {
@@ -65,6 +76,29 @@ void TestCommandLine::fileNames()
         const cwRunResult result = runCoinwick({"--table", name}, dir.path());
         QCOMPARE(result.err, QByteArray());
         QCOMPARE(result.out.count('\n'), 5);
+    }
+}
+
+// A name that is not UTF-8 opens the file it names, and never another one whose name decodes
+// alike (caf\xef\xbf\xbd.txt is "café" with the replacement character for the é).
+void TestCommandLine::fileNamesAreBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QVERIFY(QFile::copy(kFixture, dir.filePath("year.txt")));
+    QCOMPARE(::rename(folder + "/year.txt", folder + "/caf\xe9.txt"), 0);
+    // The temporary folder's own clean-up cannot name it.
+    const auto removeName = qScopeGuard([&folder] { ::unlink(folder + "/caf\xe9.txt"); });
+    QVERIFY(writeFile(dir.filePath(QString::fromUtf8("caf\xef\xbf\xbd.txt")), "not a year"));
+    // The process is given the bytes by the shell: arguments of a QProcess are always UTF-8.
+    for (const QString& name : {QString("$(printf 'caf\\351.txt')"), dir.path() + "/$(printf 'caf\\351.txt')"}) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start("/bin/sh", {"-c", "exec \"$0\" --table \"" + name + "\"", COINWICK_BINARY});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.readAllStandardOutput().count('\n'), 5);
+        QCOMPARE(process.exitCode(), 0);
     }
 }
 
@@ -144,6 +178,70 @@ void TestCommandLine::help()
     const cwRunResult wrong = runCoinwick({"--table"});
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY(wrong.errText().contains("Usage: coinwick"));
+}
+
+void TestCommandLine::misplacedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--carry-over without --envelope, table") << QStringList{"--table", kFixture, "--carry-over"};
+    QTest::newRow("--carry-over without --envelope, register")
+        << QStringList{"--register", "jan", kFixture, "--carry-over"};
+    QTest::newRow("--carry-over with --new-year") << QStringList{"--new-year", kFixture, "--output", "x.txt", "--carry-over"};
+}
+
+// An option where it has no effect is a mistake the usage answers, not something to ignore.
+void TestCommandLine::misplacedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const cwRunResult result = runCoinwick(arguments, dir.path());
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.errText().contains("Usage: coinwick"), result.err.constData());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestCommandLine::outputIsTheDataFile_data()
+{
+    // IN is the data file; OUT is how the output names it.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    const QStringList modes[] = {
+        {"--new-year", "IN", "--output", "OUT"},
+        {"--print", "IN", "--output", "OUT"},
+        {"--chart", "months", "IN", "--output", "OUT"},
+    };
+    for (const QStringList& mode : modes) {
+        for (const char* output : {"the same name", "a relative name", "a symbolic link", "a hard link"})
+            QTest::addRow("%s, %s", qPrintable(mode.first()), output) << mode << QString(output);
+    }
+}
+
+// Written over the year's own file, the output would take the place of the year: refused, and
+// the data file stays as it was, whatever name leads to it.
+void TestCommandLine::outputIsTheDataFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    // A name every mode's output may carry.
+    const QString data = dir.filePath("year.pdf");
+    QVERIFY(QFile::copy(kFixture, data));
+    const QByteArray before = readFile(data);
+    QString out = data;
+    if (output == "a relative name")
+        out = "year.pdf";
+    else if (output == "a symbolic link")
+        QVERIFY(QFile::link(data, out = dir.filePath("link.pdf")));
+    else if (output == "a hard link")
+        QCOMPARE(::link(QFile::encodeName(data).constData(), QFile::encodeName(out = dir.filePath("hard.pdf")).constData()), 0);
+    arguments.replaceInStrings(QRegularExpression("^IN$"), data);
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+
+    const cwRunResult result = runCoinwick(arguments, dir.path());
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.errText().contains("is the data file"), result.err.constData());
+    QCOMPARE(readFile(data), before);
 }
 
 CW_TEST_MAIN(TestCommandLine)

@@ -5,10 +5,15 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <fstream>
+
+#include <unistd.h>
 
 #include "platform/cwBundle.h"
 #include "platform/cwFilePanel.h"
@@ -19,6 +24,7 @@
 #include "sheets/cwModalWinController.h"
 #include "sheets/cwSheetCtrl.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 namespace {
@@ -445,6 +451,19 @@ void TestPlatform::fileURLTextIsEscaped()
 {
     QCOMPARE(cwFilePanel::fileURLText("/home/a/My Budget.txt"), QString("file://localhost/home/a/My%20Budget.txt"));
     QCOMPARE(cwFilePanel::fileURLText("/home/a/50%.txt"), QString("file://localhost/home/a/50%25.txt"));
+
+    // The chooser shows a name that is not UTF-8 with U+FFFD in place of its bytes: the URL
+    // carries the name's own bytes, and a name that is UTF-8 as shown counts first.
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QString shown = dir.filePath(QString::fromUtf8("caf\xef\xbf\xbd.txt"));
+    const QString escapedFolder = QString::fromLatin1(folder.toPercentEncoding("/"));
+    QCOMPARE(cwFilePanel::fileURLText(shown), "file://localhost" + escapedFolder + "/caf%EF%BF%BD.txt");
+    std::ofstream(folder + "/caf\xe9.txt").put('x');
+    const auto removeName = qScopeGuard([&folder] { ::unlink(folder + "/caf\xe9.txt"); });
+    QCOMPARE(cwFilePanel::fileURLText(shown), "file://localhost" + escapedFolder + "/caf%E9.txt");
+    QVERIFY(writeFile(shown, "x"));
+    QCOMPARE(cwFilePanel::fileURLText(shown), "file://localhost" + escapedFolder + "/caf%EF%BF%BD.txt");
 }
 
 void TestPlatform::savePanelDeliversChosenFile()

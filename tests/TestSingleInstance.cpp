@@ -1,6 +1,9 @@
 #include <QDir>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,11 @@
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +44,12 @@ private slots:
     void sameFileIsNotReadAgain();
     void commandLineModesNeverTalkToIt();
     void leftoverSocketIsReplaced();
+    void privateFolder_data();
+    void privateFolder();
+    void requests_data();
+    void requests();
+    void startsWaitInLine();
+    void nameAsBytesOpensAndSaves();
 
 private:
     // Runs the coinwick executable as a later start would, in the folder given.
@@ -43,10 +57,12 @@ private:
 
     QTemporaryDir* _runtime = nullptr;
     QTemporaryDir* _files = nullptr;
+    QByteArray _temporaryFolder;
 };
 
 void TestSingleInstance::init()
 {
+    _temporaryFolder = qgetenv("TMPDIR");
     _runtime = new QTemporaryDir;
     _files = new QTemporaryDir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(_runtime->path()));
@@ -58,6 +74,11 @@ void TestSingleInstance::init()
 
 void TestSingleInstance::cleanup()
 {
+    // privateFolder points the temporary folder at one of its own.
+    if (_temporaryFolder.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", _temporaryFolder);
     delete _runtime;
     _runtime = nullptr;
     delete _files;
@@ -94,7 +115,7 @@ void TestSingleInstance::secondStartForwardsItsRequest()
 
     MyDataSource controller;
     cwSingleInstance instance;
-    QVERIFY(instance.listen());
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
     serveOpenRequests(controller, instance);
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
     QVERIFY(startMainWindow(controller, {}));
@@ -117,7 +138,7 @@ void TestSingleInstance::sameFileIsNotReadAgain()
     cwUserDefaults::standardUserDefaults().setObject(path, "DataFile");
     MyDataSource controller;
     cwSingleInstance instance;
-    QVERIFY(instance.listen());
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
     serveOpenRequests(controller, instance);
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
     QVERIFY(startMainWindow(controller, {}));
@@ -136,7 +157,7 @@ void TestSingleInstance::commandLineModesNeverTalkToIt()
     const QString path = _files->filePath("year.txt");
     QVERIFY(writeFile(path, year));
     cwSingleInstance instance;
-    QVERIFY(instance.listen());
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
 
     QByteArray output;
@@ -152,15 +173,185 @@ void TestSingleInstance::commandLineModesNeverTalkToIt()
 
 void TestSingleInstance::leftoverSocketIsReplaced()
 {
-    // Nobody answers: the request is not taken, and this start becomes the running one.
-    QVERIFY(!cwSingleInstance().forward({}));
+    // Left by a program that did not end cleanly: nobody holds the lock, so this start serves.
+    QVERIFY(QDir().mkpath(cwSingleInstance::folderName()));
+    QVERIFY(QFile::setPermissions(cwSingleInstance::folderName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(writeFile(cwSingleInstance::socketName(), "left by a program that did not end cleanly"));
-    QVERIFY(!cwSingleInstance().forward({}));
     cwSingleInstance instance;
-    QVERIFY(instance.listen());
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
     QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
     QCOMPARE(runLaterStart({}, _files->path()), 0);
     QTRY_COMPARE(requests.count(), 1);
+}
+
+void TestSingleInstance::privateFolder_data()
+{
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::addColumn<QString>("found");  // what stands at the folder's name beforehand
+    QTest::addColumn<bool>("serves");
+    for (const bool runtime : {true, false}) {
+        const char* where = runtime ? "runtime folder" : "no runtime folder";
+        QTest::addRow("%s, made", where) << runtime << "nothing" << true;
+        QTest::addRow("%s, open to others", where) << runtime << "folder 0755" << false;
+        QTest::addRow("%s, a link", where) << runtime << "link" << false;
+        QTest::addRow("%s, a file", where) << runtime << "file" << false;
+    }
+}
+
+// The socket lives in a folder only the user may enter, also without a runtime folder, where
+// anybody may make the name first; anything else there is not used, and the user is told.
+void TestSingleInstance::privateFolder()
+{
+    QFETCH(bool, runtimeFolder);
+    QFETCH(QString, found);
+    QFETCH(bool, serves);
+    QTemporaryDir temporary;
+    if (!runtimeFolder)
+        qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString folder = cwSingleInstance::folderName();
+    QVERIFY(folder.startsWith(runtimeFolder ? _runtime->path() : temporary.path()));
+    if (found == "folder 0755") {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    } else if (found == "link") {
+        QVERIFY(QFile::link(_files->path(), folder));
+    } else if (found == "file") {
+        QVERIFY(writeFile(folder, "planted"));
+    }
+
+    cwSingleInstance instance;
+    QCOMPARE(instance.start({}) == cwSingleInstance::Start::Serving, serves);
+    if (serves) {
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+        QCOMPARE(status.st_uid, ::getuid());
+        QVERIFY(QFileInfo(cwSingleInstance::socketName()).exists());
+    } else {
+        QVERIFY2(instance.problem().contains(folder), qPrintable(instance.problem()));
+        QVERIFY(!QFileInfo::exists(_files->filePath("coinwick.socket")));
+    }
+}
+
+void TestSingleInstance::requests_data()
+{
+    // FILE stands for the test's data file, FOLDER for its folder.
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("opened");  // the name asked to open; "-" for none
+    const QByteArray big(cwSingleInstance::maximumRequest + 10, 'a');
+    QTest::newRow("a plain start") << QByteArray("SHOW\0", 5) << QByteArray("ok\n") << QString();
+    QTest::newRow("a file") << QByteArray("OPEN FILE\0", 10) << QByteArray("ok\n") << "FILE";
+    QTest::newRow("a name with a line break") << QByteArray("OPEN FOLDER/two\nlines.txt\0", 26) << QByteArray("ok\n")
+                                              << "FOLDER/two\nlines.txt";
+    QTest::newRow("a name that is not UTF-8") << QByteArray("OPEN FOLDER/caf\xe9.txt\0", 21) << QByteArray("ok\n")
+                                              << "FOLDER/caf%E9.txt";
+    QTest::newRow("garbage") << QByteArray("garbage\0", 8) << QByteArray("no\n") << "-";
+    QTest::newRow("a relative name") << QByteArray("OPEN year.txt\0", 14) << QByteArray("no\n") << "-";
+    QTest::newRow("a FIFO") << QByteArray("OPEN FOLDER/fifo\0", 17) << QByteArray("no\n") << "-";
+    QTest::newRow("a folder") << QByteArray("OPEN FOLDER\0", 12) << QByteArray("no\n") << "-";
+    QTest::newRow("a missing file") << QByteArray("OPEN FOLDER/missing.txt\0", 24) << QByteArray("no\n") << "-";
+    QTest::newRow("more after the request") << QByteArray("SHOW\0SHOW\0", 10) << QByteArray("no\n") << "-";
+    QTest::newRow("too long") << "OPEN /" + big << QByteArray() << "-";
+}
+
+// A request is taken only when it is well-formed and names a regular file; the window does
+// nothing for any other, and a request past its bound is not read on.
+void TestSingleInstance::requests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, opened);
+    const QByteArray folder = QFile::encodeName(_files->path());
+    QVERIFY(writeFile(_files->filePath("year.txt"), year));
+    QVERIFY(writeFile(_files->filePath("two\nlines.txt"), year));
+    QVERIFY(::mkfifo(folder + "/fifo", 0600) == 0);
+    const int descriptor = ::open(folder + "/caf\xe9.txt", O_CREAT | O_WRONLY, 0600);
+    // The temporary folder's own clean-up cannot name it.
+    const auto removeName = qScopeGuard([&folder] { ::unlink(folder + "/caf\xe9.txt"); });
+    QVERIFY(descriptor >= 0);
+    ::close(descriptor);
+    request.replace("FILE", folder + "/year.txt").replace("FOLDER", folder);
+    opened.replace("FILE", _files->filePath("year.txt")).replace("FOLDER", _files->path());
+
+    cwSingleInstance instance;
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
+    QSignalSpy requests(&instance, &cwSingleInstance::openRequested);
+    QLocalSocket socket;
+    socket.connectToServer(cwSingleInstance::socketName());
+    QVERIFY(socket.waitForConnected(2000));
+    socket.write(request);
+    QByteArray answered;
+    QTRY_VERIFY(socket.state() != QLocalSocket::ConnectedState || (answered += socket.readAll()).size() >= 3);
+    QCOMPARE(answered, answer);
+    QTest::qWait(50);
+    if (opened == "-") {
+        QCOMPARE(requests.count(), 0);
+    } else {
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().first().toString(), opened);
+    }
+}
+
+// Simultaneous starts are put in line by the lock: while one start holds it, another hands its
+// request over or, when the holder does not answer, says so and opens no window of its own.
+void TestSingleInstance::startsWaitInLine()
+{
+    const QString folder = cwSingleInstance::folderName();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A folder squats the socket's name.
+    QVERIFY(QDir().mkpath(cwSingleInstance::socketName()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    {
+        // A start that holds the lock and does not answer (yet, or any more).
+        QLockFile lock(folder + "/coinwick.lock");
+        QVERIFY(lock.tryLock(0));
+        const cwRunResult later = runCoinwick({}, _files->path(), 15000, environment);
+        QCOMPARE(later.exitCode, 1);
+        QVERIFY2(later.errText().contains("does not answer"), later.err.constData());
+    }
+    // The start that gets the lock but cannot listen says so, and keeps the lock.
+    cwSingleInstance alone;
+    QCOMPARE(alone.start({}), cwSingleInstance::Start::Alone);
+    QVERIFY2(alone.problem().contains(cwSingleInstance::socketName()), qPrintable(alone.problem()));
+    const cwRunResult later = runCoinwick({}, _files->path(), 15000, environment);
+    QCOMPARE(later.exitCode, 1);
+}
+
+// A name that is not UTF-8 reaches the window as bytes: it opens that file and saves to it,
+// and the file whose name decodes alike is never touched.
+void TestSingleInstance::nameAsBytesOpensAndSaves()
+{
+    const QByteArray folder = QFile::encodeName(_files->path());
+    const QByteArray name = folder + "/caf\xe9.txt";
+    const QByteArray other = QByteArray(year).replace("12\r\n", "99\r\n");
+    std::ofstream(name.constData(), std::ios::binary).write(year.constData(), year.size());
+    // The temporary folder's own clean-up cannot name it.
+    const auto removeName = qScopeGuard([&name] { ::unlink(name.constData()); });
+    QVERIFY(writeFile(_files->filePath(QString::fromUtf8("caf\xef\xbf\xbd.txt")), other));
+
+    MyDataSource controller;
+    cwSingleInstance instance;
+    QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);
+    serveOpenRequests(controller, instance);
+    QVERIFY(startMainWindow(controller, {}));
+    QLocalSocket socket;
+    socket.connectToServer(cwSingleInstance::socketName());
+    QVERIFY(socket.waitForConnected(2000));
+    socket.write("OPEN " + name + '\0');
+    QTRY_COMPARE(controller.getMonthlyBudget().value("dec"), QString("12"));
+    QCOMPARE(controller.getFileName(), _files->path() + "/caf%E9.txt");
+
+    controller.createCategory("Added", "0");
+    controller.menuSave();
+    std::ifstream saved(name.constData(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    QVERIFY(QByteArray::fromStdString(bytes).contains("\r\nAdded\r\n"));
+    QCOMPARE(readFile(_files->filePath(QString::fromUtf8("caf\xef\xbf\xbd.txt"))), other);
 }
 
 CW_TEST_MAIN(TestSingleInstance)

@@ -51,7 +51,7 @@ int cwChartCommand::run(int argc, char* argv[])
     const QCommandLineOption envelopeOption(QStringLiteral("envelope"));
     const QCommandLineOption monthOption(QStringLiteral("month"), QString(), QStringLiteral("MONTH"));
     parser.addOptions({chartOption, outputOption, envelopeOption, monthOption});
-    if (!parser.parse(QApplication::arguments()))
+    if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     const QString kind = parser.value(chartOption);
     if (kind != u"months" && kind != u"categories")
@@ -64,6 +64,9 @@ int cwChartCommand::run(int argc, char* argv[])
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
         return refuse(QStringLiteral("--output must end in .png, .svg or .pdf, not %1").arg(output));
+    const QString refusal = outputOverDataFile(parser.positionalArguments().first(), output);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
     int month = -1;
     if (parser.isSet(monthOption)) {
         month = cwMonths::indexOf(parser.value(monthOption));

@@ -18,7 +18,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHash>
 
 #include <cstdio>
@@ -32,6 +31,9 @@ const char* const kUsage =
     "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
     "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
     "       coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]\n"
+    "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
+    "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
+    "                [--skip-lines N] [--skip-bad-rows]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -47,7 +49,8 @@ const char* const kUsage =
     "                 print the whole year's register: a header, then one tab-separated line\n"
     "                 per entry with its month first, each month sorted by day\n"
     "  --envelope     compute the table or the register in envelope mode\n"
-    "  --carry-over   with --envelope, carry what is left in each envelope into the next month\n"
+    "  --carry-over   with --envelope (and only with it), carry what is left in each envelope\n"
+    "                 into the next month\n"
     "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
     "  --csv          print the table or the register as CSV (comma-separated, quoted where\n"
     "                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the\n"
@@ -62,12 +65,28 @@ const char* const kUsage =
     "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
     "                 categories, budgets and envelopes, no register entries; with\n"
     "                 --carry-unreconciled December's unreconciled entries start January\n"
+    "  --output OUT   never the data file FILE itself, by any name or link: that is refused\n"
     "  --import STATEMENT\n"
     "                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or\n"
     "                 QIF) of one year (--year YYYY, else the year in FILE's name, else the\n"
     "                 statement's most frequent) into the data file FILE given by --into, and\n"
     "                 save it; those the year holds already are skipped. Each goes to the\n"
-    "                 category the register finds from its description, else --category NAME\n"
+    "                 category the register finds from its description, else --category NAME.\n"
+    "                 A register exported by coinwick comes back with its categories, signs,\n"
+    "                 reconciled marks and notes. What the import window chooses:\n"
+    "    --date-format FORMAT  the dates' format (CSV: yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy\n"
+    "                 MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy;\n"
+    "                 QIF: dd/MM/yyyy or MM/dd/yyyy for day or month first). When every date\n"
+    "                 reads both ways, a note on standard error says which order was taken\n"
+    "    --columns NAME=N,...  the CSV columns (from 1) of date, amount, debit, credit, type\n"
+    "                 (DEBIT/CREDIT, D/C or DR/CR: the sign of the amount), description and\n"
+    "                 note, e.g. date=1,amount=3,description=2; columns not named are not read\n"
+    "    --delimiter C  , ; | or tab      --header yes|no  the first line names the columns\n"
+    "    --decimal-comma, --decimal-point  the amounts' decimal mark\n"
+    "    --sign negative|positive  how the CSV writes spending (default negative)\n"
+    "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
+    "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
+    "                 them with their line numbers; without it such a row refuses the import\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -108,10 +127,9 @@ void writeRows(const QList<QStringList>& rows, bool csv)
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
-std::unique_ptr<cwYear> readYearOfFile(const QString& file, const cwReadOptions& options)
+std::unique_ptr<cwYear> readYearOfFile(const QString& fileName, const cwReadOptions& options)
 {
-    // The shell gives a plain path, maybe relative.
-    cwYearRead read = readYear(fileNameForPath(QFileInfo(file).absoluteFilePath()), options);
+    cwYearRead read = readYear(fileName, options);
     if (!read.year) {
         // Said as every other complaint of the command line is: after the program's name.
         QByteArray text = "coinwick: " + read.error.message.toUtf8();
@@ -125,7 +143,8 @@ std::unique_ptr<cwYear> readYearOfFile(const QString& file, const cwReadOptions&
 
 cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver)
 {
-    std::unique_ptr<cwYear> year = readYearOfFile(file);
+    // The shell gives a path's bytes, maybe relative.
+    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file));
     if (year) {
         year->setEnvelopeMode(envelope);
         year->setEnvelopeCarryOver(carryOver);
@@ -140,6 +159,22 @@ bool argumentsHoldOption(int argc, char* argv[], const QString& option)
         if (QString::fromLocal8Bit(argv[i]).section(u'=', 0, 0) == option)
             return true;
     return false;
+}
+
+QStringList commandLineArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(plainPathForBytes(argv[i]));
+    return arguments;
+}
+
+QString outputOverDataFile(const QString& fileArgument, const QString& outputArgument)
+{
+    if (!namesSameFile(fileNameForArgument(fileArgument), fileNameForArgument(outputArgument)))
+        return {};
+    return QStringLiteral("the output %1 is the data file %2 itself: choose a file of its own")
+        .arg(outputArgument, fileArgument);
 }
 
 bool cwCommandLine::handles(int argc, char* argv[])
@@ -170,7 +205,7 @@ int cwCommandLine::run(int argc, char* argv[])
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption table(QStringLiteral("table"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption envelope(QStringLiteral("envelope"));
@@ -198,9 +233,21 @@ int cwCommandLine::run(int argc, char* argv[])
         write(stdout, QStringLiteral("Coinwick %1\n").arg(cwBundle::version()));
         return 0;
     }
+    // Carrying over is a rule of envelopes alone.
+    if (parser.isSet(carryOver) && (!parser.isSet(envelope) || parser.isSet(newYear))) {
+        write(stderr, QStringLiteral("coinwick: --carry-over goes with --envelope\n"));
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (parser.isSet(newYear)) {
         if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth) || parser.isSet(csv)
             || !parser.positionalArguments().isEmpty()) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        const QString refusal = outputOverDataFile(parser.value(newYear), parser.value(output));
+        if (!refusal.isEmpty()) {
+            write(stderr, QStringLiteral("coinwick: %1\n").arg(refusal));
             std::fputs(kUsage, stderr);
             return 2;
         }
@@ -225,7 +272,8 @@ int cwCommandLine::run(int argc, char* argv[])
 bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver)
 {
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
-    const std::unique_ptr<cwYear> year = readYearOfFile(file);
+    // The shell gives a path's bytes, maybe relative.
+    const std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file));
     if (!year)
         return false;
     model.setEnvelopeMode(envelope);
@@ -275,7 +323,7 @@ int cwCommandLine::writeNewYear(const QString& file, const QString& output, bool
     if (!year)
         return 1;
     turnIntoNextYear(*year, carryUnreconciled);
-    if (!writeToFileAtomically(QFileInfo(output).absoluteFilePath(), writeYear(*year))) {
+    if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(output)), writeYear(*year))) {
         write(stderr, QStringLiteral("coinwick: cannot write %1\n").arg(output));
         return 1;
     }

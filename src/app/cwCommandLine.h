@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -9,17 +10,22 @@
 class MyDataSource;
 class cwYear;
 
-// The year of the data file the shell names (a plain path, maybe relative), read as the window
-// reads it unless the options say otherwise; null when the file holds no year, which is said on
-// standard error after the program's name.
-std::unique_ptr<cwYear> readYearOfFile(const QString& file, const cwReadOptions& options = {true});
-// The same year with its figures computed in the mode asked for, or null. A command-line mode
-// ends the process once its output is written: the year is left to the process's end instead of
-// being taken apart entry by entry first.
+// The year of the data file a kept file name stands for, read as the window reads it unless the
+// options say otherwise; null when the file holds no year, which is said on standard error after
+// the program's name.
+std::unique_ptr<cwYear> readYearOfFile(const QString& fileName, const cwReadOptions& options = {true});
+// The year of the data file the shell names (a path's bytes, maybe relative) with its figures
+// computed in the mode asked for, or null. A command-line mode ends the process once its output
+// is written: the year is left to the process's end instead of being taken apart entry by entry.
 cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver);
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);
+// The process arguments as texts that keep every byte of a file name (plainPathForBytes()).
+QStringList commandLineArguments(int argc, char* argv[]);
+// Why an output may not be written where it is asked for: the name leads to the data file
+// itself, which the output would take the place of. Empty when it may.
+QString outputOverDataFile(const QString& fileArgument, const QString& outputArgument);
 
 // The modes of the coinwick executable that work without a window. They share the
 // program's code, but use a private in-memory preferences store: they never read or

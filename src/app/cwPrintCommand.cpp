@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -72,7 +71,7 @@ int cwPrintCommand::run(int argc, char* argv[])
     const QCommandLineOption paperOption(QStringLiteral("paper"), QString(), QStringLiteral("PAPER"),
                                          QStringLiteral("letter"));
     parser.addOptions({printOption, outputOption, registerOption, paperOption});
-    if (!parser.parse(QApplication::arguments()))
+    if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
@@ -81,6 +80,9 @@ int cwPrintCommand::run(int argc, char* argv[])
     const QString paper = parser.value(paperOption);
     if (paper != QStringLiteral("letter") && paper != QStringLiteral("a4"))
         return refuse(QStringLiteral("--paper must be letter or a4, not %1").arg(paper));
+    const QString refusal = outputOverDataFile(parser.value(printOption), parser.value(outputOption));
+    if (!refusal.isEmpty())
+        return refuse(refusal);
     return print(parser.value(printOption), parser.value(outputOption), parser.value(registerOption), paper);
 }
 
@@ -90,7 +92,7 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.useInMemoryStore();
 
     // The program's file names are absolute paths; the shell's may be relative.
-    const QString path = fileNameForPath(QFileInfo(file).absoluteFilePath());
+    const QString path = fileNameForArgument(file);
     if (!loadsWithoutAlerts(path))
         return 1;
 

@@ -1,35 +1,61 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
+#include <memory>
 
-// One window program per user: the first start listens on a local socket of the user's own;
-// a later start hands its open request (a file, or none for a plain start) to it and ends.
+class QLocalServer;
+class QLocalSocket;
+
+// One window program per user: the first start listens on a local socket in a folder private to
+// the user; a later start hands its open request (a file, or none for a plain start) to it and
+// ends. A lock file beside the socket, held by the running program for as long as it runs, puts
+// simultaneous starts in line: only its holder listens, and every other start hands over.
+// Each side checks that the other end belongs to the same user before anything is sent or
+// acted on.
 class cwSingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // The socket: in the user's runtime folder, or a name of the user's own in the temporary one.
-    static QString socketName();
+    // The user's private folder: in the runtime folder, or a name of the user's own in the
+    // temporary one.
+    static QString folderName();
+    static QString socketName();  // the socket in that folder
 
-    explicit cwSingleInstance(const QString& name = socketName());
+    enum class Start {
+        Serving,     // this start is the running program; later starts reach it
+        Forwarded,   // a running program took the request: this start ends
+        Refused,     // a running program did not take the request (see problem())
+        Alone,       // this start runs without the socket (see problem()): a later one cannot reach it
+    };
+
+    cwSingleInstance();
     ~cwSingleInstance() override;
 
-    // Hands the request to a running instance; true when it took it. The file, if any, is
-    // sent as an absolute path: the running instance has a working folder of its own.
-    bool forward(const QStringList& files) const;
-    // Starts answering later starts; false when the socket cannot be made.
-    bool listen();
+    // Either becomes the running program or hands the request (kept file names, the first
+    // one counts) to the one that runs.
+    Start start(const QStringList& files);
+    // What went wrong, for the user, after Refused or Alone.
+    QString problem() const;
+
+    // The longest request a later start sends: a path as long as the system allows, and its frame.
+    static const int maximumRequest;
 
 signals:
-    // A later start asked to be shown, with the file (absolute path) it was given or "".
-    void openRequested(const QString& path);
+    // A later start asked to be shown, with the kept name of the regular file it named, or "".
+    void openRequested(const QString& name);
 
 private:
-    QString _name;
+    bool makePrivateFolder();
+    Start forward(const QStringList& files);
+    bool listen();
+    void serve(QLocalSocket* socket);
+
+    std::unique_ptr<QLockFile> _lock;
     QLocalServer* _server = nullptr;
+    QString _problem;
 };

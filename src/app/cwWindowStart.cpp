@@ -1,7 +1,6 @@
 #include "app/cwWindowStart.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,16 +26,17 @@ void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
-    const QString loadedAtStart = localPathForFileName(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
+    const QByteArray loadedAtStart =
+        localPathBytes(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
     if (!controller.loadMainWindow())
         return false;
     // A file named on the command line reaches the program as the system's request to open it,
     // unless start-up has just loaded (or failed to load) that very file.
     if (!files.isEmpty()) {
-        const QString path = QFileInfo(files.first()).absoluteFilePath();
-        if (localPathForFileName(path) == loadedAtStart)
+        const QString path = files.first();
+        if (localPathBytes(path) == loadedAtStart)
             return true;
-        QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(path); },
+        QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(localPathForFileName(path)); },
                                   Qt::QueuedConnection);
     }
     return true;
@@ -54,8 +54,8 @@ void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
                 window->activateWindow();
                 // The file the window already shows stays as it is: opening it again would
                 // drop what was changed since it was last saved.
-                if (!path.isEmpty() && controller.getFilePath() != path)
-                    controller.openFile(path);
+                if (!path.isEmpty() && localPathBytes(controller.getFileName()) != localPathBytes(path))
+                    controller.openFile(localPathForFileName(path));
             });
         });
     });

@@ -1,13 +1,18 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
 
 #include "core/MyDataSource.h"
 
 #include "app/cwCommandLine.h"
 #include "app/cwSingleInstance.h"
 #include "app/cwWindowStart.h"
+#include "datafile/cwURLFormat.h"
 #include "history/cwChangeHistory.h"
 #include "history/cwDocumentKeeper.h"
+#include "platform/cwLog.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,21 +25,37 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(COINWICK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(COINWICK_APP_ID)));
 
-    // One window per user: a later start hands its request to the running one.
-    const QStringList files = QApplication::arguments().mid(1);
+    // One window per user: a later start hands its request to the running one. The window
+    // system's options are gone from the arguments by now; what is left names files, as bytes.
+    QStringList files;
+    for (int i = 1; i < argc; ++i)
+        files.append(fileNameForArgument(plainPathForBytes(argv[i])));
     cwSingleInstance instance;
-    if (instance.forward(files))
+    const cwSingleInstance::Start start = instance.start(files);
+    if (start == cwSingleInstance::Start::Forwarded)
         return 0;
+    if (start == cwSingleInstance::Start::Refused) {
+        cwLog(instance.problem());
+        std::fprintf(stderr, "coinwick: %s\n", instance.problem().toUtf8().constData());
+        return 1;
+    }
 
     MyDataSource controller;
     cwDocumentKeeper keeper(controller);
     cwChangeHistory history(controller);
     QObject::connect(&controller, &MyDataSource::terminateRequested, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
-    instance.listen();
     serveOpenRequests(controller, instance);
     if (!startMainWindow(controller, files))
         return 0;
+    if (start == cwSingleInstance::Start::Alone) {
+        // Said once the window is there: a later start will not open a window of its own either.
+        cwLog(instance.problem());
+        QTimer::singleShot(0, &controller, [&controller, &instance] {
+            controller.modalAlertMessage(instance.problem(), QStringLiteral("WARNING"), false,
+                                         controller.getMainWindow());
+        });
+    }
     keeper.attachToWindow();
     history.attachToWindow();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "datafile/cwLineArray.h"
+#include "datafile/cwURLFormat.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -65,8 +66,8 @@ cwLineArray::cwLineArray(const QString& urlString)
 {
     const QUrl url(urlString, QUrl::StrictMode);
     if (url.isValid() && url.isLocalFile()) {
-        _file.setFileName(url.toLocalFile());
-        _fileValid = _file.open(QIODevice::ReadOnly);
+        _url = urlString;
+        _fileValid = openRegularFile(_file, _url);  // through the name's bytes
     }
     resetLineIndex();
 }
@@ -119,8 +120,8 @@ void cwLineArray::resetLineIndex()
 
 QStringList cwLineArray::lines() const
 {
-    QFile file(_file.fileName());
-    if (!_fileValid || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!_fileValid || !openRegularFile(file, _url))
         return {};
     const QByteArray bytes = file.readAll();
     QStringList all;

@@ -33,6 +33,7 @@ private:
     static constexpr qsizetype chunkSize = 256 * 1024;
     bool readMore();  // appends the file's next block to the held bytes; false at the file's end
 
+    QString _url;
     QFile _file;
     bool _fileValid = false;
     QByteArray _bytes;             // the file's bytes from the next line on, as far as read

@@ -8,8 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include <dirent.h>
 
 // The file chooser, which in a save panel takes the typed name as the one name it is.
 class cwFileChooser : public QFileDialog
@@ -131,10 +132,41 @@ QList<QString> cwFilePanel::URLs() const
     return urls;
 }
 
+namespace {
+// The bytes of a name in a folder (given by its bytes) that the chooser showed decoded: a name
+// that is not UTF-8 shows with U+FFFD where its undecodable bytes stand, and is found among the
+// folder's own names. A name that is UTF-8 as it shows counts first; a new name is its UTF-8.
+QByteArray nameBytesInFolder(const QByteArray& folder, const QString& shown)
+{
+    const QByteArray utf8 = shown.toUtf8();
+    if (!shown.contains(QChar::ReplacementCharacter))
+        return utf8;
+    QByteArray found;
+    if (DIR* listing = ::opendir(folder.isEmpty() ? "/" : folder.constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name == utf8) {
+                found = name;
+                break;
+            }
+            if (found.isEmpty() && QString::fromUtf8(name) == shown)
+                found = name;
+        }
+        ::closedir(listing);
+    }
+    return found.isEmpty() ? utf8 : found;
+}
+}  // namespace
+
 QString cwFilePanel::fileURLText(const QString& path)
 {
     const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    // The system's bytes of the path, name by name.
+    QByteArray bytes;
+    for (const QString& name : absolute.split(u'/', Qt::SkipEmptyParts))
+        bytes += '/' + nameBytesInFolder(bytes, name);
+    if (bytes.isEmpty())
+        bytes = "/";
     // Keep what may stand in a URL path as it is; escape the rest (a space becomes %20).
-    const QByteArray escaped = QUrl::toPercentEncoding(absolute, "/!$&'()*+,;=:@");
-    return "file://localhost" + QString::fromLatin1(escaped);
+    return "file://localhost" + QString::fromLatin1(bytes.toPercentEncoding("/!$&'()*+,;=:@"));
 }

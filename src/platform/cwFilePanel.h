@@ -25,7 +25,8 @@ public:
     QString URL() const;
     QList<QString> URLs() const;
 
-    // The URL text of an absolute path.
+    // The URL text of an absolute path as the chooser shows it, escaping the system's own bytes
+    // of each name, which need not be UTF-8.
     static QString fileURLText(const QString& path);
 
 protected:
