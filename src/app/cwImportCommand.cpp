@@ -119,6 +119,8 @@ int cwImportCommand::run(int argc, char* argv[])
                         .arg(uncategorised.join(u'\n')));
 
     QString report;
+    for (const QString& section : statement.skipped)
+        report += QStringLiteral("left out: %1\n").arg(section);
     int added = 0;
     for (const cwImportRow& planned : plan) {
         switch (planned.status) {

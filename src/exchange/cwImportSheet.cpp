@@ -230,7 +230,10 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
         _mapping = guessCsvMapping(_text);
 
     _filling = true;
-    _message->setText(QFileInfo(path).fileName());
+    QStringList heading{QFileInfo(path).fileName()};
+    for (const QString& section : _statement.skipped)
+        heading.append(QStringLiteral("Left out: %1").arg(section));
+    _message->setText(heading.join(u'\n'));
     _csvBox->setVisible(_isCsv);
     if (_isCsv) {
         showMapping();

@@ -19,6 +19,9 @@ struct cwStatement
 {
     QList<cwStatementRow> rows;  // none when the statement could not be read whole
     QString error;  // why the statement could not be read, naming the line; empty when it was read whole
+    // What the file holds besides transactions and was left out, each naming its line:
+    // "Line 3: a list of categories ("!Type:Cat", 12 records)".
+    QStringList skipped;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -49,11 +52,14 @@ QString storableStatementNote(const QString& text);
 void setStatementPayeeAndMemo(cwStatementRow& row, const QString& payee, const QString& memo);
 
 // The date formats the import knows, as the preview names them ("dd.MM.yyyy"); days and months
-// may also be written with one digit, and a two-digit year is of this century.
+// may also be written with one digit, and a two-digit year is the nearest such year to today.
 const QStringList& statementDateFormats();
 // The date a cell names in the format; an invalid date when it names none. A time after the
 // date ("2026-03-15 10:42", "2026-03-15T10:42") is ignored.
 QDate statementDate(const QString& text, const QString& format);
+// The year a two-digit year names: the one nearest to thisYear, in the fifty years before it or
+// the forty-nine after it ("99" is 1999 in 2026, "40" is 2040).
+int nearestYear(int twoDigits, int thisYear);
 // The first of the formats that reads every one of the texts (empty ones aside); empty when none does.
 QString detectDateFormat(const QStringList& texts, const QStringList& formats = statementDateFormats());
 // The format that reads every text; when none does, the one that reads most, so that the text it
