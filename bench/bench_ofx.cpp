@@ -16,7 +16,8 @@ QByteArray ofxStatement(int transactions)
 {
     QByteArray bytes = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
                        "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
-                       "<OFX><BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>EUR<BANKTRANLIST>"
+                       "<OFX><BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>1"
+                       "<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST>"
                        "<DTSTART>20260101<DTEND>20261231\r\n";
     for (int i = 0; i < transactions; ++i) {
         bytes += "<STMTTRN>\r\n<TRNTYPE>DEBIT\r\n<DTPOSTED>2026" + QByteArray::number(i % 12 + 101).right(2)

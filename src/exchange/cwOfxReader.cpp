@@ -1,7 +1,9 @@
 #include "exchange/cwOfxReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <libofx/libofx.h>
 
@@ -19,6 +21,8 @@ struct TransactionText
     int line = 0;
     QString posted;
     QString amount;
+    qsizetype start = 0;  // where its tag begins in the text
+    qsizetype end = -1;   // after the tag that closes it; -1 while it is open
 };
 
 struct ScannedText
@@ -93,11 +97,14 @@ ScannedText scanText(const QString& text)
             const qsizetype index = open.lastIndexOf(ended);
             if (index >= 0)
                 open.resize(index);
+            if (!scanned.transactions.isEmpty() && scanned.transactions.last().end < 0
+                && !open.contains(QStringLiteral("STMTTRN")))
+                scanned.transactions.last().end = at;
             continue;
         }
         element = name.toString().toUpper();
         if (element == u"STMTTRN")
-            scanned.transactions.append({line, QString(), QString()});
+            scanned.transactions.append({lastTagLine, QString(), QString(), tag, -1});
     }
     return scanned;
 }
@@ -153,6 +160,10 @@ int takeTransaction(const struct OfxTransactionData data, void* into)
     return 0;
 }
 
+// The library's time grows with the square of the transactions it is handed at once, and each
+// call costs it a few milliseconds: it is handed about a thousand at a time.
+constexpr qsizetype kTransactionsAtOnce = 1000;
+
 // libofx reads quietly: what went wrong is told by the lines it names here.
 void silenceLibrary()
 {
@@ -174,8 +185,9 @@ cwStatement readTransactions(const QString& path)
         statement.error = QStringLiteral("The statement %1 cannot be read.").arg(path);
         return statement;
     }
-    const QString text = statementText(file.readAll());
+    const QByteArray bytes = file.readAll();
     file.close();
+    const QString text = statementText(bytes);
     if (!text.contains(QStringLiteral("<OFX>"), Qt::CaseInsensitive)) {
         statement.error = statementLineError(1, QStringLiteral("this is not an OFX statement"));
         return statement;
@@ -215,12 +227,31 @@ cwStatement readTransactions(const QString& path)
         statement.rows.append(row);
     }
 
+    // Each part is the statement with only some of its transactions: all before the first and
+    // after the last is kept around them, in the file's own encoding.
+    const bool latin1 = text.toLatin1() == bytes;
+    const qsizetype tail = written.last().end < 0 ? text.size() : written.last().end;
+    const QStringView before = QStringView(text).first(written.first().start);
+    const QStringView after = QStringView(text).sliced(tail);
     silenceLibrary();
     QList<Named> named;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, takeTransaction, &named);
-    libofx_proc_file(context, QFile::encodeName(path).constData(), OFX);
-    libofx_free_context(context);
+    for (qsizetype first = 0; first < written.size(); first += kTransactionsAtOnce) {
+        const qsizetype next = first + kTransactionsAtOnce;
+        const qsizetype partEnd = next < written.size() ? written[next].start : tail;
+        QString part;
+        part.append(before).append(QStringView(text).sliced(written[first].start, partEnd - written[first].start)).append(after);
+        QTemporaryFile partFile(QDir::temp().filePath(QStringLiteral("coinwick-XXXXXX.ofx")));
+        if (!partFile.open() || partFile.write(latin1 ? part.toLatin1() : part.toUtf8()) < 0 || !partFile.flush()) {
+            statement.error = QStringLiteral("The statement %1 cannot be read.").arg(path);
+            return statement;
+        }
+        LibofxContextPtr context = libofx_get_new_context();
+        ofx_set_transaction_cb(context, takeTransaction, &named);
+        libofx_proc_file(context, QFile::encodeName(partFile.fileName()).constData(), OFX);
+        libofx_free_context(context);
+        if (named.size() != std::min(next, written.size()))
+            break;  // the part where the library lost its place is named below
+    }
     // Each name belongs to the transaction at its place: a statement the library reads otherwise
     // (one it stops in, or one with transactions of other kinds) is refused whole.
     if (named.size() < written.size()) {
