@@ -31,6 +31,7 @@ private slots:
     void mappingChangesTheRows();
     void statementBytes_data();
     void statementBytes();
+    void longOfxStatement();
     void brokenStatements_data();
     void brokenStatements();
 };
@@ -364,6 +365,24 @@ void TestStatements::statementBytes()
     QCOMPARE(statement.error, QString());
     QCOMPARE(rowTexts(statement), rows);
     QCOMPARE(statement.skipped, skipped);
+}
+
+// A long statement reaches the library in parts: every transaction keeps its own name.
+void TestStatements::longOfxStatement()
+{
+    QList<QByteArrayList> transactions;
+    for (int i = 0; i < 2500; ++i)
+        transactions.append({"202601" + QByteArray::number(i % 28 + 101).right(2), "-" + QByteArray::number(i) + ".50",
+                             "Shop " + QByteArray::number(i)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.ofx");
+    QVERIFY(writeFile(path, ofxOf(transactions)));
+    const cwStatement statement = readStatementFile(path);
+    QCOMPARE(statement.error, QString());
+    const QStringList rows = rowTexts(statement);
+    QCOMPARE(rows.size(), 2500);
+    for (int i : {0, 999, 1000, 2001, 2499})
+        QCOMPARE(rows[i], QStringLiteral("2026-01-%1|%2.50|Shop %2|").arg(i % 28 + 1, 2, 10, QChar(u'0')).arg(i));
 }
 
 void TestStatements::brokenStatements_data()
