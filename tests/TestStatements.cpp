@@ -55,6 +55,16 @@ QByteArray ofxOf(const QList<QByteArrayList>& transactions)
     return bytes + ofxTail;
 }
 
+// The statement the bytes make as a file of the suffix.
+cwStatement statementOf(const QString& suffix, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("statement." + suffix);
+    if (!writeFile(path, bytes))
+        return {{}, "cannot write " + path, {}};
+    return readStatementFile(path);
+}
+
 // A two-digit year as the QIF reader takes it: the nearest to this year (within fifty years).
 QString yearsFromNow(int years)
 {
@@ -358,10 +368,7 @@ void TestStatements::statementBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, skipped);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("statement." + suffix);
-    QVERIFY(writeFile(path, bytes));
-    const cwStatement statement = readStatementFile(path);
+    const cwStatement statement = statementOf(suffix, bytes);
     QCOMPARE(statement.error, QString());
     QCOMPARE(rowTexts(statement), rows);
     QCOMPARE(statement.skipped, skipped);
@@ -374,10 +381,7 @@ void TestStatements::longOfxStatement()
     for (int i = 0; i < 2500; ++i)
         transactions.append({"202601" + QByteArray::number(i % 28 + 101).right(2), "-" + QByteArray::number(i) + ".50",
                              "Shop " + QByteArray::number(i)});
-    QTemporaryDir dir;
-    const QString path = dir.filePath("long.ofx");
-    QVERIFY(writeFile(path, ofxOf(transactions)));
-    const cwStatement statement = readStatementFile(path);
+    const cwStatement statement = statementOf("ofx", ofxOf(transactions));
     QCOMPARE(statement.error, QString());
     const QStringList rows = rowTexts(statement);
     QCOMPARE(rows.size(), 2500);
@@ -458,10 +462,7 @@ void TestStatements::brokenStatements()
     QFETCH(QString, suffix);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("broken." + suffix);
-    QVERIFY(writeFile(path, bytes));
-    const cwStatement statement = readStatementFile(path);
+    const cwStatement statement = statementOf(suffix, bytes);
     QCOMPARE(statement.error, error);
     QVERIFY(statement.rows.isEmpty());
 }
