@@ -13,15 +13,31 @@ struct cwStatementRow
     QString amount;  // as the register's editor stores a typed amount: "45.20", "-1250.00"
     QString desc;
     QString note;
+    // What a statement the program wrote itself also keeps: the category (null for none, and
+    // then the register's lookup finds one) and the reconciled mark.
+    QString category;
+    bool reconciled = false;
+};
+
+// A row of a statement that does not read, left out when the reader was asked to go on.
+struct cwSkippedRow
+{
+    int line = 0;
+    QString text;    // the row as the file writes it
+    QString reason;  // "the amount "ten" is not a number"
 };
 
 struct cwStatement
 {
     QList<cwStatementRow> rows;  // none when the statement could not be read whole
     QString error;  // why the statement could not be read, naming the line; empty when it was read whole
-    // What the file holds besides transactions and was left out, each naming its line:
+    QList<cwSkippedRow> skipped;  // the rows left out, when the reader was asked to leave out what does not read
+    // When every date reads as well with day and month the other way round: the format the
+    // dates were read in. Empty when the dates leave no doubt.
+    QString ambiguousDateFormat;
+    // What the file holds besides transactions, left out, each naming its line:
     // "Line 3: a list of categories ("!Type:Cat", 12 records)".
-    QStringList skipped;
+    QStringList skippedSections;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -60,6 +76,13 @@ QDate statementDate(const QString& text, const QString& format);
 // The year a two-digit year names: the one nearest to thisYear, in the fifty years before it or
 // the forty-nine after it ("99" is 1999 in 2026, "40" is 2040).
 int nearestYear(int twoDigits, int thisYear);
+// The format with day and month the other way round ("dd/MM/yyyy" and "MM/dd/yyyy"); empty
+// for a format without both.
+QString otherDateOrder(const QString& format);
+// Whether every one of the texts (empty ones aside) reads in the format and in its other order
+// too, that order being one of the formats a reader knows.
+bool datesReadBothWays(const QStringList& texts, const QString& format,
+                       const QStringList& formats = statementDateFormats());
 // The first of the formats that reads every one of the texts (empty ones aside); empty when none does.
 QString detectDateFormat(const QStringList& texts, const QStringList& formats = statementDateFormats());
 // The format that reads every text; when none does, the one that reads most, so that the text it
