@@ -289,7 +289,6 @@ private:
     bool _saveCancelled = false;  // the user chose to keep the year and the file as they are
     bool holdsNothingToSave() const;
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
-    bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 
     // ---- change history state ----
     int _changeDepth = 0;
