@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -561,6 +562,15 @@ void TestImport::commandLine_data()
                                      << "coinwick: empty.csv: The statement holds no transactions.\n" << QStringList{};
     QTest::newRow("header only") << "header.csv" << QStringList{"--category", "Other"} << 1 << ""
                                  << "coinwick: header.csv: The statement holds no transactions.\n" << QStringList{};
+    QTest::newRow("OFX without transactions") << "empty.ofx" << QStringList{"--category", "Other"} << 1 << ""
+                                              << "coinwick: empty.ofx: The statement holds no transactions.\n"
+                                              << QStringList{};
+    QTest::newRow("QIF with a list of categories")
+        << "lists.qif" << QStringList{"--category", "Other"} << 0
+        << "left out: Line 1: a list of categories (\"!Type:Cat\", 2 records)\n"
+           "added: 2026-03-15 10.00 \"Corner Grocer\" to Food\n"
+           "1 added, 0 skipped.\n"
+        << "" << QStringList{"mar|15|10.00|Corner Grocer||Food"};
     QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
                                 << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
@@ -617,6 +627,11 @@ void TestImport::commandLine()
     QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
     QVERIFY(writeFile(dir.filePath("empty.csv"), ""));
     QVERIFY(writeFile(dir.filePath("header.csv"), "Date,Payee,Amount\r\n"));
+    QVERIFY(writeFile(dir.filePath("empty.ofx"), "OFXHEADER:100\r\nDATA:OFXSGML\r\n\r\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
+                                                 "<STMTRS><BANKTRANLIST>\r\n</BANKTRANLIST></STMTRS></STMTTRNRS>"
+                                                 "</BANKMSGSRSV1></OFX>\r\n"));
+    QVERIFY(writeFile(dir.filePath("lists.qif"), "!Type:Cat\r\nNFood and household\r\nE\r\n^\r\nNSalary\r\nI\r\n^\r\n"
+                                                 "!Type:Bank\r\nD03/15/2026\r\nT-10.00\r\nPCorner Grocer\r\n^\r\n"));
     QVERIFY(writeFile(dir.filePath("columns.csv"), "Corner Grocer|04/03/2026|45,20|weekly shop\r\n"
                                                    "Employer; Payroll|04/05/2026|-1.250,00|salary\r\n"));
     QVERIFY(writeFile(dir.filePath("nodate.csv"), "Payee,Amount\r\nShop,1.00\r\n"));
@@ -664,7 +679,8 @@ void TestImport::commandLine()
     const cwRunResult again = runCoinwick(QStringList{"--import", statementPath, "--into", file} + options,
                                           dir.path());
     QCOMPARE(again.exitCode, 0);
-    QVERIFY(again.outText().endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count('\n') - 1)));
+    static const QRegularExpression rowLine(QStringLiteral("^(added|skipped): "), QRegularExpression::MultilineOption);
+    QVERIFY(again.outText().endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count(rowLine))));
     QCOMPARE(readFile(file), once);
 }
 

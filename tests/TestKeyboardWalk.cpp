@@ -122,6 +122,12 @@ void TestKeyboardWalk::walkWithoutAMouse()
         typeText("3000");
         endEdit();
         QCOMPARE(source.getMonthlyBudget().value("mar"), QString("3000"));
+        // The cursor stays on the cell just stored (the row below cannot be chosen): April is next.
+        QCOMPARE(budget->currentIndex().column(), budget->columnWithIdentifier("mar"));
+        press(Qt::Key_Right);
+        typeText("3100");
+        endEdit();
+        QCOMPARE(source.getMonthlyBudget().value("apr"), QString("3100"));
 
         // The register, at March through Go to Month.
         press(Qt::Key_2, Qt::ControlModifier);

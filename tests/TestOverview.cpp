@@ -10,11 +10,14 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -47,6 +50,8 @@ private slots:
     void smallYear();
     void windowFollowsTheModel();
     void applicationKeysReachTheOverview();
+    void overviewOpensBesideAndCloses_data();
+    void overviewOpensBesideAndCloses();
     void nextYear_data();
     void nextYear();
     void nextYearFromTheMenu();
@@ -125,7 +130,7 @@ QByteArray expectedNextYear(const QString& folder, bool carry)
     fillSmallYear(byHand.model, false);
     if (carry)
         byHand.model.getCatDataDictionary()[QStringLiteral("Food")][QStringLiteral("jan")].append(
-            testEntry("20", "310.4", "Feast", ""));
+            testEntry("20", "310.4", "Feast", "family"));
     const QString path = folder + "/by-hand.txt";
     if (!writeFile(path, byHand.model.buildData()))
         QTest::qFail("the year made by hand could not be written", __FILE__, __LINE__);
@@ -344,8 +349,8 @@ void TestOverview::nextYear()
 void TestOverview::nextYearFromTheMenu()
 {
     QTemporaryDir dir;
-    const QString thisYear = dir.filePath("2026.txt");
-    const QString nextYear = dir.filePath("2027.txt");
+    const QString thisYear = dir.filePath("household-2026.txt");
+    const QString nextYear = dir.filePath("household-2027.txt");
     MyDataSource source;
     QVERIFY(source.loadMainWindow());
     QWidget* window = source.getMainWindow();
@@ -371,9 +376,17 @@ void TestOverview::nextYearFromTheMenu()
                        // Nothing carries over outside envelope mode: no left-overs to offer.
                        QVERIFY(!sheet->findChild<QCheckBox*>("_addLeftOvers")->isVisible());
                    });
-    answers.expectFile("Save New Year AS", nextYear);
+    // The panel offers the next year's name beside this one.
+    answers.expectFile("Save New Year AS", nextYear, [&dir](QDialog* panel) {
+        auto* files = panel->findChild<QFileDialog*>();
+        QCOMPARE(QFileInfo(files->directory().absolutePath()), QFileInfo(dir.path()));
+        QCOMPARE(files->findChild<QLineEdit*>("fileNameEdit")->text(), QString("household-2027.txt"));
+    });
     newYear->trigger();
     QVERIFY(answers.allAnswered());
+    QVERIFY2(source.getMainWindow()->findChild<QStatusBar*>()->currentMessage().contains(
+                 "Copied 1 entry into January"),
+             qPrintable(source.getMainWindow()->findChild<QStatusBar*>()->currentMessage()));
     QCOMPARE(readFile(thisYear), unsaved);
     QCOMPARE(readFile(nextYear), expected);
     QCOMPARE(source.getFileName(), fileNameForPath(nextYear));
@@ -463,6 +476,48 @@ void TestOverview::applicationKeysReachTheOverview()
     QCOMPARE(p.source.getMonthlyBudget().value("mar"), QString("1234"));
     QTest::keyClick(overview, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(terminated.count(), 1);
+}
+
+void TestOverview::overviewOpensBesideAndCloses_data()
+{
+    QTest::addColumn<bool>("mainOnTheLeft");
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("main window left, Escape") << true << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("main window right, Ctrl+W") << false << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+// The overview takes the room beside the main window, within the screen, and leaves with the
+// keys that close a window.
+void TestOverview::overviewOpensBesideAndCloses()
+{
+    QFETCH(bool, mainOnTheLeft);
+    QFETCH(int, closeKey);
+    QFETCH(int, modifiers);
+    MyDataSource source;
+    QVERIFY(source.loadMainWindow());
+    QWidget* window = source.getMainWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    const int width = screen.width() / 3;
+    window->setMinimumSize(width, 100);  // room beside it on a small screen
+    window->setGeometry(mainOnTheLeft ? screen.left() : screen.right() - width, screen.top(), width,
+                        screen.height() / 2);
+    window->findChild<QAction*>("actionYearOverview")->trigger();
+    auto* overview = window->findChild<cwOverviewWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(overview));
+    QVERIFY(screen.contains(overview->frameGeometry()));
+    QVERIFY(!overview->frameGeometry().intersects(window->frameGeometry()));
+
+    QVERIFY(QTest::qWaitForWindowActive(overview));
+    QTest::keyClick(overview, Qt::Key(closeKey), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!overview->isVisible());
+
+    // Opened again after the main window moved to the other side, it goes beside it there.
+    window->move(mainOnTheLeft ? screen.right() - window->frameGeometry().width() : screen.left(), screen.top());
+    window->findChild<QAction*>("actionYearOverview")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(overview));
+    QVERIFY(screen.contains(overview->frameGeometry()));
+    QVERIFY(!overview->frameGeometry().intersects(window->frameGeometry()));
 }
 
 CW_TEST_MAIN(TestOverview)

@@ -74,6 +74,7 @@ public:
     QStringList names{"Budget", "Remain", "Apples", "Pears", "Plums"};
     QList<int> checks{0, 0, 1, 0, 0};
     QStringList asked;
+    cwTableView* reloadedOnStore = nullptr;  // as a source that recomputes the table after an edit
 
     int numberOfRowsInTableView() override { return int(names.size()); }
     QVariant objectValueForTableColumn(const QString& column, int row) override
@@ -88,6 +89,8 @@ public:
             checks[row] = value.toInt();
         else if (column == "name")
             names[row] = value.toString();
+        if (reloadedOnStore)
+            reloadedOnStore->reloadData();
     }
     bool shouldEditTableColumn(const QString& column, int row) override
     {
@@ -137,6 +140,8 @@ private slots:
 
     void tableShowsTheSourceCells();
     void tableAsksBeforeEditing();
+    void tableKeepsAndShowsTheCurrentCell_data();
+    void tableKeepsAndShowsTheCurrentCell();
     void tableCheckBoxToggles();
     void tableRefusesUnselectableRows();
     void tableHeaderClickAsksTheSource();
@@ -308,6 +313,40 @@ void TestPlatform::tableAsksBeforeEditing()
     QVERIFY(editor);
     QCOMPARE(editor->selectedText(), QString("Budget"));
     QVERIFY(t.fruit.asked.isEmpty());
+}
+
+void TestPlatform::tableKeepsAndShowsTheCurrentCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rowAfter");
+    QTest::newRow("Enter goes down a row") << 3 << 4;
+    QTest::newRow("the last row stays") << 4 << 4;
+}
+
+// A source that reloads the whole table while it stores an edit leaves the cursor in the edited
+// column; the current cell is drawn apart from the rest of its row.
+void TestPlatform::tableKeepsAndShowsTheCurrentCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, rowAfter);
+    Table t;
+    t.fruit.reloadedOnStore = &t.view;
+    t.view.setFocus();
+    t.view.selectRow(row);
+    t.view.editColumn(2, row, true);
+    QWidget* editor = t.view.indexWidget(t.view.model()->index(row, 2));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!t.view.indexWidget(t.view.model()->index(row, 2)));
+    QCOMPARE(t.view.currentIndex(), t.view.model()->index(rowAfter, 2));
+    QCOMPARE(t.view.selectedRows(), QList<int>({rowAfter}));
+
+    // The same spot of the current cell and of its neighbour in the row look different.
+    const QImage shown = t.view.viewport()->grab().toImage();
+    const QRect current = t.view.visualRect(t.view.currentIndex());
+    const QRect beside = t.view.visualRect(t.view.model()->index(rowAfter, 1));
+    const QPoint corner(1, 1);
+    QVERIFY(shown.pixel(current.topLeft() + corner) != shown.pixel(beside.topLeft() + corner));
 }
 
 void TestPlatform::tableCheckBoxToggles()

@@ -305,6 +305,7 @@ void TestRegisterData::categoryLookup_data()
     QTest::addColumn<QString>("category");
     QTest::newRow("lowest row of the open month") << "Twice" << "Fun";
     QTest::newRow("latest earlier month") << "Earlier" << "Rent";
+    QTest::newRow("only in January") << "New Year" << "Fun";
     QTest::newRow("found nowhere") << "Nowhere" << "Food";
     QTest::newRow("later months are not searched") << "Later" << "Food";
 }
@@ -316,6 +317,7 @@ void TestRegisterData::categoryLookup()
     addEntry("Food", "apr", entry("1", "1.00", "Twice"));
     addEntry("Fun", "apr", entry("2", "1.00", "Twice"));
     addEntry("Fun", "jan", entry("2", "1.00", "Earlier"));
+    addEntry("Fun", "jan", entry("1", "1.00", "New Year"));
     addEntry("Rent", "feb", entry("2", "1.00", "Earlier"));
     addEntry("Fun", "may", entry("2", "1.00", "Later"));
     _data->loadMonthData("apr");

@@ -39,7 +39,8 @@ private slots:
     void remainingIsRedWhenNegative_data();
     void remainingIsRedWhenNegative();
     void deleteAndCarryOver();
-    void carryOverFromDecemberDoesNothing();
+    void carryOverAtTheEndOfTheYear_data();
+    void carryOverAtTheEndOfTheYear();
     void addWithoutCategoriesOpensTheEditor();
     void categoryEditorChangesShowAtOnce();
     void categoryEditorButtonsHaveAccessKeys();
@@ -313,20 +314,35 @@ void TestRegisterView::deleteAndCarryOver()
     QCOMPARE(alertTitles(), QStringList({"Confirm Delete"}));
     QCOMPARE(column("desc"), QStringList({"Bakery"}));
     QCOMPARE(_ui->registerRemainAmount->text(), QString("980"));
-    QVERIFY(_table->selectedRows().isEmpty());
+    QCOMPARE(_table->selectedRows(), QList<int>({0}));
     button("registerNext")->click();
     QCOMPARE(list("Fun", "mar").size(), 1);
     QCOMPARE(list("Food", "mar").size(), 2);
 }
 
-void TestRegisterView::carryOverFromDecemberDoesNothing()
+void TestRegisterView::carryOverAtTheEndOfTheYear_data()
 {
-    goToMonth(11);
-    const cwCategoryData before = _model->getCatDataDictionary();
-    _table->selectRow(0);
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("November into December") << 10 << QStringList{"Insert data into December ?"};
+    QTest::newRow("December does nothing") << 11 << QStringList{};
+}
+
+void TestRegisterView::carryOverAtTheEndOfTheYear()
+{
+    QFETCH(int, month);
+    QFETCH(QStringList, asked);
+    goToMonth(month);
+    cwCategoryData expected = _model->getCatDataDictionary();
+    if (month < 11)
+        expected["Rent"]["dec"].append(entry("1", "900.00", "Landlord"));
+    _table->selectRow(0);  // Landlord, on the 1st
     button("registerCarryOver")->click();
-    QVERIFY(alertTitles().isEmpty());
-    QCOMPARE(_model->getCatDataDictionary(), before);
+    QStringList messages;
+    for (const auto& alert : _model->takeHeadlessAlerts())
+        messages.append(alert.message);
+    QCOMPARE(messages, asked);
+    QCOMPARE(_model->getCatDataDictionary(), expected);
 }
 
 void TestRegisterView::addWithoutCategoriesOpensTheEditor()

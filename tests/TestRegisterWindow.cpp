@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
 #include "support/cwSheetAnswerer.h"
+#include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 // The register in the program's own main window, where every question is a real sheet that
@@ -43,6 +45,7 @@ private slots:
     void commandsEnabledWhereTheyAct();
     void monthChooserReachesEveryMonth();
     void tableKeysWorkAsInASpreadsheet();
+    void keysReachTheEntriesAndComeBack();
     void secondHeaderClickReversesTheOrder();
     void sortArrowBesideTheTitle();
 
@@ -138,13 +141,12 @@ void TestRegisterWindow::deleteAnsweredBothWays()
     answers.expect("Confirm Delete", "Are you sure you want to delete selected item(s)?", "Cancel");
     button("registerDelete")->click();
     QCOMPARE(descriptions(), QStringList({"Landlord", "Bakery", "Market"}));
-    QVERIFY(_table->selectedRows().isEmpty());
+    QCOMPARE(_table->selectedRows(), QList<int>({0, 2}));  // kept for the next command
 
-    _table->selectRow(0);
-    _table->selectRow(2, true);
     answers.expect("Confirm Delete", QString(), "OK");
     button("registerDelete")->click();
     QCOMPARE(descriptions(), QStringList({"Bakery"}));
+    QCOMPARE(_table->selectedRows(), QList<int>({0}));  // what followed the first one deleted
     QCOMPARE(_source->getMainWindow()->findChild<QLabel*>("registerRemainAmount")->text(), QString("980"));
     QVERIFY(answers.allAnswered());
 }
@@ -210,6 +212,9 @@ void TestRegisterWindow::helpDescribesTheRegisterAsItIs()
     help->window()->close();
     QVERIFY2(text.contains("opens its " + column + " for typing"), qPrintable(column));
     QVERIFY2(text.contains("budget total and the remaining amount stand " + place), qPrintable(place));
+    // The manual page says the same.
+    const QString manual = QString::fromUtf8(readFile(COINWICK_TEST_DATA "/../../data/coinwick.1.in")).simplified();
+    QVERIFY2(manual.contains("budget total and the remaining amount stand " + place), qPrintable(place));
 }
 
 void TestRegisterWindow::sortByHeaderKeepsTheSelectedEntries()
@@ -487,6 +492,50 @@ void TestRegisterWindow::tableKeysWorkAsInASpreadsheet()
     QTest::keyClick(budget, Qt::Key_Delete);
     QCOMPARE(_source->getCatArray().size(), 4);
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
+}
+
+// Tab into the list lands where typing works, Space marks the row from any column, and the
+// entries, their selection and the keyboard stay after the category editor and after Delete.
+void TestRegisterWindow::keysReachTheEntriesAndComeBack()
+{
+    QWidget* window = _source->getMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const int amount = _table->columnWithIdentifier("amount");
+    button("registerHelp")->setFocus();
+    QTest::keyClick(button("registerHelp"), Qt::Key_Tab, Qt::ShiftModifier);  // the help button to the table
+    for (int step = 0; step < 20 && !_table->hasFocus(); ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(_table->hasFocus());
+    QCOMPARE(_table->currentIndex().column(), amount);
+
+    // Space on the amount of Bakery (marked) takes the mark off and leaves the amount.
+    _table->selectionModel()->setCurrentIndex(_table->model()->index(1, amount),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(_table, Qt::Key_Space);
+    QCOMPARE(_data->entryAtRow(1).entry.reconciled(), QString(" "));
+    QCOMPARE(_data->entryAtRow(1).entry.amount(), QString("20.00"));
+    QVERIFY(!_table->indexWidget(_table->model()->index(1, amount)));
+    QTest::keyClick(_table, Qt::Key_Space);
+    QCOMPARE(_data->entryAtRow(1).entry.reconciled(), QString("R"));
+
+    // The category editor leaves the entries in place behind it, and the selection after it.
+    int shownBehind = -1;
+    cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close",
+                                       [&](QDialog*) { shownBehind = _table->model()->rowCount(); });
+    action("actionCategories")->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(shownBehind, 3);
+    QCOMPARE(_table->selectedRows(), QList<int>({1}));
+    QTRY_VERIFY(_table->hasFocus());
+
+    // After Delete the keyboard is back on the list, on the entry that followed.
+    cwSheetAnswerer::instance().expect("Confirm Delete", QString(), "OK");
+    QTest::keyClick(_table, Qt::Key_Delete);
+    QCOMPARE(descriptions(), QStringList({"Landlord", "Market"}));
+    QCOMPARE(_table->selectedRows(), QList<int>({1}));
+    QTRY_VERIFY(_table->hasFocus());
+    QCOMPARE(_table->currentIndex().column(), amount);
 }
 
 void TestRegisterWindow::secondHeaderClickReversesTheOrder()

@@ -11,6 +11,7 @@
 #include "app/cwSingleInstance.h"
 #include "app/cwWindowStart.h"
 #include "core/MyDataSource.h"
+#include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
@@ -127,8 +128,11 @@ void TestSingleInstance::secondStartForwardsItsRequest()
     QCOMPARE(requests.first().first().toString(), expected);
     QTRY_VERIFY(!controller.getMainWindow()->isMinimized());
     QTRY_COMPARE(controller.getFileName(), expected);
-    if (!argument.isEmpty())
+    if (!argument.isEmpty()) {
         QCOMPARE(controller.getMonthlyBudget().value("dec"), QString("12"));
+        // The keyboard is back on the year's table.
+        QTRY_VERIFY(controller.getMainWindow()->findChild<cwTableView*>("_ourTableView")->hasFocus());
+    }
 }
 
 void TestSingleInstance::sameFileIsNotReadAgain()

@@ -30,6 +30,9 @@ private slots:
     void statementFiles_data();
     void statementFiles();
     void mappingChangesTheRows();
+    void statementBytes_data();
+    void statementBytes();
+    void longOfxStatement();
     void brokenStatements_data();
     void brokenStatements();
     void signedAmounts_data();
@@ -41,6 +44,42 @@ private slots:
 
 namespace {
 const QString kData = QStringLiteral(COINWICK_TEST_DATA);
+
+// The library reads the transactions of a statement that names its account.
+const QByteArray ofxHead = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
+                           "<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM>"
+                           "<BANKTRANLIST>\r\n";
+const QByteArray ofxTail = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
+
+// An OFX statement of one transaction per line (from line 6), each of a date, an amount and a name.
+QByteArray ofxOf(const QList<QByteArrayList>& transactions)
+{
+    QByteArray bytes = ofxHead;
+    for (const QByteArrayList& t : transactions)
+        bytes += "<STMTTRN><TRNTYPE>OTHER<DTPOSTED>" + t[0] + "<TRNAMT>" + t[1] + "<FITID>1<NAME>" + t[2]
+                 + "</STMTTRN>\r\n";
+    return bytes + ofxTail;
+}
+
+// The statement the bytes make as a file of the suffix.
+cwStatement statementOf(const QString& suffix, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("statement." + suffix);
+    if (!writeFile(path, bytes))
+        return {{}, "cannot write " + path, {}};
+    return readStatementFile(path);
+}
+
+// A two-digit year as the QIF reader takes it: the nearest to this year (within fifty years).
+QString yearsFromNow(int years)
+{
+    return QString::number(QDate::currentDate().year() + years);
+}
+QByteArray twoDigitsOf(int years)
+{
+    return QByteArray::number((QDate::currentDate().year() + years) % 100).rightJustified(2, '0');
+}
 
 // A record as "line: field|field|...".
 QStringList recordTexts(const cwCsvTable& table)
@@ -284,6 +323,78 @@ void TestStatements::mappingChangesTheRows()
     QCOMPARE(csvStatement(text, mapping).error, "Line 1: the date \"Date\" does not read as dd.MM.yyyy");
 }
 
+void TestStatements::statementBytes_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("sections");  // what holds no transactions
+    // OFX amounts are plain numbers: one decimal mark, "." or ",", as the statement writes it.
+    QTest::newRow("OFX: decimal comma and point")
+        << "ofx" << ofxOf({{"20260102", "-3,50", "A"}, {"20260103", "+1250.5", "B"}, {"20260104", "-12", "C"},
+                          {"20260105", "-0,125", "D"}, {"20260106", "-45.2000", "E"}})
+        << QStringList{"2026-01-02|3.50|A|", "2026-01-03|-1250.50|B|", "2026-01-04|12.00|C|",
+                       "2026-01-05|0.12|D|", "2026-01-06|45.20|E|"}
+        << QStringList{};
+    // The date is the one the statement writes, whatever its time zone.
+    QTest::newRow("OFX: times and zones")
+        << "ofx" << ofxOf({{"20240101003000[+10:AEST]", "-1.00", "A"}, {"20241231230000[-8:PST]", "-2.00", "B"},
+                          {"20240615120000.000", "-3.00", "C"}, {"202406301200", "-4.00", "D"}})
+        << QStringList{"2024-01-01|1.00|A|", "2024-12-31|2.00|B|", "2024-06-15|3.00|C|", "2024-06-30|4.00|D|"}
+        << QStringList{};
+    QTest::newRow("QIF: two-digit years, nearest to this year")
+        << "qif" << "!Type:Bank\r\nD12/25/" + twoDigitsOf(-30) + "\r\nT-1\r\nPA\r\n^\r\nD01/02/" + twoDigitsOf(40)
+                    + "\r\nT-2\r\nPB\r\n^\r\nD1/3/" + twoDigitsOf(-49) + "\r\nT-3\r\nPC\r\n^\r\n"
+        << QStringList{yearsFromNow(-30) + "-12-25|1.00|A|", yearsFromNow(40) + "-01-02|2.00|B|",
+                       yearsFromNow(-49) + "-01-03|3.00|C|"}
+        << QStringList{};
+    QTest::newRow("QIF: 12/25/99") << "qif" << QByteArray("!Type:Bank\r\nD12/25/99\r\nT-1\r\nPA\r\n^\r\n")
+                                   << QStringList{(QDate::currentDate().year() < 2050 ? "1999" : "2099")
+                                                  + QString("-12-25|1.00|A|")}
+                                   << QStringList{};
+    // Lists of categories and accounts hold no transactions; every account's transactions are read.
+    QTest::newRow("QIF: lists and several accounts")
+        << "qif"
+        << QByteArray("!Option:AutoSwitch\r\n!Account\r\nNChecking\r\nTBank\r\n^\r\nNVisa\r\nTCCard\r\n^\r\n"
+                      "!Clear:AutoSwitch\r\n!Type:Cat\r\nNFood and household\r\nE\r\n^\r\nNSalary\r\nI\r\n^\r\n"
+                      "!Account\r\nNChecking\r\nTBank\r\n^\r\n!Type:Bank\r\nD03/01/2026\r\nT-10.00\r\nPShop\r\n"
+                      "LFood and household\r\n^\r\n!Account\r\nNVisa\r\nTCCard\r\n^\r\n!Type:CCard\r\n"
+                      "D03/02/2026\r\nT-20.00\r\nPFuel\r\n^\r\n!Type:Cash\r\nD03/03/2026\r\nT-1.50\r\nPCoffee\r\n^\r\n"
+                      "!Type:Memorized\r\nKC\r\nT-5.00\r\nPGym\r\n^\r\n")
+        << QStringList{"2026-03-01|10.00|Shop|", "2026-03-02|20.00|Fuel|", "2026-03-03|1.50|Coffee|"}
+        << QStringList{"Line 2: a list of accounts (\"!Account\", 2 records)",
+                       "Line 10: a list of categories (\"!Type:Cat\", 2 records)",
+                       "Line 41: memorized transactions (\"!Type:Memorized\", 1 record)"};
+}
+
+// Statements that read: their rows, and what they hold that is no transaction and was left out.
+void TestStatements::statementBytes()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, sections);
+    const cwStatement statement = statementOf(suffix, bytes);
+    QCOMPARE(statement.error, QString());
+    QCOMPARE(rowTexts(statement), rows);
+    QCOMPARE(statement.skippedSections, sections);
+}
+
+// A long statement reaches the library in parts: every transaction keeps its own name.
+void TestStatements::longOfxStatement()
+{
+    QList<QByteArrayList> transactions;
+    for (int i = 0; i < 2500; ++i)
+        transactions.append({"202601" + QByteArray::number(i % 28 + 101).right(2), "-" + QByteArray::number(i) + ".50",
+                             "Shop " + QByteArray::number(i)});
+    const cwStatement statement = statementOf("ofx", ofxOf(transactions));
+    QCOMPARE(statement.error, QString());
+    const QStringList rows = rowTexts(statement);
+    QCOMPARE(rows.size(), 2500);
+    for (int i : {0, 999, 1000, 2001, 2499})
+        QCOMPARE(rows[i], QStringLiteral("2026-01-%1|%2.50|Shop %2|").arg(i % 28 + 1, 2, 10, QChar(u'0')).arg(i));
+}
+
 void TestStatements::brokenStatements_data()
 {
     QTest::addColumn<QString>("suffix");
@@ -307,17 +418,49 @@ void TestStatements::brokenStatements_data()
                                     << "Line 2: the transaction has no amount";
     QTest::newRow("QIF: not ended") << "qif" << QByteArray("!Type:Bank\r\nD01/02/2026\r\nT1\r\n")
                                     << "Line 2: the transaction does not end with a line \"^\"";
-    const QByteArray ofxHead = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX><BANKMSGSRSV1><STMTTRNRS>"
-                               "<STMTRS><BANKTRANLIST>\r\n";
-    const QByteArray ofxTail = "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
+    QTest::newRow("QIF: cut short by a list") << "qif" << QByteArray("!Type:Bank\r\nD01/02/2026\r\nT1\r\n!Type:Cat\r\nNFood\r\n^\r\n")
+                                              << "Line 2: the transaction does not end with a line \"^\"";
     QTest::newRow("OFX: amount") << "ofx"
                                  << ofxHead + "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260102<TRNAMT>-1.00<FITID>1<NAME>A</STMTTRN>\r\n"
                                         "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260103<TRNAMT>abc<FITID>2<NAME>B</STMTTRN>\r\n" + ofxTail
-                                 << "Line 7: the amount \"abc\" is not a number";
+                                 << "Line 7: the amount \"abc\" is not a plain number";
     QTest::newRow("OFX: no date") << "ofx"
                                   << ofxHead + "<STMTTRN><TRNTYPE>DEBIT<TRNAMT>-1.00<FITID>1<NAME>A</STMTTRN>\r\n" + ofxTail
                                   << "Line 6: the transaction has no date";
     QTest::newRow("OFX: not OFX") << "ofx" << QByteArray("Date,Payee,Amount\r\n") << "Line 1: this is not an OFX statement";
+    QTest::newRow("OFX: no transactions") << "ofx" << ofxHead + ofxTail << "The statement holds no transactions.";
+    // An amount that is no plain number is refused, never read as another figure.
+    const QList<QPair<const char*, QByteArray>> amounts = {
+        {"currency sign", "$120"}, {"currency code", "USD -3.00"}, {"parentheses", "(4.00)"},
+        {"grouped thousands", "-1,234.56"}, {"grouped, decimal comma", "1.234,56"},
+        {"three digits after the mark", "1,234"}, {"two marks", "1.2.3"}, {"sign after", "3.00-"},
+        {"exponent", "1e3"}, {"no digits", "-."}};
+    for (const auto& [name, amount] : amounts)
+        QTest::newRow(qPrintable(QStringLiteral("OFX amount: %1").arg(name)))
+            << "ofx" << ofxOf({{"20260102", "-1.00", "A"}, {"20260103", amount, "B"}})
+            << QStringLiteral("Line 7: the amount \"%1\" is not a plain number").arg(QString::fromUtf8(amount));
+    const QList<QPair<const char*, QByteArray>> dates = {
+        {"month 20", "201120000000"}, {"30 February", "20240230"}, {"month 13", "20241315"},
+        {"hour 25", "20240101250000"}, {"minute 60", "20240101126000"}, {"day only", "202401"},
+        {"letters after", "20240101abc"}};
+    for (const auto& [name, date] : dates)
+        QTest::newRow(qPrintable(QStringLiteral("OFX date: %1").arg(name)))
+            << "ofx" << ofxOf({{"20260102", "-1.00", "A"}, {date, "-2.00", "B"}})
+            << QStringLiteral("Line 7: the date \"%1\" is not a date").arg(QString::fromUtf8(date));
+    // What the OFX library would take minutes over is refused before it sees it.
+    QTest::newRow("OFX: a very large memo")
+        << "ofx" << ofxHead + "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260102<TRNAMT>-1.00<FITID>1<NAME>A</STMTTRN>\r\n"
+                              "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260103<TRNAMT>-2.00<FITID>2<NAME>B\r\n<MEMO>"
+                              + QByteArray(80000, 'x') + "</STMTTRN>\r\n" + ofxTail
+        << "Line 8: the text after <MEMO> is longer than 4096 characters";
+    QTest::newRow("OFX: a memo of many lines")
+        << "ofx" << ofxHead + "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260102<TRNAMT>-1.00<FITID>1<NAME>A\r\n<MEMO>"
+                              + QByteArray("a\r\n").repeated(65) + "</STMTTRN>\r\n" + ofxTail
+        << "Line 7: the text after <MEMO> runs over more than 64 lines";
+    QTest::newRow("OFX: deeply nested tags")
+        << "ofx" << ofxHead + "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260102<TRNAMT>-1.00<FITID>1<NAME>A</STMTTRN>\r\n"
+                              + QByteArray("<X>\r\n").repeated(100) + ofxTail
+        << "Line 34: the tags are nested more than 32 deep";
 }
 
 void TestStatements::brokenStatements()
@@ -325,10 +468,7 @@ void TestStatements::brokenStatements()
     QFETCH(QString, suffix);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("broken." + suffix);
-    QVERIFY(writeFile(path, bytes));
-    const cwStatement statement = readStatementFile(path);
+    const cwStatement statement = statementOf(suffix, bytes);
     QCOMPARE(statement.error, error);
     QVERIFY(statement.rows.isEmpty());
 }

@@ -15,6 +15,8 @@ private slots:
     void envelopeAverageSumsInactiveMonths();
     void emptyCategoryShowsZeroOrEnvelope();
     void averagesSumInSixtyFourBits();
+    void averagesPastTheDecimalRange_data();
+    void averagesPastTheDecimalRange();
     void descColumnChangesNothing();
 };
 
@@ -170,6 +172,31 @@ void TestTotals::averagesSumInSixtyFourBits()
     model.getCatArray()[3].setValue("feb", "2000000000");
     model.updateAveragesForCategory(3);
     QCOMPARE(cell(model, 3, "average"), QString("2000000000"));
+}
+
+// Months whose whole numbers add up past what a decimal holds still give the exact average.
+void TestTotals::averagesPastTheDecimalRange_data()
+{
+    QTest::addColumn<QStringList>("januaryToMarch");
+    QTest::addColumn<QString>("average");
+    const QString zeros(164, u'0');
+    QTest::newRow("two months of 6e164") << QStringList{"6e164", "6e164"} << u'6' + zeros;
+    QTest::newRow("two deposits of 6e164") << QStringList{"-6e164", "-6e164"} << QString("-6") + zeros;
+    QTest::newRow("fraction cut toward zero") << QStringList{"6e164", "6e164", "1"} << u'4' + zeros;
+    QTest::newRow("signs meet past the range") << QStringList{"9e164", "9e164", "-9e164"} << u'3' + zeros;
+}
+
+void TestTotals::averagesPastTheDecimalRange()
+{
+    QFETCH(QStringList, januaryToMarch);
+    QFETCH(QString, average);
+    StartedModel started;
+    MyDataSource& model = started.model;
+    model.createCategory("Big", "0");
+    for (qsizetype month = 0; month < januaryToMarch.size(); ++month)
+        addEntry(model, "Big", cwMonths::ids[month], januaryToMarch[month]);
+    model.updateView();
+    QCOMPARE(cell(model, 3, "average"), average);
 }
 
 void TestTotals::descColumnChangesNothing()

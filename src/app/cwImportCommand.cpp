@@ -276,6 +276,8 @@ int cwImportCommand::run(int argc, char* argv[])
                         .arg(uncategorised.join(u'\n')));
 
     QString report;
+    for (const QString& section : statement.skippedSections)
+        report += QStringLiteral("left out: %1\n").arg(section);
     for (const cwSkippedRow& skipped : statement.skipped)
         report += QStringLiteral("skipped: line %1: \"%2\": %3\n").arg(skipped.line).arg(skipped.text, skipped.reason);
     int added = 0;

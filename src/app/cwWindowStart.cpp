@@ -8,9 +8,11 @@
 
 #include "app/cwSingleInstance.h"
 #include "core/MyDataSource.h"
+#include "core/cwMainWindow.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
+#include "ui_MainMenu.h"
 
 namespace {
 // Runs the work once the main window is there and no sheet waits for an answer.
@@ -56,6 +58,12 @@ void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
                 // drop what was changed since it was last saved.
                 if (!path.isEmpty() && localPathBytes(controller.getFileName()) != localPathBytes(path))
                     controller.openFile(localPathForFileName(path));
+                // The keyboard goes back to the table the window shows.
+                auto* ui = static_cast<cwMainWindow*>(window)->ui();
+                QWidget* table = ui->_ourTabView->currentIndex() == 1 ? static_cast<QWidget*>(ui->registerTable)
+                                                                      : ui->_ourTableView;
+                if (table->isVisible())
+                    table->setFocus(Qt::OtherFocusReason);
             });
         });
     });

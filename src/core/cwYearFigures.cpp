@@ -8,14 +8,69 @@ cwDecimalNumber decimalOf(const QString& text)
     return cwDecimalNumber::decimalNumberWithString(text);
 }
 
-// A whole number's text divided by a divisor of 1 to 12, the fraction cut toward zero.
-QString dividedTowardZero(const QString& whole, int divisor)
+// Whole numbers as texts of any length: a month cell holds up to 165 digits, and twelve of them
+// can add up past what a cwDecimalNumber holds, so averages are summed digit by digit.
+struct WholeNumber
 {
-    const bool negative = whole.startsWith(u'-');
+    bool negative = false;
+    QString digits;  // most significant first, no leading zeros; "" is zero
+};
+
+WholeNumber wholeNumberOf(const QString& text)
+{
+    WholeNumber number;
+    number.negative = text.startsWith(u'-');
+    number.digits = text.mid(number.negative ? 1 : 0);
+    while (number.digits.startsWith(u'0'))
+        number.digits.remove(0, 1);
+    if (number.digits.isEmpty())
+        number.negative = false;
+    return number;
+}
+
+// -1, 0 or 1 as the magnitude of a is below, at or above that of b.
+int compareMagnitudes(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+// The digits of the larger magnitude plus (or, with subtract, minus) those of the smaller.
+QString combineMagnitudes(const QString& larger, const QString& smaller, bool subtract)
+{
+    QString result(larger.size() + 1, u'0');
+    int carry = 0;
+    for (qsizetype i = 0; i < larger.size(); ++i) {
+        const int a = larger[larger.size() - 1 - i].unicode() - u'0';
+        const int b = i < smaller.size() ? smaller[smaller.size() - 1 - i].unicode() - u'0' : 0;
+        int digit = subtract ? a - b - carry : a + b + carry;
+        carry = subtract ? (digit < 0 ? 1 : 0) : digit / 10;
+        digit = subtract ? (digit + 10) % 10 : digit % 10;
+        result[result.size() - 1 - i] = QChar(u'0' + digit);
+    }
+    result[0] = QChar(u'0' + carry);
+    return wholeNumberOf(result).digits;
+}
+
+WholeNumber addedWholeNumbers(const WholeNumber& a, const WholeNumber& b)
+{
+    const bool aFirst = compareMagnitudes(a.digits, b.digits) >= 0;
+    const WholeNumber& larger = aFirst ? a : b;
+    const WholeNumber& smaller = aFirst ? b : a;
+    WholeNumber sum;
+    sum.digits = combineMagnitudes(larger.digits, smaller.digits, a.negative != b.negative);
+    sum.negative = larger.negative && !sum.digits.isEmpty();
+    return sum;
+}
+
+// A whole number divided by a divisor of 1 to 12, the fraction cut toward zero.
+QString dividedTowardZero(const WholeNumber& whole, int divisor)
+{
     QString quotient;
     int remainder = 0;
-    for (qsizetype i = negative ? 1 : 0; i < whole.size(); ++i) {
-        remainder = remainder * 10 + (whole[i].unicode() - u'0');
+    for (QChar digitChar : whole.digits) {
+        remainder = remainder * 10 + (digitChar.unicode() - u'0');
         const int digit = remainder / divisor;
         remainder %= divisor;
         if (digit != 0 || !quotient.isEmpty())
@@ -23,7 +78,7 @@ QString dividedTowardZero(const QString& whole, int divisor)
     }
     if (quotient.isEmpty())
         return QStringLiteral("0");
-    return negative ? u'-' + quotient : quotient;
+    return whole.negative ? u'-' + quotient : quotient;
 }
 
 const cwMonthList& monthListOf(const cwMonthMap& monthMap, const QString& monthId)
@@ -219,18 +274,18 @@ int cwYear::activeMonthCount(const MonthMaps& months) const
     return active;
 }
 
-// The whole numbers of all twelve month cells, summed exactly however many digits they have,
-// divided by the active months with the fraction cut toward zero. With carry-over the cells
+// The whole numbers of all twelve month cells, summed exactly however many digits they have (past
+// what a decimal holds too), divided by the active months with the fraction cut toward zero. With carry-over the cells
 // hold running amounts; the average stays that of each month on its own.
 QString cwYear::averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const
 {
     if (activeMonths == 0)
         return QStringLiteral("0");
     const bool carrying = carriesEnvelopesOver();
-    cwDecimalNumber sum = cwDecimalNumber::zero();
+    WholeNumber sum;
     for (int month = 0; month < cwMonths::count; ++month) {
         const QString cell = carrying ? leftInMonth(monthMap, cwMonths::ids[month]).stringValue() : row.months[month];
-        sum = sum.decimalNumberByAdding(decimalOf(roundCurrency(cell)));
+        sum = addedWholeNumbers(sum, wholeNumberOf(roundCurrency(cell)));
     }
-    return dividedTowardZero(sum.stringValue(), activeMonths);
+    return dividedTowardZero(sum, activeMonths);
 }

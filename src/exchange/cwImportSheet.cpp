@@ -249,7 +249,10 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     }
 
     _filling = true;
-    _message->setText(QFileInfo(path).fileName());
+    QStringList heading{QFileInfo(path).fileName()};
+    for (const QString& section : _statement.skippedSections)
+        heading.append(QStringLiteral("Left out: %1").arg(section));
+    _message->setText(heading.join(u'\n'));
     _csvBox->setVisible(_isCsv);
     _qifDayFirst->setVisible(_isQif);
     _qifDayFirst->setChecked(false);

@@ -17,6 +17,61 @@ struct Transaction
     bool any = false;
 };
 
+// A section that holds no transactions, from its "!" line to the next.
+struct SkippedSection
+{
+    int line = 0;
+    QString header;  // as the file writes it
+    QString what;    // empty where nothing of it is lost
+    int records = 0;
+    bool recordOpen = false;
+
+    QString text() const
+    {
+        const int count = records + (recordOpen ? 1 : 0);
+        return statementLineError(line, QStringLiteral("%1 (\"%2\", %3 %4)")
+                                            .arg(what, header)
+                                            .arg(count)
+                                            .arg(count == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+    }
+};
+
+// What a "!" line opens: a section of transactions, or one that holds none, named by what it
+// holds (unnamed where nothing is lost: options, and the "!Account" record that names the
+// account of the transactions after it; after "!Option:AutoSwitch" "!Account" lists accounts).
+struct Section
+{
+    bool transactions = false;
+    QString what;
+};
+
+Section sectionOf(const QString& header, bool autoSwitch)
+{
+    const QString type = header.simplified().toLower();
+    static const QStringList transactions = {QStringLiteral("!type:bank"), QStringLiteral("!type:cash"),
+                                             QStringLiteral("!type:ccard"), QStringLiteral("!type:oth a"),
+                                             QStringLiteral("!type:oth l")};
+    if (transactions.contains(type))
+        return {true, QString()};
+    if (type == u"!account")
+        return {false, autoSwitch ? QStringLiteral("a list of accounts") : QString()};
+    if (type.startsWith(u"!option:") || type.startsWith(u"!clear:"))
+        return {};
+    static const QList<QPair<QString, QString>> named = {
+        {QStringLiteral("!type:cat"), QStringLiteral("a list of categories")},
+        {QStringLiteral("!type:class"), QStringLiteral("a list of classes")},
+        {QStringLiteral("!type:memorized"), QStringLiteral("memorized transactions")},
+        {QStringLiteral("!type:invst"), QStringLiteral("investment transactions")},
+        {QStringLiteral("!type:security"), QStringLiteral("a list of securities")},
+        {QStringLiteral("!type:prices"), QStringLiteral("a list of prices")},
+    };
+    for (const auto& [name, what] : named) {
+        if (type == name)
+            return {false, what};
+    }
+    return {false, QStringLiteral("a section of no bank transactions")};
+}
+
 // "3/15'26", " 3/15/2026", "15.03.2026": the date in one of the import's date formats. A year
 // after "'" is of this century.
 QString qifDate(QString text)
@@ -52,7 +107,15 @@ cwStatement readTransactions(const QString& text, bool dayFirst)
     cwStatement statement;
     QList<Transaction> transactions;
     Transaction current;
-    bool inAccount = false;  // an "!Account" block describes the account, not a transaction
+    // Lines before any "!" line are transactions; a section that holds none is read over.
+    bool skipping = false;
+    SkippedSection skipped;
+    bool autoSwitch = false;
+    const auto endSection = [&] {
+        if (skipping && !skipped.what.isEmpty())
+            statement.skippedSections.append(skipped.text());
+        skipping = false;
+    };
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNumber = i + 1;
@@ -60,18 +123,31 @@ cwStatement readTransactions(const QString& text, bool dayFirst)
         if (line.trimmed().isEmpty())
             continue;
         if (line.startsWith(u'!')) {
-            inAccount = line.trimmed().compare(QStringLiteral("!Account"), Qt::CaseInsensitive) == 0;
+            if (current.any)
+                break;  // a transaction the next section cuts short
+            endSection();
+            const QString header = line.trimmed();
+            if (header.compare(QStringLiteral("!Option:AutoSwitch"), Qt::CaseInsensitive) == 0)
+                autoSwitch = true;
+            else if (header.compare(QStringLiteral("!Clear:AutoSwitch"), Qt::CaseInsensitive) == 0)
+                autoSwitch = false;
+            const Section section = sectionOf(header, autoSwitch);
+            skipping = !section.transactions;
+            skipped = {lineNumber, header, section.what, 0, false};
+            continue;
+        }
+        if (skipping) {
+            if (line.startsWith(u'^'))
+                ++skipped.records;
+            skipped.recordOpen = !line.startsWith(u'^');
             continue;
         }
         if (line.startsWith(u'^')) {
-            if (!inAccount && current.any)
+            if (current.any)
                 transactions.append(current);
             current = Transaction();
-            inAccount = false;
             continue;
         }
-        if (inAccount)
-            continue;
         if (!current.any) {
             current.any = true;
             current.line = lineNumber;
@@ -91,10 +167,11 @@ cwStatement readTransactions(const QString& text, bool dayFirst)
         }
         // Other fields (category, cleared mark, cheque number, splits, address) are not imported.
     }
-    if (current.any && !inAccount) {
+    if (current.any) {
         statement.error = statementLineError(current.line, QStringLiteral("the transaction does not end with a line \"^\""));
         return statement;
     }
+    endSection();
 
     QStringList dates;
     for (const Transaction& transaction : std::as_const(transactions))

@@ -122,9 +122,21 @@ QDate statementDate(const QString& text, const QString& format)
     QDate read = QDate::fromString(date, lenient);
     if (!read.isValid())
         read = QDate::fromString(date, format);
-    if (read.isValid() && !format.contains(QStringLiteral("yyyy")))
-        read = read.addYears(100);  // "yy" reads as 19yy
+    if (read.isValid() && !format.contains(QStringLiteral("yyyy")))  // "yy" reads as 19yy
+        read = read.addYears(nearestYear(read.year() % 100, QDate::currentDate().year()) - read.year());
     return read;
+}
+
+int nearestYear(int twoDigits, int thisYear)
+{
+    // Of the years that end in these digits, the one in the hundred years from fifty before
+    // this year to forty-nine after it.
+    const int year = thisYear - thisYear % 100 + twoDigits;
+    if (year > thisYear + 49)
+        return year - 100;
+    if (year < thisYear - 50)
+        return year + 100;
+    return year;
 }
 
 QString otherDateOrder(const QString& format)

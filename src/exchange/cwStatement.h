@@ -35,6 +35,9 @@ struct cwStatement
     // When every date reads as well with day and month the other way round: the format the
     // dates were read in. Empty when the dates leave no doubt.
     QString ambiguousDateFormat;
+    // What the file holds besides transactions, left out, each naming its line:
+    // "Line 3: a list of categories ("!Type:Cat", 12 records)".
+    QStringList skippedSections;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -65,11 +68,14 @@ QString storableStatementNote(const QString& text);
 void setStatementPayeeAndMemo(cwStatementRow& row, const QString& payee, const QString& memo);
 
 // The date formats the import knows, as the preview names them ("dd.MM.yyyy"); days and months
-// may also be written with one digit, and a two-digit year is of this century.
+// may also be written with one digit, and a two-digit year is the nearest such year to today.
 const QStringList& statementDateFormats();
 // The date a cell names in the format; an invalid date when it names none. A time after the
 // date ("2026-03-15 10:42", "2026-03-15T10:42") is ignored.
 QDate statementDate(const QString& text, const QString& format);
+// The year a two-digit year names: the one nearest to thisYear, in the fifty years before it or
+// the forty-nine after it ("99" is 1999 in 2026, "40" is 2040).
+int nearestYear(int twoDigits, int thisYear);
 // The format with day and month the other way round ("dd/MM/yyyy" and "MM/dd/yyyy"); empty
 // for a format without both.
 QString otherDateOrder(const QString& format);

@@ -1,5 +1,8 @@
 #include "overview/cwNewYear.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include "core/cwYear.h"
 #include "platform/cwDecimalNumber.h"
 #include "text/cwNumberText.h"
@@ -23,8 +26,9 @@ void addLeftOversToJanuary(cwYear& year)
 }
 }  // namespace
 
-void turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
+int turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
 {
+    int copied = 0;
     const QString& january = cwMonths::ids.front();
     const QString& december = cwMonths::ids.back();
     if (addLeftOvers)
@@ -36,7 +40,7 @@ void turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
             for (qsizetype i = 1; i < last.size(); ++i) {
                 const cwEntry& entry = last[i];
                 if (entry.reconciled() != QStringLiteral("R"))
-                    carried.append(cwEntry(entry.day(), entry.amount(), entry.desc(), QStringLiteral(""),
+                    carried.append(cwEntry(entry.day(), entry.amount(), entry.desc(), entry.note(),
                                            QStringLiteral(" ")));
             }
         }
@@ -50,7 +54,25 @@ void turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
             if (first.isEmpty())
                 first.append(cwEntry::envelope(QStringLiteral("0")));
             first.append(carried);
+            copied += int(carried.size());
         }
     }
     year.updateView();
+    return copied;
+}
+
+QString nextYearFileName(const QString& fileName, int thisYear)
+{
+    const QFileInfo file(fileName);
+    const QString suffix = file.suffix().isEmpty() ? QStringLiteral("txt") : file.suffix();
+    QString base = file.completeBaseName();
+    static const QRegularExpression year(QStringLiteral("(?<![0-9])[0-9]{4}(?![0-9])"));
+    QRegularExpressionMatch last;
+    for (QRegularExpressionMatchIterator found = year.globalMatch(base); found.hasNext();)
+        last = found.next();
+    if (last.hasMatch())
+        base.replace(last.capturedStart(), 4, QString::number(last.captured().toInt() + 1));
+    else
+        base = (base.isEmpty() ? QStringLiteral("budget") : base) + u'-' + QString::number(thisYear + 1);
+    return base + u'.' + suffix;
 }

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +75,11 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     cwSavePanel panel;
     panel.setAllowedFileTypes({QStringLiteral("txt")});
     panel.setMessage(QStringLiteral("Save New Year AS"));
-    if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
+    // Beside the year it comes from, under that year's name with the next year in it.
+    const QString current = model.getFilePath();
+    const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
+    if (panel.runModalForDirectory(folder, nextYearFileName(QFileInfo(current).fileName(),
+                                                            QDate::currentDate().year())) != 1)
         return;
     const QString name = URLToFilePath(panel.URL());
     // Written over the year it comes from, the new year would take that year's entries with it.
@@ -84,10 +90,13 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     }
     if (!model.saveBeforeFileCommand())
         return;
-    turnIntoNextYear(model.year(), _carryUnreconciled->isChecked(),
-                     model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
+    const int copied = turnIntoNextYear(model.year(), _carryUnreconciled->isChecked(),
+                                        model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
     model.yearReplaced(false);
     model.setFileName(name);
     if (!model.saveToFileWithSync(false, false))
         model.setFileName(QString());
+    if (_carryUnreconciled->isChecked())
+        emit model.statusMessage(copied == 1 ? QStringLiteral("Copied 1 entry into January")
+                                             : QStringLiteral("Copied %1 entries into January").arg(copied));
 }

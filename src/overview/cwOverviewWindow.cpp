@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/MyDataSource.h"
@@ -20,13 +22,14 @@
 #include "overview/cwOverviewCharts.h"
 #include "platform/cwPrintOperation.h"
 #include "platform/cwSavePanel.h"
+#include "sheets/cwCloseKeys.h"
 
 namespace {
 QChartView* newChartView(QWidget* parent)
 {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(520, 360);
+    view->setMinimumSize(400, 280);
     return view;
 }
 
@@ -80,6 +83,8 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
     layout->addLayout(buttons);
     resize(900, 620);
 
+    closeWithWindowKeys(this);
+
     _refreshSoon->setSingleShot(true);
     _refreshSoon->setInterval(0);
     connect(_refreshSoon, &QTimer::timeout, this, &cwOverviewWindow::refresh);
@@ -88,6 +93,59 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
     connect(save, &QPushButton::clicked, this, &cwOverviewWindow::saveChart);
     connect(print, &QPushButton::clicked, this, &cwOverviewWindow::printChart);
     refresh();
+}
+
+void cwOverviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each time it is opened, not when the window system shows it again (after minimising).
+    if (!event->spontaneous())
+        placeBesideMainWindow();
+}
+
+void cwOverviewWindow::placeBesideMainWindow()
+{
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame around the overview, as it is around the main window.
+    const QMargins frame = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
+                                           main->geometry().top() - main->frameGeometry().top(),
+                                           main->frameGeometry().right() - main->geometry().right(),
+                                           main->frameGeometry().bottom() - main->geometry().bottom())
+                                : QMargins();
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize smallest = minimumSizeHint().boundedTo(room);
+    int width = std::min(this->width(), room.width());
+    const int height = std::min(this->height(), room.height());
+    QRect beside;
+    int right = 0;
+    int left = 0;
+    if (main) {
+        beside = main->frameGeometry();
+        right = area.right() - beside.right();
+        left = beside.left() - area.left();
+        // Narrower, down to what it needs, where that keeps it off the main window.
+        const int sideRoom = std::max(right, left) - frame.left() - frame.right();
+        if (width > sideRoom)
+            width = std::max(sideRoom, smallest.width());
+    }
+    const QSize size(width, height);
+    QRect wanted(QPoint(), size.grownBy(frame));
+    if (main) {
+        // Right of the main window where it fits, else left of it, else where there is most room.
+        if (wanted.width() <= right || right >= left)
+            wanted.moveLeft(beside.right() + 1);
+        else
+            wanted.moveRight(beside.left() - 1);
+        wanted.moveTop(beside.top());
+    }
+    wanted.moveLeft(std::clamp(wanted.left(), area.left(), std::max(area.left(), area.right() + 1 - wanted.width())));
+    wanted.moveTop(std::clamp(wanted.top(), area.top(), std::max(area.top(), area.bottom() + 1 - wanted.height())));
+    resize(size);
+    move(wanted.topLeft());
 }
 
 QChart* cwOverviewWindow::newCurrentChart() const

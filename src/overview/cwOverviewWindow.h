@@ -27,7 +27,14 @@ public:
     void saveChart();   // asks where, then writes PNG, SVG or PDF by the name's suffix
     void printChart();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Beside the main window (right of it, else left of it) within the screen's available area,
+    // shrunk to that area where it would not fit.
+    void placeBesideMainWindow();
+
     // A new chart like the one of the tab shown, for writing or printing; the caller owns it.
     QChart* newCurrentChart() const;
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/cwTableView.h"
 
@@ -66,8 +67,23 @@ bool cwTableCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     } else if (event->type() == QEvent::KeyPress) {
         toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
     }
-    if (!toggle || !_table->shouldEditCell(index.column(), index.row()))
-        return false;
-    const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    return toggle && _table->toggleCheckBox(index.row());
+}
+
+void cwTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    // The rows are selected whole; the cell the keys act on is framed within its row.
+    if (index != _table->currentIndex())
+        return;
+    const bool selected = option.state & QStyle::State_Selected;
+    QColor frame = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+    if (!_table->hasFocus())
+        frame.setAlphaF(0.5);
+    painter->save();
+    painter->setPen(QPen(frame, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }

@@ -254,12 +254,18 @@ void cwTableView::reloadData()
         return;
     }
     _reloadPending = false;
+    // The rows and the cursor come back where they were: a reset forgets both.
     const QList<int> rows = selectedRows();
+    const int currentRow = currentIndex().row();
+    const int currentColumn = currentIndex().column();
     _adapter->reload();
     for (int row : rows) {
         if (row < _adapter->rowCount())
             selectRow(row, true);
     }
+    const QModelIndex current = _adapter->index(currentRow, currentColumn);
+    if (current.isValid())
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
 void cwTableView::deselectAll()
@@ -274,7 +280,8 @@ void cwTableView::selectRow(int row, bool extend)
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     if (!extend)
         flags |= QItemSelectionModel::Clear;
-    selectionModel()->setCurrentIndex(_adapter->index(row, 0), flags);
+    const int column = std::max(0, currentIndex().column());
+    selectionModel()->setCurrentIndex(_adapter->index(row, column), flags);
 }
 
 int cwTableView::selectedRow() const
@@ -392,14 +399,54 @@ void cwTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     }
 }
 
+bool cwTableView::toggleCheckBox(int row)
+{
+    for (int column = 0; column < _columns.size(); ++column) {
+        if (_columns[column].kind != CellKind::CheckBox)
+            continue;
+        const QModelIndex index = _adapter->index(row, column);
+        if (!index.isValid() || !shouldEditCell(column, row))
+            return false;
+        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return _adapter->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+    return false;
+}
+
 void cwTableView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier &&
-        state() != QAbstractItemView::EditingState) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Delete && plain && state() != QAbstractItemView::EditingState) {
         emit deleteRequested();
         return;
     }
+    // Space marks the current row's check box from any of its cells, never typing a blank.
+    if (event->key() == Qt::Key_Space && plain && state() != QAbstractItemView::EditingState &&
+        currentIndex().isValid()) {
+        for (const Column& column : std::as_const(_columns)) {
+            if (column.kind == CellKind::CheckBox) {
+                toggleCheckBox(currentIndex().row());
+                return;
+            }
+        }
+    }
     QTableView::keyPressEvent(event);
+}
+
+void cwTableView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Come to from the keyboard, the cursor stands where typing works, not on a check box.
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const QModelIndex current = currentIndex();
+    if (!byKeyboard || !current.isValid() || cellKind(current.column()) != CellKind::CheckBox)
+        return;
+    for (int column = 0; column < _columns.size(); ++column) {
+        if (_columns[column].kind != CellKind::CheckBox) {
+            selectionModel()->setCurrentIndex(_adapter->index(current.row(), column), QItemSelectionModel::NoUpdate);
+            return;
+        }
+    }
 }
 
 void cwTableView::headerClicked(int column)

@@ -61,7 +61,8 @@ public:
     void reloadData();
 
     void deselectAll();
-    // Selects a row without asking the source; extend keeps the rows already selected.
+    // Selects a row without asking the source; extend keeps the rows already selected. The
+    // current cell moves to that row and stays in its column.
     void selectRow(int row, bool extend = false);
     int selectedRow() const;  // the last selected row, -1 when none is selected
     QList<int> selectedRows() const;
@@ -77,6 +78,8 @@ public:
 
     // Used by the cell delegate before a check box click changes a cell.
     bool shouldEditCell(int column, int row);
+    // Toggles the row's check box cell, once the source allows it; false when there is none.
+    bool toggleCheckBox(int row);
 
 signals:
     // The Delete key was pressed with no cell being edited.
@@ -91,6 +94,7 @@ protected:
                                                          const QEvent* event) const override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

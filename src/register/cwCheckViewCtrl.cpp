@@ -206,13 +206,20 @@ void cwCheckViewCtrl::carryOver()
 void cwCheckViewCtrl::btnEditCategories()
 {
     QString monthId = _dataSource->getMonthId();
-    if (monthId.isNull())
+    const bool open = !monthId.isNull();
+    if (!open)
         monthId = _controller.monthIdString(_monthIndex);
-    _dataSource->storeAndReleaseMonthData();
+    // The entries stay in view behind the editor: they are in the model already, and each
+    // change the editor makes reaches the open month as it is made, its selection kept.
+    _ourTableView->commitEditing();
     if (!_categoryEditor)
         _categoryEditor = std::make_unique<cwCategoryEditWinCtrl>(_controller);
     _categoryEditor->openCustomModalSheet(_controller.getMainWindow());
-    _dataSource->loadMonthData(monthId);
+    if (open)
+        _dataSource->reloadMonthData(monthId, _dataSource->getSortMethod(), _dataSource->isSortDescending());
+    else
+        _dataSource->loadMonthData(monthId);
+    _ourTableView->setFocus(Qt::OtherFocusReason);
 }
 
 void cwCheckViewCtrl::btnEditEnvelopes()

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include "core/MyDataSource.h"
 #include "platform/cwDecimalNumber.h"
 #include "platform/cwTableView.h"
@@ -146,9 +148,14 @@ void cwCheckViewData::reloadMonthData(const QString& monthId, int method, bool d
         if (waitingAgain.isEmpty() && !entry.autoLookupSet && monthId == _monthId)
             waiting.append(entry);
     }
+    // The same month keeps its selected entries, wherever the reload puts them.
+    const QList<cwEntry> selected = monthId == _monthId ? selectedEntries() : QList<cwEntry>();
+    if (_ourTableView)
+        _ourTableView->deselectAll();
     _sortMethod = method;
     _sortDescending = descending;
     loadMonthData(monthId);
+    selectEntries(selected);
     // Found as it was, or else by what a new entry keeps until it is described (an undone
     // change of its day or amount leaves those as they were before).
     for (const cwRegisterEntry& entry : std::as_const(waiting)) {
@@ -211,6 +218,28 @@ void cwCheckViewData::selectEntriesNotIn(const cwCategoryData& other)
             continue;
         --*key;
         _ourTableView->selectRow(row, true);
+    }
+}
+
+QList<cwEntry> cwCheckViewData::selectedEntries() const
+{
+    QList<int> rows = selectedRows().values();
+    std::sort(rows.begin(), rows.end());
+    QList<cwEntry> entries;
+    for (int row : std::as_const(rows))
+        entries.append(entryAtRow(row).entry);
+    return entries;
+}
+
+void cwCheckViewData::selectEntries(const QList<cwEntry>& entries)
+{
+    if (!_ourTableView)
+        return;
+    _ourTableView->deselectAll();
+    QList<cwEntry> wanted = entries;
+    for (int row = 0; row < _monthData.size() && !wanted.isEmpty(); ++row) {
+        if (wanted.removeOne(_monthData[row].entry))
+            _ourTableView->selectRow(row, true);
     }
 }
 

@@ -38,8 +38,9 @@ public:
     void loadMonthData(const QString& monthId);
     // Every change goes into the model as it is made; this lets the month go.
     void storeAndReleaseMonthData();
-    // The open month again from the model, in the order given (after the model was replaced).
-    // The entries given wait for their first description in place of those that waited before.
+    // The open month again from the model, in the order given (after the model was replaced),
+    // its selected entries still selected. The entries given wait for their first description
+    // in place of those that waited before.
     void reloadMonthData(const QString& monthId, int method, bool descending,
                          const QList<cwFiledEntry>& waitingAgain = {});
     // Selects the rows whose entries the given year's month does not hold: what a change made.
@@ -77,6 +78,10 @@ private:
     cwChangePlace changePlace() const;
     QList<cwFiledEntry> waitingEntries() const;  // those not yet described
     QSet<int> selectedRows() const;
+    // The entries of the selected rows, and the rows that hold them again (after a reload that
+    // may have renamed their categories or moved them).
+    QList<cwEntry> selectedEntries() const;
+    void selectEntries(const QList<cwEntry>& entries);
 
     cwCheckViewCtrl* _ourWindow = nullptr;
     cwTableView* _ourTableView = nullptr;

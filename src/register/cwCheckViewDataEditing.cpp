@@ -225,9 +225,12 @@ void cwCheckViewData::delData()
     const QSet<int> rows = selectedRows();
     if (!validateSelection(rows, "Please select item(s) to delete."))
         return;
+    // The keyboard comes back to the list after the question, whatever the answer; a cancelled
+    // delete leaves the rows selected for the next command.
+    const int answer = alert(*_mainDataSrc, "Are you sure you want to delete selected item(s)?", "Confirm Delete", true);
     if (_ourTableView)
-        _ourTableView->deselectAll();
-    if (alert(*_mainDataSrc, "Are you sure you want to delete selected item(s)?", "Confirm Delete", true) != 1)
+        _ourTableView->setFocus(Qt::OtherFocusReason);
+    if (answer != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
@@ -244,6 +247,8 @@ void cwCheckViewData::delData()
     if (_ourTableView) {
         _ourTableView->reloadData();
         _ourTableView->deselectAll();
+        // The entry that followed the first one deleted takes its place in the selection.
+        _ourTableView->selectRow(std::min(ordered.last(), int(_monthData.size()) - 1));
     }
     updateTotals();
 }

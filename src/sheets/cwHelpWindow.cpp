@@ -2,12 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/cwBundle.h"
+#include "sheets/cwCloseKeys.h"
 
 cwHelpWindow::cwHelpWindow()
     : _window(new QWidget), _browser(new QTextBrowser(_window))
@@ -20,15 +20,7 @@ cwHelpWindow::cwHelpWindow()
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, _window, &QWidget::close);
     // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
-    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
-        if (!closeKeys.contains(keys))
-            closeKeys.append(keys);
-    }
-    for (const QKeySequence& keys : std::as_const(closeKeys)) {
-        auto* shortcut = new QShortcut(keys, _window);
-        QObject::connect(shortcut, &QShortcut::activated, _window, &QWidget::close);
-    }
+    closeWithWindowKeys(_window);
     _browser->setOpenExternalLinks(true);
     // The page is installed with the program, in its resource folder.
     const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");

@@ -39,6 +39,10 @@ cmp -s "$work/installed.tsv" "$work/built.tsv" || fail "the installed program re
 
 manual="$(MANWIDTH=80 man -l "$root/usr/share/man/man1/coinwick.1.gz" | col -b)"
 grep -q "coinwick - keep a household budget" <<<"$manual" || fail "the installed manual page does not render"
+# What the manual lists as installed files below /usr, the package holds.
+for listed in $(zcat "$root/usr/share/man/man1/coinwick.1.gz" | sed -n '/^\.SH FILES/,/^\.SH /s|^\.I \(/usr/[^ ]*\)$|\1|p'); do
+  [ -e "$root$listed" ] || fail "the manual lists $listed, which the package does not hold"
+done
 
 for file in \
   "$resources/help/coinwick.html" \
