@@ -297,13 +297,13 @@ void TestYear::readErrorsNameTheLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<qsizetype>("line");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a year") << QByteArray("Ver 2\r\n0\r\n") << int(cwReadError::Kind::notAYear) << 1
+    QTest::newRow("not a year") << QByteArray("Ver 2\r\n0\r\n") << int(cwReadError::Kind::notAYear) << qsizetype(1)
                                 << QString("Selected file is NOT a valid data file\n");
     QTest::newRow("after comments") << QByteArray("; one\r\n; two\r\nhello\r\n") << int(cwReadError::Kind::notAYear)
-                                    << 3 << QString("Selected file is NOT a valid data file\n");
-    QTest::newRow("missing") << QByteArray() << int(cwReadError::Kind::notFound) << 0 << QString();
+                                    << qsizetype(3) << QString("Selected file is NOT a valid data file\n");
+    QTest::newRow("missing") << QByteArray() << int(cwReadError::Kind::notFound) << qsizetype(0) << QString();
 }
 
 void TestYear::readErrorsNameTheLine()
@@ -317,7 +317,7 @@ void TestYear::readErrorsNameTheLine()
     const cwYearRead read = readYear(path);
     QVERIFY(!read.year);
     QCOMPARE(int(read.error.kind), kind);
-    QFETCH(int, line);
+    QFETCH(qsizetype, line);
     QFETCH(QString, message);
     QCOMPARE(read.error.line, line);
     QCOMPARE(read.error.message, message.isEmpty() ? QStringLiteral("Source File %1 not found!\n").arg(path) : message);

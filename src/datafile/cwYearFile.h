@@ -22,7 +22,7 @@ struct cwReadError
 {
     enum class Kind { none, notFound, notAYear };
     Kind kind = Kind::none;
-    int line = 0;  // 1 for the file's first line; 0 when no line is at fault
+    qsizetype line = 0;  // 1 for the file's first line; 0 when no line is at fault
     QString message;
 };
 
