@@ -474,6 +474,10 @@ void TestImport::commandLine_data()
                                  << "coinwick: header.csv: The statement holds no transactions.\n" << QStringList{};
     QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
                                 << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
+    // Written back, a year read in part would lose the rest of its file.
+    QTest::newRow("year read in part") << "statement-2026.csv" << QStringList{"--into", "cut.txt", "--category", "Food"}
+                                       << 1 << "" << "coinwick: cut.txt could not be read whole; nothing was added:\n  line "
+                                       << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
                              << "coinwick: --year needs a year, not soon\n" << QStringList{};
 }
@@ -500,6 +504,8 @@ void TestImport::commandLine()
     // A relative path is named as it was given.
     const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
+    const QByteArray cut = original.left(original.lastIndexOf("0\t\r\n__ENVELOPE__"));  // inside the last entry
+    QVERIFY(writeFile(dir.filePath("cut.txt"), cut));
 
     const auto run = [&] {
         const cwRunResult result = runCoinwick(
@@ -513,6 +519,7 @@ void TestImport::commandLine()
     run();
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(readFile(dir.filePath("cut.txt")), cut);
     cwStartedModel saved;
     saved.model.loadFile(fileNameForPath(file));
     QVERIFY(takeAlertTitles(saved.model).isEmpty());

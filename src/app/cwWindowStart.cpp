@@ -23,6 +23,22 @@ void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
     }
     work();
 }
+
+// Opens the file as the system's request to open it would; for a file that does not exist yet
+// the user may start a new year under its name instead (Cancel opens it as before, which says
+// it was not found).
+void openOrStartYear(MyDataSource& controller, const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        const QString question =
+            QStringLiteral("%1 does not exist yet.\nStart a new year under that name? Saving it writes the file.").arg(path);
+        if (controller.modalAlertMessage(question, QStringLiteral("New Year"), true, controller.getMainWindow()) == 1) {
+            controller.startNewYearAs(path);
+            return;
+        }
+    }
+    controller.openFile(path);
+}
 }  // namespace
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
@@ -36,7 +52,7 @@ bool startMainWindow(MyDataSource& controller, const QStringList& files)
         const QString path = QFileInfo(files.first()).absoluteFilePath();
         if (localPathForFileName(path) == loadedAtStart)
             return true;
-        QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(path); },
+        QMetaObject::invokeMethod(&controller, [&controller, path] { openOrStartYear(controller, path); },
                                   Qt::QueuedConnection);
     }
     return true;
@@ -55,7 +71,7 @@ void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
                 // The file the window already shows stays as it is: opening it again would
                 // drop what was changed since it was last saved.
                 if (!path.isEmpty() && controller.getFilePath() != path)
-                    controller.openFile(path);
+                    openOrStartYear(controller, path);
             });
         });
     });
