@@ -6,10 +6,16 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <utility>
+
 #include "core/MyDataSource.h"
+#include "core/cwDocumentGuard.h"
 #include "history/cwBackups.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwUserDefaults.h"
@@ -51,6 +57,44 @@ struct Program : cwStartedProgram
 
 const QString changedTitle = "File Changed";
 
+// Another program that writes the file while a save is under way: once the save has looked at
+// the file and kept its backup, and is writing the new contents.
+struct WriterDuringSave : cwDocumentGuard
+{
+    cwDocumentGuard& keeper;
+    QString path;
+    QByteArray bytes;  // written once
+
+    WriterDuringSave(cwDocumentGuard& keeper, const QString& path, const QByteArray& bytes)
+        : keeper(keeper), path(path), bytes(bytes)
+    {
+    }
+    Replace mayReplace(const QString& file) override { return keeper.mayReplace(file); }
+    void willReplace(const QString& file) override
+    {
+        keeper.willReplace(file);
+        if (!bytes.isEmpty())
+            QVERIFY(writeFile(path, std::exchange(bytes, QByteArray())));
+    }
+    Replace mayRename(const QString& file) override { return keeper.mayRename(file); }
+    void didWrite(const QString& file, const QByteArray& contents) override { keeper.didWrite(file, contents); }
+};
+
+bool backupsHold(const QString& folder, const QString& file, const QByteArray& bytes)
+{
+    for (const cwBackups::Version& version : cwBackups(folder).versionsOf(file)) {
+        if (readFile(version.copy) == bytes)
+            return true;
+    }
+    return false;
+}
+
+mode_t permissionsOf(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 }  // namespace
 
 // What keeps earlier versions of the year, and the user's year from other programs' writes:
@@ -69,10 +113,14 @@ private slots:
     void changedFileIsNotOverwrittenUnasked_data();
     void changedFileIsNotOverwrittenUnasked();
     void cancelledQuitKeepsWindowAndYear();
+    void unchangedYearIsNotWrittenAgain();
+    void saveThroughLinkWritesItsTarget_data();
+    void saveThroughLinkWritesItsTarget();
     void unchangedFileIsSavedWithoutQuestion_data();
     void unchangedFileIsSavedWithoutQuestion();
     void outsideChangeOffersReload();
     void restoredBackupOpensUntitled();
+    void restoringTheOldestBackupKeepsIt();
 
 private:
     QTemporaryDir* _files = nullptr;
@@ -134,6 +182,10 @@ void TestHistory::backupRotation()
     QCOMPARE(readFile(versions[9].copy), QByteArray("save 2"));
     QCOMPARE(readFile(versions[10].copy), QByteArray("day 1"));
     QCOMPARE(readFile(versions.last().copy), QByteArray("day 30"));
+    // The same bytes once more are no version of their own, and drop none.
+    QCOMPARE(backups.keep(_file, today.addSecs(12 * 60)), QString());
+    QCOMPARE(backups.versionsOf(_file).size(), versions.size());
+    QCOMPARE(backups.versionsOf(_file).last().copy, versions.last().copy);
 
     // Another file of the same name keeps versions of its own.
     QDir(_files->path()).mkdir("other");
@@ -149,6 +201,9 @@ void TestHistory::backupRotation()
 
 void TestHistory::saveKeepsThePreviousVersionElsewhere()
 {
+    // Backups hold the user's finances: nobody else reads them, whatever the umask.
+    const mode_t umask = ::umask(0);
+    const auto restoreUmask = qScopeGuard([umask] { ::umask(umask); });
     Program p(_file, _backups);
     const QByteArray original = readFile(_file);
     p.change();
@@ -162,6 +217,11 @@ void TestHistory::saveKeepsThePreviousVersionElsewhere()
     QCOMPARE(versions.size(), 2);
     QCOMPARE(readFile(versions[0].copy), first);
     QCOMPARE(readFile(versions[1].copy), original);
+    const QString fileFolder = QFileInfo(versions[0].copy).path();
+    QCOMPARE(permissionsOf(_backups), 0700u);
+    QCOMPARE(permissionsOf(fileFolder), 0700u);
+    for (const QString& name : QDir(fileFolder).entryList(QDir::Files))
+        QCOMPARE(permissionsOf(fileFolder + '/' + name), 0600u);
     // Nothing beside the file: a working copy stays clean.
     QCOMPARE(QDir(_files->filePath("work")).entryList(QDir::Files | QDir::Hidden), QStringList{"year.txt"});
 }
@@ -180,17 +240,23 @@ void TestHistory::failedBackupDoesNotBlockTheSave()
 
 void TestHistory::changedFileIsNotOverwrittenUnasked_data()
 {
+    QTest::addColumn<QString>("change");  // what the other program writes, and when
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("saveAs");  // the name typed in the panel; "" cancels it
     QTest::addColumn<bool>("overwritten");
-    QTest::newRow("overwrite") << "Overwrite" << QString() << true;
-    QTest::newRow("save as") << "Save As…" << "elsewhere.txt" << false;
-    QTest::newRow("save as, panel cancelled") << "Save As…" << "" << false;
-    QTest::newRow("cancel") << "Cancel" << QString() << false;
+    QTest::newRow("overwrite") << "other year" << "Overwrite" << QString() << true;
+    QTest::newRow("save as") << "other year" << "Save As…" << "elsewhere.txt" << false;
+    QTest::newRow("save as, panel cancelled") << "other year" << "Save As…" << "" << false;
+    QTest::newRow("cancel") << "other year" << "Cancel" << QString() << false;
+    // A file system whose times are coarse may show no new time for it.
+    QTest::newRow("one letter, same size and time") << "one letter" << "Cancel" << QString() << false;
+    QTest::newRow("during the save, overwrite") << "during the save" << "Overwrite" << QString() << true;
+    QTest::newRow("during the save, cancel") << "during the save" << "Cancel" << QString() << false;
 }
 
 void TestHistory::changedFileIsNotOverwrittenUnasked()
 {
+    QFETCH(QString, change);
     QFETCH(QString, button);
     QFETCH(QString, saveAs);
     QFETCH(bool, overwritten);
@@ -198,8 +264,19 @@ void TestHistory::changedFileIsNotOverwrittenUnasked()
     Program p(_file, _backups);
     p.change();
     const QByteArray windowYear = p.source.buildData();
-    const QByteArray outside = yearWith("Written elsewhere");
-    QVERIFY(writeFile(_file, outside));
+    QByteArray outside = yearWith("Written elsewhere");
+    WriterDuringSave writer(p.keeper, _file, outside);
+    if (change == "during the save") {
+        p.source.setDocumentGuard(&writer);
+    } else if (change == "one letter") {
+        const QDateTime modified = QFileInfo(_file).lastModified();
+        outside = yearWith("Groceriez");
+        QVERIFY(writeFile(_file, outside));
+        QFile file(_file);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+    } else {
+        QVERIFY(writeFile(_file, outside));
+    }
 
     auto& answers = cwSheetAnswerer::instance();
     answers.expect(changedTitle, QString(), button, [&](QDialog* sheet) {
@@ -214,6 +291,9 @@ void TestHistory::changedFileIsNotOverwrittenUnasked()
     QVERIFY(answers.allAnswered());
 
     QCOMPARE(readFile(_file), overwritten ? windowYear : outside);
+    // What the other program wrote is not lost: the file or the backups hold it.
+    if (overwritten)
+        QVERIFY(backupsHold(_backups, _file, outside));
     QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
     if (!other.isEmpty()) {
         QCOMPARE(readFile(other), windowYear);
@@ -255,6 +335,64 @@ void TestHistory::cancelledQuitKeepsWindowAndYear()
     p.window()->close();
     QCOMPARE(p.terminated.count(), 1);
     QCOMPARE(readFile(_file), p.source.buildData());
+}
+
+void TestHistory::unchangedYearIsNotWrittenAgain()
+{
+    // A year as the program writes it: changed and saved, then read back and saved once more.
+    {
+        Program first(_file, _backups);
+        first.change();
+        first.action("actionSave")->trigger();
+    }
+    {
+        Program second(_file, _backups);
+        second.action("actionSave")->trigger();
+    }
+    const QByteArray saved = readFile(_file);
+    const qsizetype backups = cwBackups(_backups).versionsOf(_file).size();
+    const QDateTime long_ago(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+    {
+        QFile file(_file);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    }
+    // Opened, saved and quit without a change, again and again: the file is the same file, and
+    // no backup is added.
+    for (int run = 0; run < 3; ++run) {
+        Program p(_file, _backups);
+        p.action("actionSave")->trigger();
+        p.window()->close();
+        QCOMPARE(p.terminated.count(), 1);
+    }
+    QCOMPARE(readFile(_file), saved);
+    QCOMPARE(QFileInfo(_file).lastModified(), long_ago);
+    QCOMPARE(cwBackups(_backups).versionsOf(_file).size(), backups);
+}
+
+void TestHistory::saveThroughLinkWritesItsTarget_data()
+{
+    QTest::addColumn<QStringList>("links");  // each names the next; the last names the year
+    QTest::newRow("absolute link") << QStringList{"link.txt"};
+    QTest::newRow("link to a link") << QStringList{"link.txt", "middle.txt"};
+}
+
+void TestHistory::saveThroughLinkWritesItsTarget()
+{
+    QFETCH(QStringList, links);
+    QString target = _file;
+    for (qsizetype i = links.size() - 1; i >= 0; --i) {
+        const QString link = _files->filePath(links[i]);
+        QVERIFY(QFile::link(target, link));
+        target = link;
+    }
+    const QString opened = _files->filePath(links.first());
+    Program p(opened, _backups);
+    p.change();
+    p.action("actionSave")->trigger();
+    for (const QString& link : links)
+        QVERIFY2(QFileInfo(_files->filePath(link)).isSymLink(), qPrintable(link));
+    QCOMPARE(readFile(_file), p.source.buildData());
+    QCOMPARE(p.source.getFilePath(), opened);
 }
 
 void TestHistory::unchangedFileIsSavedWithoutQuestion_data()
@@ -310,6 +448,10 @@ void TestHistory::outsideChangeOffersReload()
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(800);
     QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
+    // Written again with the same bytes: nothing new to offer.
+    QVERIFY(writeFile(_file, yearWith("First outside")));
+    QTest::qWait(800);
+    QVERIFY(cwSheetAnswerer::instance().takeFailures().isEmpty());
 
     // A save of the window's own does not count as a change.
     answers.expect(changedTitle, QString(), "Overwrite");
@@ -351,6 +493,33 @@ void TestHistory::restoredBackupOpensUntitled()
     QVERIFY(p.window()->isWindowModified());  // the restored year is saved nowhere yet
     // The backup is no document to offer again.
     QCOMPARE(cwRecentDocuments::recentDocumentPaths(), QStringList{_file});
+}
+
+void TestHistory::restoringTheOldestBackupKeepsIt()
+{
+    // As many versions as are kept: the save before the restore would drop the oldest.
+    cwBackups backups(_backups);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int version = 0; version < cwBackups::keptVersions; ++version) {
+        QVERIFY(writeFile(_file, yearWith("Version " + QString::number(version))));
+        QCOMPARE(backups.keep(_file, now.addSecs(version - cwBackups::keptVersions)), QString());
+    }
+    QVERIFY(writeFile(_file, yearWith("Groceries")));
+    Program p(_file, _backups);
+    p.change();
+
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("Restore Backup", QString(), "Open", [](QDialog* sheet) {
+        auto* list = sheet->findChild<QListWidget*>("_backupList");
+        QVERIFY(list);
+        list->setCurrentRow(list->count() - 1);
+    });
+    p.action("actionRestoreBackup")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(p.names(), QStringList({"Version 0"}));
+    QCOMPARE(p.source.getFileName(), QString());
+    // The year in use was saved first, as New saves it.
+    QVERIFY(readFile(_file).contains("\r\nAdded here\r\n"));
 }
 
 CW_TEST_MAIN(TestHistory)

@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 
 #include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvWriter.h"
+#include "exchange/cwExportCommands.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "history/cwBackups.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
+#include "register/cwRegisterListing.h"
 #include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
@@ -41,8 +45,12 @@ private slots:
     void addedInDayOrder();
     void previewSheet();
     void brokenStatementFromTheMenu();
+    void previewRowsLeftOut();
+    void previewDateOrder();
     void commandLine_data();
     void commandLine();
+    void ownExportComesBack_data();
+    void ownExportComesBack();
 };
 
 namespace {
@@ -59,6 +67,17 @@ void fillKnownYear(MyDataSource& model)
     data["Rent"]["mar"].append(testEntry("1", "800.00", "Landlord"));
     data["Books"]["apr"].append(testEntry("1", "5.00", "Book Nook"));
     model.updateView();
+}
+
+// The known year as household-2026.txt in the folder; its path.
+QString writeKnownYear(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("household-2026.txt");
+    cwStartedModel known;
+    fillKnownYear(known.model);
+    if (!writeFile(path, known.model.buildData()))
+        qWarning() << "cannot write" << path;
+    return path;
 }
 
 // Every register entry of the year as "month|day|amount|description|note|category", sorted.
@@ -305,12 +324,7 @@ void TestImport::addedInDayOrder()
 void TestImport::previewSheet()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("household-2026.txt");
-    {
-        cwStartedModel known;
-        fillKnownYear(known.model);
-        QVERIFY(writeFile(path, known.model.buildData()));
-    }
+    const QString path = writeKnownYear(dir);
     cwStartedProgram program(path, dir.filePath("backups"));
     MyDataSource& source = program.source;
     QWidget* window = program.window();
@@ -422,6 +436,81 @@ void TestImport::brokenStatementFromTheMenu()
     QCOMPARE(yearEntries(source), before);
 }
 
+// A bank's statement with lines above it and a closing balance below: the first line is chosen,
+// the balance row is shown as not reading and must be left out, and any row can be left out.
+void TestImport::previewRowsLeftOut()
+{
+    QTemporaryDir dir;
+    const QString path = writeKnownYear(dir);
+    const QString bank = dir.filePath("bank.csv");
+    QVERIFY(writeFile(bank, "Example Bank\r\nAccount: 12345678\r\nPeriod: March 2026\r\n"
+                            "Date,Description,Amount\r\n15/03/2026,Corner Grocer,-45.20\r\n"
+                            "16/03/2026,Landlord,-800.00\r\n,Closing balance,1234.00\r\n"));
+    cwStartedProgram program(path, dir.filePath("backups"));
+    MyDataSource& source = program.source;
+    const QStringList before = yearEntries(source);
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+    answers.expectFile("Import Statement (CSV, OFX, QFX or QIF)", bank);
+    answers.expect("Import Statement", "bank.csv", "Import", [](QDialog* sheet) {
+        sheet->findChild<QSpinBox*>("_firstLine")->setValue(4);
+        cwTableView* table = previewRows(sheet);
+        QCOMPARE(previewTexts(sheet), (QStringList{"   ,Closing balance,1234.00  Line 7 does not read",
+                                                   "Mar 15 45.20 Corner Grocer Food New",
+                                                   "Mar 16 800.00 Landlord Rent New"}));
+        QCOMPARE(summaryOf(sheet), "2 new, 0 already in the year, 0 of other years left out. "
+                                   "1 that do not read: leave them out, or change the columns or the first line.");
+        QVERIFY(!importEnabled(sheet));
+        const auto leaveOut = [table](int row) {
+            table->model()->setData(table->model()->index(row, table->columnWithIdentifier("leaveOut")), Qt::Checked,
+                                    Qt::CheckStateRole);
+        };
+        leaveOut(0);
+        QVERIFY(importEnabled(sheet));
+        leaveOut(1);
+        QCOMPARE(summaryOf(sheet), "1 new, 0 already in the year, 0 of other years left out. 2 left out by hand.");
+        QVERIFY(!table->dataSource()->shouldEditTableColumn("category", 1));
+    });
+    program.action("actionImportStatement")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(yearEntries(source), sorted(before + QStringList{"mar|16|800.00|Landlord||Rent"}));
+}
+
+// Dates that read day first and month first alike: the preview says which order it took, and
+// offers the other one for a QIF statement as for a CSV one.
+void TestImport::previewDateOrder()
+{
+    QTemporaryDir dir;
+    const QString path = writeKnownYear(dir);
+    QVERIFY(writeFile(dir.filePath("dates.qif"), "!Type:Bank\r\nD05/04/2026\r\nT-4.00\r\nPCorner Grocer\r\n^\r\n"));
+    QVERIFY(writeFile(dir.filePath("dates.csv"), "Date,Payee,Amount\r\n05/04/2026,Corner Grocer,-4.00\r\n"));
+    cwStartedProgram program(path, dir.filePath("backups"));
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+    answers.expectFile("Import Statement (CSV, OFX, QFX or QIF)", dir.filePath("dates.qif"));
+    answers.expect("Import Statement", "dates.qif", "Cancel", [](QDialog* sheet) {
+        auto* note = sheet->findChild<QLabel*>("_dateNote");
+        QVERIFY(note->isVisibleTo(sheet));
+        QCOMPARE(note->text(), "Every date reads day first and month first alike: read as MM/dd/yyyy. If the "
+                               "statement writes the day first, tick “Dates are written day first”.");
+        QCOMPARE(previewTexts(sheet).value(0), "May 4 4.00 Corner Grocer Food New");
+        sheet->findChild<QCheckBox*>("_qifDayFirst")->setChecked(true);
+        QCOMPARE(previewTexts(sheet).value(0), "Apr 5 4.00 Corner Grocer Food New");
+        QVERIFY(note->text().startsWith("Every date reads day first and month first alike: read as dd/MM/yyyy."));
+    });
+    program.action("actionImportStatement")->trigger();
+    QVERIFY(answers.allAnswered());
+    answers.expectFile("Import Statement (CSV, OFX, QFX or QIF)", dir.filePath("dates.csv"));
+    answers.expect("Import Statement", "dates.csv", "Cancel", [](QDialog* sheet) {
+        auto* note = sheet->findChild<QLabel*>("_dateNote");
+        QVERIFY(note->isVisibleTo(sheet));
+        QCOMPARE(note->text(), "Every date reads day first and month first alike: read as dd/MM/yyyy. If the "
+                               "statement writes the month first, choose MM/dd/yyyy above.");
+        choose(sheet->findChild<QComboBox*>("_dateFormat"), "MM/dd/yyyy");
+        QCOMPARE(previewTexts(sheet).value(0), "May 4 4.00 Corner Grocer Food New");
+    });
+    program.action("actionImportStatement")->trigger();
+    QVERIFY(answers.allAnswered());
+}
+
 void TestImport::commandLine_data()
 {
     QTest::addColumn<QString>("statement");
@@ -480,6 +569,37 @@ void TestImport::commandLine_data()
                                        << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
                              << "coinwick: --year needs a year, not soon\n" << QStringList{};
+    // What the preview's controls choose, the options choose.
+    QTest::newRow("columns, date format, decimal comma, sign")
+        << "columns.csv"
+        << QStringList{"--columns", "description=1,date=2,amount=3,note=4", "--date-format", "MM/dd/yyyy",
+                       "--decimal-comma", "--sign", "positive", "--delimiter", "|"}
+        << 0
+        << "added: 2026-04-03 45.20 \"Corner Grocer\" to Food\n"
+           "added: 2026-04-05 -1250.00 \"Employer; Payroll\" to Income\n"
+           "2 added, 0 skipped.\n"
+        << "" << QStringList{"apr|3|45.20|Corner Grocer|weekly shop|Food", "apr|5|-1250.00|Employer; Payroll|salary|Income"};
+    QTest::newRow("a column the option does not name")
+        << "nodate.csv" << QStringList{"--category", "Other"} << 1 << ""
+        << "coinwick: nodate.csv: no column holds the date: name it with --columns date=N\n" << QStringList{};
+    QTest::newRow("bad column choice") << "columns.csv" << QStringList{"--columns", "date=0"} << 2 << ""
+                                       << "coinwick: --columns takes NAME=N" << QStringList{};
+    QTest::newRow("every date both ways: said on standard error")
+        << "ambiguous.csv" << QStringList{} << 0
+        << "added: 2026-04-05 45.20 \"Corner Grocer\" to Food\n1 added, 0 skipped.\n"
+        << "coinwick: every date in ambiguous.csv reads day first and month first alike: read as dd/MM/yyyy; "
+           "--date-format MM/dd/yyyy reads them month first\n"
+        << QStringList{"apr|5|45.20|Corner Grocer||Food"};
+    QTest::newRow("bank lines and a balance row, left out")
+        << "bank.csv" << QStringList{"--skip-lines", "3", "--skip-bad-rows"} << 0
+        << "skipped: line 7: \",Closing balance,1234.00\": the date \"\" does not read as dd/MM/yyyy\n"
+           "added: 2026-03-15 45.20 \"Corner Grocer\" to Food\n"
+           "added: 2026-03-16 800.00 \"Landlord\" to Rent\n"
+           "2 added, 1 skipped.\n"
+        << "" << QStringList{"mar|15|45.20|Corner Grocer||Food", "mar|16|800.00|Landlord||Rent"};
+    QTest::newRow("a balance row refuses without --skip-bad-rows")
+        << "bank.csv" << QStringList{"--skip-lines", "3"} << 1 << ""
+        << "coinwick: bank.csv: Line 7: the date \"\" does not read as dd/MM/yyyy\n" << QStringList{};
 }
 
 // coinwick --import adds the statement to the file and says what it did; a second run adds
@@ -501,16 +621,25 @@ void TestImport::commandLine()
     QVERIFY(writeFile(dir.filePath("broken.csv"), "Date,Payee,Amount\r\n2026-01-02,A,1.00\r\n2026-01-03,B,ten\r\n"));
     QVERIFY(writeFile(dir.filePath("empty.csv"), ""));
     QVERIFY(writeFile(dir.filePath("header.csv"), "Date,Payee,Amount\r\n"));
+    QVERIFY(writeFile(dir.filePath("columns.csv"), "Corner Grocer|04/03/2026|45,20|weekly shop\r\n"
+                                                   "Employer; Payroll|04/05/2026|-1.250,00|salary\r\n"));
+    QVERIFY(writeFile(dir.filePath("nodate.csv"), "Payee,Amount\r\nShop,1.00\r\n"));
+    QVERIFY(writeFile(dir.filePath("ambiguous.csv"), "Date,Payee,Amount\r\n05/04/2026,Corner Grocer,-45.20\r\n"));
+    QVERIFY(writeFile(dir.filePath("bank.csv"), "Example Bank\r\nAccount: 12345678\r\nPeriod: March 2026\r\n"
+                                                "Date,Description,Amount\r\n15/03/2026,Corner Grocer,-45.20\r\n"
+                                                "16/03/2026,Landlord,-800.00\r\n,Closing balance,1234.00\r\n"));
     // A relative path is named as it was given.
     const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
     const QByteArray cut = original.left(original.lastIndexOf("0\t\r\n__ENVELOPE__"));  // inside the last entry
     QVERIFY(writeFile(dir.filePath("cut.txt"), cut));
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dir.filePath("data"));
     const auto run = [&] {
         const cwRunResult result = runCoinwick(
             QStringList{"--import", statementPath, "--into", "household-2026.txt"} + options,
-            dir.path());
+            dir.path(), 60000, environment);
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(result.outText(), out);
         const QString error = result.errText();
@@ -527,10 +656,15 @@ void TestImport::commandLine()
     // Only the imported entries are new: February's entries keep their stored order.
     const QByteArray written = readFile(file);
     QVERIFY(written.indexOf("20\t\r\nCorner Grocer") < written.indexOf("3\t\r\nMarket"));
+    const cwBackups backups(dir.filePath("data/Coinwick/backups"));
     if (added.isEmpty()) {
         QCOMPARE(readFile(file), original);
+        QVERIFY(backups.versionsOf(file).isEmpty());
         return;
     }
+    // The version the import replaced is kept, as a save in the window keeps it.
+    QCOMPARE(backups.versionsOf(file).size(), 1);
+    QCOMPARE(readFile(backups.versionsOf(file).first().copy), original);
 
     // Once more: everything is held already, and the file stays as it is.
     const QByteArray once = readFile(file);
@@ -539,6 +673,50 @@ void TestImport::commandLine()
     QCOMPARE(again.exitCode, 0);
     QVERIFY(again.outText().endsWith(QStringLiteral("0 added, %1 skipped.\n").arg(out.count('\n') - 1)));
     QCOMPARE(readFile(file), once);
+}
+
+void TestImport::ownExportComesBack_data()
+{
+    QTest::addColumn<int>("month");  // -1: the whole year
+    QTest::newRow("whole year") << -1;
+    QTest::newRow("March") << 2;
+}
+
+// The register exported as CSV and imported into a year without entries gives the same
+// register: dates, signs, categories, reconciled marks and notes, texts that a spreadsheet
+// would take for formulas included.
+void TestImport::ownExportComesBack()
+{
+    QFETCH(int, month);
+    QTemporaryDir dir;
+    const QString full = dir.filePath("household-2026.txt");
+    const QString empty = dir.filePath("empty-2026.txt");
+    const QString exported = dir.filePath("register.csv");
+    QList<QStringList> expected;
+    {
+        cwStartedModel known;
+        for (const char* name : {"Food", "Rent", "Income"})
+            known.model.createCategory(QString::fromLatin1(name), QStringLiteral("0"));
+        QVERIFY(writeFile(empty, known.model.buildData()));
+        cwCategoryData& data = known.model.getCatDataDictionary();
+        data["Food"]["jan"].append(testEntry("5", "12.50", "Corner Grocer", "weekly", "R"));
+        data["Income"]["mar"].append(testEntry("1", "-1250.00", "Employer, Payroll", "", "R"));
+        data["Food"]["mar"].append(testEntry("3", "4.00", "=SUM(A1:A2)", "-tip", " "));
+        data["Rent"]["mar"].append(testEntry("3", "4.00", "'quoted", "+x", " "));
+        data["Rent"]["dec"].append(testEntry("31", "800.00", "Landlord", "", " "));
+        known.model.updateView();
+        QVERIFY(writeFile(full, known.model.buildData()));
+        QVERIFY(writeFile(exported, csvBytes(registerExportRows(month, 2026))));
+        expected = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+    }
+    const cwRunResult result = runCoinwick({"--import", exported, "--into", empty}, dir.path());
+    QCOMPARE(result.errText(), QString());
+    QCOMPARE(result.exitCode, 0);
+    cwStartedModel imported;
+    imported.model.loadFile(fileNameForPath(empty));
+    QVERIFY(takeAlertTitles(imported.model).isEmpty());
+    const QList<QStringList> rows = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+    QCOMPARE(rows, expected);
 }
 
 CW_TEST_MAIN(TestImport)

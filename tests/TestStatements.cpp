@@ -1,5 +1,6 @@
 #include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvStatement.h"
+#include "exchange/cwQifReader.h"
 #include "exchange/cwStatementFile.h"
 #include "support/cwTestFiles.h"
 #include "text/cwStorableText.h"
@@ -31,6 +32,11 @@ private slots:
     void mappingChangesTheRows();
     void brokenStatements_data();
     void brokenStatements();
+    void signedAmounts_data();
+    void signedAmounts();
+    void ambiguousDates_data();
+    void ambiguousDates();
+    void rowsLeftOut();
 };
 
 namespace {
@@ -325,6 +331,102 @@ void TestStatements::brokenStatements()
     const cwStatement statement = readStatementFile(path);
     QCOMPARE(statement.error, error);
     QVERIFY(statement.rows.isEmpty());
+}
+
+void TestStatements::signedAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("amounts");  // spending positive, deposits negative
+    QTest::newRow("debit and credit columns")
+        << "Date,Payee,Debit,Credit\n2026-03-14,Shop,12.50,\n2026-03-15,Pay,,1000.00\n2026-03-16,Fee,-3.00,\n"
+        << QStringList{"12.50", "-1000.00", "3.00"};
+    QTest::newRow("debit and credit in one row")
+        << "Date,Payee,Debit,Credit\n2026-03-14,Swap,12.50,2.50\n" << QStringList{"10.00"};
+    QTest::newRow("type column DEBIT/CREDIT")
+        << "Date,Payee,Amount,Type\n2026-03-14,Shop,12.50,DEBIT\n2026-03-15,Pay,1000.00,CREDIT\n"
+        << QStringList{"12.50", "-1000.00"};
+    QTest::newRow("type column D/C, no header")
+        << "2026-03-14;Shop;D;12,50\n2026-03-15;Pay;C;1.000,00\n" << QStringList{"12.50", "-1000.00"};
+    QTest::newRow("type column Debit/Credit named so")
+        << "Date,Description,Debit/Credit,Amount\n2026-03-14,Shop,Debit,12.50\n2026-03-15,Pay,Credit,1000.00\n"
+        << QStringList{"12.50", "-1000.00"};
+    QTest::newRow("type column DR/CR, amounts signed anyway")
+        << "Date,Payee,Amount,Dr/Cr\n2026-03-14,Shop,-12.50,dr\n2026-03-15,Pay,1000.00,cr\n"
+        << QStringList{"12.50", "-1000.00"};
+    QTest::newRow("a column of other words is no type")
+        << "Date,Payee,Amount,Type\n2026-03-14,Shop,-12.50,POS\n2026-03-15,Pay,1000.00,CREDIT\n"
+        << QStringList{"12.50", "-1000.00"};
+}
+
+// The amounts a statement's columns give, the sign as the year keeps it.
+void TestStatements::signedAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, amounts);
+    const cwStatement statement = csvStatement(text, guessCsvMapping(text));
+    QCOMPARE(statement.error, QString());
+    QStringList read;
+    for (const cwStatementRow& row : statement.rows)
+        read.append(row.amount);
+    QCOMPARE(read, amounts);
+}
+
+void TestStatements::ambiguousDates_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dayFirst");  // QIF only: the order asked for
+    QTest::addColumn<QString>("ambiguous");
+    QTest::addColumn<QString>("firstDate");
+    QTest::newRow("CSV: every date both ways") << "csv" << "Date,Payee,Amount\n05/04/2026,A,1\n06/04/2026,B,2\n"
+                                               << false << "dd/MM/yyyy" << "2026-04-05";
+    QTest::newRow("CSV: a day past 12 decides") << "csv" << "Date,Payee,Amount\n05/04/2026,A,1\n16/04/2026,B,2\n"
+                                                << false << "" << "2026-04-05";
+    QTest::newRow("CSV: ISO dates") << "csv" << "Date,Payee,Amount\n2026-05-04,A,1\n" << false << "" << "2026-05-04";
+    QTest::newRow("QIF: every date both ways") << "qif" << "!Type:Bank\nD05/04/2026\nT-1\nPA\n^\n"
+                                               << false << "MM/dd/yyyy" << "2026-05-04";
+    QTest::newRow("QIF: day first asked for") << "qif" << "!Type:Bank\nD05/04/2026\nT-1\nPA\n^\n"
+                                              << true << "dd/MM/yyyy" << "2026-04-05";
+    QTest::newRow("QIF: a day past 12 decides") << "qif" << "!Type:Bank\nD05/14/2026\nT-1\nPA\n^\n"
+                                                << true << "" << "2026-05-14";
+}
+
+// When every date reads day first and month first alike, the statement says which it took.
+void TestStatements::ambiguousDates()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, dayFirst);
+    QFETCH(QString, ambiguous);
+    QFETCH(QString, firstDate);
+    const cwStatement statement = kind == "csv" ? csvStatement(text, guessCsvMapping(text)) : readQif(text, dayFirst);
+    QCOMPARE(statement.error, QString());
+    QCOMPARE(statement.ambiguousDateFormat, ambiguous);
+    QCOMPARE(statement.rows.value(0).date.toString(Qt::ISODate), firstDate);
+}
+
+// A bank's lines before the statement are skipped; a closing balance row is left out and listed
+// when asked, else it refuses the statement naming its line.
+void TestStatements::rowsLeftOut()
+{
+    const QString text = "Example Bank\r\nAccount: 12345678\r\nPeriod: March 2026\r\n"
+                         "Date,Description,Amount\r\n15/03/2026,Corner Grocer,-45.20\r\n16/03/2026,Landlord,-800.00\r\n"
+                         ",Closing balance,1234.00\r\n";
+    cwCsvMapping mapping = guessCsvMapping(text, 3);
+    QCOMPARE(mapping.skipLines, 3);
+    QCOMPARE(csvColumnTitles(text, mapping), (QStringList{"Date", "Description", "Amount"}));
+    cwStatement statement = csvStatement(text, mapping);
+    QCOMPARE(statement.error, "Line 7: the date \"\" does not read as dd/MM/yyyy");
+    QVERIFY(statement.rows.isEmpty());
+
+    mapping.skipBadRows = true;
+    statement = csvStatement(text, mapping);
+    QCOMPARE(statement.error, QString());
+    QCOMPARE(rowTexts(statement), (QStringList{"2026-03-15|45.20|Corner Grocer|", "2026-03-16|800.00|Landlord|"}));
+    QCOMPARE(statement.skipped.size(), 1);
+    QCOMPARE(statement.skipped[0].line, 7);
+    QCOMPARE(statement.skipped[0].text, ",Closing balance,1234.00");
+    QCOMPARE(statement.skipped[0].reason, "the date \"\" does not read as dd/MM/yyyy");
 }
 
 CW_TEST_MAIN(TestStatements)

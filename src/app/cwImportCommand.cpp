@@ -5,12 +5,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvReader.h"
+#include "exchange/cwCsvStatement.h"
 #include "exchange/cwImportPlan.h"
 #include "exchange/cwStatementFile.h"
+#include "history/cwBackups.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
@@ -19,12 +23,26 @@ namespace {
 
 const char* const usage =
     "Usage: coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]\n"
+    "                [--date-format FORMAT] [CSV options]\n"
     "\n"
     "  --import STATEMENT  the bank statement: CSV, OFX, QFX or QIF\n"
     "  --into FILE         the data file the transactions are added to, and saved\n"
     "  --year YYYY         the year of the statement to import (default: the year in FILE's\n"
     "                      name, else the year most transactions are dated in)\n"
-    "  --category NAME     the category of transactions the register's lookup finds none for\n";
+    "  --category NAME     the category of transactions the register's lookup finds none for\n"
+    "  --date-format FORMAT  how the dates are written, e.g. dd/MM/yyyy or MM/dd/yyyy (CSV: one of\n"
+    "                      yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd\n"
+    "                      yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy; QIF: day or month first)\n"
+    "CSV options (what is not given is found from the statement):\n"
+    "  --columns NAME=N,...  the columns that hold date, amount, debit, credit, type (DEBIT/CREDIT,\n"
+    "                      D/C or DR/CR), description and note, counted from 1; the columns not\n"
+    "                      named are not read (e.g. --columns date=1,amount=3,description=2)\n"
+    "  --delimiter C       , ; | or tab\n"
+    "  --header yes|no     whether the first line read names the columns\n"
+    "  --decimal-comma, --decimal-point   the amounts' decimal mark\n"
+    "  --sign negative|positive   how the statement writes spending (default: negative)\n"
+    "  --skip-lines N      lines before the statement proper (the bank's name, the account)\n"
+    "  --skip-bad-rows     leave out the rows that do not read (a closing balance) and list them\n";
 
 void write(std::FILE* stream, const QString& text)
 {
@@ -43,6 +61,57 @@ int fail(const QString& message)
 {
     write(stderr, QStringLiteral("coinwick: %1\n").arg(message));
     return 1;
+}
+
+// The names --columns takes, and the column of the mapping each names.
+const QList<std::pair<QString, int cwCsvMapping::*>>& columnNames()
+{
+    static const QList<std::pair<QString, int cwCsvMapping::*>> names = {
+        {QStringLiteral("date"), &cwCsvMapping::date},          {QStringLiteral("amount"), &cwCsvMapping::amount},
+        {QStringLiteral("debit"), &cwCsvMapping::debit},        {QStringLiteral("credit"), &cwCsvMapping::credit},
+        {QStringLiteral("type"), &cwCsvMapping::type},          {QStringLiteral("description"), &cwCsvMapping::desc},
+        {QStringLiteral("note"), &cwCsvMapping::note},
+    };
+    return names;
+}
+
+// "date=1,amount=3,description=2" into the mapping, in place of the columns found; false when
+// it does not read.
+bool readColumns(const QString& text, cwCsvMapping& mapping)
+{
+    for (const auto& [name, column] : columnNames())
+        mapping.*column = -1;
+    mapping.category = -1;
+    mapping.reconciled = -1;
+    for (const QString& pair : text.split(u',')) {
+        const QString name = pair.section(u'=', 0, 0).trimmed();
+        bool number = false;
+        const int column = pair.section(u'=', 1).trimmed().toInt(&number);
+        const auto named = std::find_if(columnNames().begin(), columnNames().end(),
+                                        [&](const auto& entry) { return entry.first == name; });
+        if (!number || column < 1 || named == columnNames().end())
+            return false;
+        mapping.*named->second = column - 1;
+    }
+    return true;
+}
+
+// The option that gives what the mapping lacks.
+QString missingChoiceMessage(cwCsvChoice choice)
+{
+    switch (choice) {
+    case cwCsvChoice::Date:
+        return QStringLiteral("no column holds the date: name it with --columns date=N");
+    case cwCsvChoice::Amount:
+        return QStringLiteral("no column holds the amount: name it with --columns amount=N, or debit=N,credit=N");
+    case cwCsvChoice::Description:
+        return QStringLiteral("no column holds the description: name it with --columns description=N");
+    case cwCsvChoice::DateFormat:
+        return QStringLiteral("the dates do not read: give their format with --date-format FORMAT");
+    case cwCsvChoice::None:
+        break;
+    }
+    return QString();
 }
 
 // "2026-03-15 45.20 "Corner Grocer"".
@@ -66,11 +135,24 @@ int cwImportCommand::run(int argc, char* argv[])
     const QCommandLineOption intoOption(QStringLiteral("into"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption yearOption(QStringLiteral("year"), QString(), QStringLiteral("YYYY"));
     const QCommandLineOption categoryOption(QStringLiteral("category"), QString(), QStringLiteral("NAME"));
-    parser.addOptions({importOption, intoOption, yearOption, categoryOption});
+    const QCommandLineOption dateFormatOption(QStringLiteral("date-format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption columnsOption(QStringLiteral("columns"), QString(), QStringLiteral("NAME=N,..."));
+    const QCommandLineOption delimiterOption(QStringLiteral("delimiter"), QString(), QStringLiteral("C"));
+    const QCommandLineOption headerOption(QStringLiteral("header"), QString(), QStringLiteral("yes|no"));
+    const QCommandLineOption decimalCommaOption(QStringLiteral("decimal-comma"));
+    const QCommandLineOption decimalPointOption(QStringLiteral("decimal-point"));
+    const QCommandLineOption signOption(QStringLiteral("sign"), QString(), QStringLiteral("negative|positive"));
+    const QCommandLineOption skipLinesOption(QStringLiteral("skip-lines"), QString(), QStringLiteral("N"));
+    const QCommandLineOption skipBadRowsOption(QStringLiteral("skip-bad-rows"));
+    const QList<QCommandLineOption> csvOptions = {columnsOption,      delimiterOption, headerOption,
+                                                  decimalCommaOption, decimalPointOption, signOption,
+                                                  skipLinesOption,    skipBadRowsOption};
+    parser.addOptions({importOption, intoOption, yearOption, categoryOption, dateFormatOption});
+    parser.addOptions(csvOptions);
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(parser.errorText());
     if (!parser.isSet(intoOption) || !parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("--import needs --into FILE, and nothing else but --year and --category"));
+        return refuse(QStringLiteral("--import needs --into FILE, and no other file"));
     int year = 0;
     if (parser.isSet(yearOption)) {
         bool number = false;
@@ -81,6 +163,20 @@ int cwImportCommand::run(int argc, char* argv[])
 
     const QString statementPath = QFileInfo(parser.value(importOption)).absoluteFilePath();
     const QString dataPath = QFileInfo(parser.value(intoOption)).absoluteFilePath();
+    const cwStatementKind kind = statementKind(statementPath);
+    for (const QCommandLineOption& option : csvOptions) {
+        if (kind != cwStatementKind::Csv && parser.isSet(option))
+            return refuse(QStringLiteral("--%1 is for CSV statements").arg(option.names().first()));
+    }
+    const QString dateFormat = parser.value(dateFormatOption);
+    if (parser.isSet(dateFormatOption)
+        && (kind == cwStatementKind::Ofx || (kind == cwStatementKind::Csv && !statementDateFormats().contains(dateFormat))
+            || (kind == cwStatementKind::Qif && otherDateOrder(dateFormat).isEmpty())))
+        return refuse(QStringLiteral("--date-format takes one of %1 (QIF: day or month first), not %2")
+                          .arg(statementDateFormats().join(u' '), dateFormat));
+    if (parser.isSet(decimalCommaOption) && parser.isSet(decimalPointOption))
+        return refuse(QStringLiteral("--decimal-comma or --decimal-point, not both"));
+
     // The year is read as it is stored, without sorting any month by day, so that the file
     // written back differs by the imported entries alone.
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
@@ -95,13 +191,75 @@ int cwImportCommand::run(int argc, char* argv[])
     if (!model.readProblems().isEmpty())
         return fail(QStringLiteral("%1 could not be read whole; nothing was added:\n  %2")
                         .arg(parser.value(intoOption), model.readProblems().join(QStringLiteral("\n  "))));
-    const cwStatement statement = readStatementFile(statementPath);
-    if (!statement.ok())
-        return fail(QStringLiteral("%1: %2").arg(parser.value(importOption), statement.error));
 
-    QStringList categories;
-    for (qsizetype i = cwCategoryRow::fixedRowCount; i < model.getCatArray().size(); ++i)
-        categories.append(model.getCatArray()[i].desc);
+    cwCsvMapping mapping;
+    if (kind == cwStatementKind::Csv) {
+        QChar delimiter;
+        if (parser.isSet(delimiterOption)) {
+            const QString given = parser.value(delimiterOption);
+            delimiter = given == u"tab" ? QChar(u'\t') : given.size() == 1 ? given.front() : QChar();
+            if (!csvDelimiters().contains(delimiter))
+                return refuse(QStringLiteral("--delimiter takes , ; | or tab, not %1").arg(given));
+        }
+        int skipLines = 0;
+        if (parser.isSet(skipLinesOption)) {
+            bool number = false;
+            skipLines = parser.value(skipLinesOption).toInt(&number);
+            if (!number || skipLines < 0)
+                return refuse(QStringLiteral("--skip-lines takes a number of lines, not %1").arg(parser.value(skipLinesOption)));
+        }
+        const QString text = readStatementText(statementPath);
+        mapping = guessCsvMapping(text.isNull() ? QString() : text, skipLines, delimiter);
+        if (parser.isSet(headerOption)) {
+            const QString header = parser.value(headerOption);
+            if (header != u"yes" && header != u"no")
+                return refuse(QStringLiteral("--header takes yes or no, not %1").arg(header));
+            mapping.headerRow = header == u"yes";
+        }
+        if (parser.isSet(columnsOption) && !readColumns(parser.value(columnsOption), mapping))
+            return refuse(QStringLiteral("--columns takes NAME=N pairs, NAME one of date, amount, debit, credit, type, "
+                                         "description, note and N counted from 1; not %1")
+                              .arg(parser.value(columnsOption)));
+        if (parser.isSet(dateFormatOption))
+            mapping.dateFormat = dateFormat;
+        if (parser.isSet(decimalCommaOption) || parser.isSet(decimalPointOption))
+            mapping.decimalComma = parser.isSet(decimalCommaOption);
+        if (parser.isSet(signOption)) {
+            const QString sign = parser.value(signOption);
+            if (sign != u"negative" && sign != u"positive")
+                return refuse(QStringLiteral("--sign takes negative or positive, not %1").arg(sign));
+            mapping.flipSign = sign == u"negative";
+        }
+        mapping.skipBadRows = parser.isSet(skipBadRowsOption);
+    }
+    // A QIF statement's order of day and month is the one of the format given.
+    const bool dayFirst = dateFormat.startsWith(u'd');
+    const cwStatement statement = readStatementFile(statementPath, &mapping, dayFirst);
+    if (!statement.ok()) {
+        // The window's "Choose the column ..." becomes the option that chooses it; a statement
+        // without transactions says so instead.
+        const QString text = kind == cwStatementKind::Csv ? readStatementText(statementPath) : QString();
+        if (missingCsvChoice(mapping) != cwCsvChoice::None && !text.isNull()
+            && csvStatement(text, mapping).error == statement.error)
+            return fail(QStringLiteral("%1: %2").arg(parser.value(importOption), missingChoiceMessage(missingCsvChoice(mapping))));
+        cwCsvMapping leaving = mapping;
+        leaving.skipBadRows = true;
+        const bool rowsLeftOut = kind == cwStatementKind::Csv && !mapping.skipBadRows
+            && readStatementFile(statementPath, &leaving).ok();
+        return fail(QStringLiteral("%1: %2%3").arg(parser.value(importOption), statement.error,
+                                                   rowsLeftOut ? QStringLiteral("\n--skip-bad-rows leaves out the rows "
+                                                                                "that do not read, and lists them")
+                                                               : QString()));
+    }
+    if (!statement.ambiguousDateFormat.isEmpty() && !parser.isSet(dateFormatOption)) {
+        const QString other = otherDateOrder(statement.ambiguousDateFormat);
+        write(stderr, QStringLiteral("coinwick: every date in %1 reads day first and month first alike: read as %2; "
+                                     "--date-format %3 reads them %4\n")
+                          .arg(parser.value(importOption), statement.ambiguousDateFormat, other,
+                               other.startsWith(u'M') ? QStringLiteral("month first") : QStringLiteral("day first")));
+    }
+
+    const QStringList categories = importCategories(model);
     if (categories.isEmpty())
         return fail(QStringLiteral("%1 has no categories: add one first").arg(parser.value(intoOption)));
     const QString fallback = parser.value(categoryOption);
@@ -123,6 +281,8 @@ int cwImportCommand::run(int argc, char* argv[])
                         .arg(uncategorised.join(u'\n')));
 
     QString report;
+    for (const cwSkippedRow& skipped : statement.skipped)
+        report += QStringLiteral("skipped: line %1: \"%2\": %3\n").arg(skipped.line).arg(skipped.text, skipped.reason);
     int added = 0;
     for (const cwImportRow& planned : plan) {
         switch (planned.status) {
@@ -139,10 +299,15 @@ int cwImportCommand::run(int argc, char* argv[])
             break;
         }
     }
-    report += QStringLiteral("%1 added, %2 skipped.\n").arg(added).arg(plan.size() - added);
+    report += QStringLiteral("%1 added, %2 skipped.\n").arg(added).arg(plan.size() - added + statement.skipped.size());
 
     if (added > 0) {
         model.addEntries(importedEntries(plan, fallback));
+        // The version replaced goes to the backups, as a save in the window keeps it; a backup
+        // that cannot be kept stops no import.
+        const QString backupFailure = cwBackups().keep(dataPath);
+        if (!backupFailure.isEmpty())
+            write(stderr, QStringLiteral("coinwick: no backup was kept of %1: %2\n").arg(dataPath, backupFailure));
         if (!writeToFileAtomically(dataPath, model.buildData()))
             return fail(QStringLiteral("cannot write %1; nothing was added").arg(parser.value(intoOption)));
     }

@@ -304,7 +304,6 @@ private:
     // leave without saving (leaving true) or cancel. True when the year went to another file.
     bool saveElsewhereAfterFailedSync(bool leaving);
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
-    bool writeDataFile(const QString& fileName, const QByteArray& contents) const;
 
     // ---- change history state ----
     int _changeDepth = 0;

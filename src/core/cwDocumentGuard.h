@@ -14,5 +14,8 @@ public:
     virtual ~cwDocumentGuard() = default;
     virtual Replace mayReplace(const QString& path) = 0;
     virtual void willReplace(const QString& path) = 0;
+    // Asked once the new contents are written, immediately before they take the file's place:
+    // another program may have written the file meanwhile.
+    virtual Replace mayRename(const QString& path) = 0;
     virtual void didWrite(const QString& path, const QByteArray& contents) = 0;
 };

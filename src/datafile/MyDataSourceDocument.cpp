@@ -128,11 +128,6 @@ void MyDataSource::eraseAllData()
     yearReplaced(true);
 }
 
-bool MyDataSource::writeDataFile(const QString& url, const QByteArray& contents) const
-{
-    return writeToFileAtomically(QUrl(url).toLocalFile(), contents);
-}
-
 bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
 {
     Q_UNUSED(prompt);
@@ -148,19 +143,34 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
         const QString url = filePathToURL(_fileName);
         const QString path = QUrl(url).toLocalFile();
         emit statusMessage(QString());  // what the guard says of this save stays beside its outcome
-        if (_documentGuard) {
-            const cwDocumentGuard::Replace answer = _documentGuard->mayReplace(path);
+        cwLog(QString("Save File String: %1\n").arg(_fileName));
+        cwLog(QString("Save File URL: %1\n").arg(url));
+        // A file that holds these bytes already is saved: written again, it would only get a backup
+        // of the same year and take the time of writing a large one.
+        bool written = fileHoldsBytes(path, contents);
+        if (!written) {
+            cwDocumentGuard::Replace answer = cwDocumentGuard::Replace::Overwrite;
+            if (_documentGuard) {
+                answer = _documentGuard->mayReplace(path);
+                if (answer == cwDocumentGuard::Replace::Overwrite)
+                    _documentGuard->willReplace(path);
+            }
+            // Another program may write the file while the new contents are written: the guard
+            // looks once more just before they take its place.
+            if (answer == cwDocumentGuard::Replace::Overwrite)
+                written = writeToFileAtomically(path, contents, [&] {
+                    if (_documentGuard)
+                        answer = _documentGuard->mayRename(path);
+                    return answer == cwDocumentGuard::Replace::Overwrite;
+                });
             if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName("Save Changes AS"))
                 continue;
             if (answer != cwDocumentGuard::Replace::Overwrite) {
                 _saveCancelled = true;
                 return false;
             }
-            _documentGuard->willReplace(path);
         }
-        cwLog(QString("Save File String: %1\n").arg(_fileName));
-        cwLog(QString("Save File URL: %1\n").arg(url));
-        if (writeDataFile(url, contents)) {
+        if (written) {
             if (_documentGuard)
                 _documentGuard->didWrite(path, contents);
             cwRecentDocuments::noteNewRecentDocumentURL(url);

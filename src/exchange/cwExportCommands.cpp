@@ -8,19 +8,23 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/cwBudgetListing.h"
 #include "core/cwMainWindow.h"
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
+#include "exchange/cwCsvStatement.h"
 #include "exchange/cwCsvWriter.h"
+#include "exchange/cwImportPlan.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwSameFile.h"
 #include "platform/cwSavePanel.h"
 #include "sheets/cwChoiceSheet.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
+#include "register/cwRegisterColumns.h"
 #include "register/cwRegisterListing.h"
 #include "ui_MainMenu.h"
 
@@ -48,6 +52,13 @@ Rows rowsOfCurrentModel(MyDataSource& model, const std::function<Rows()>& build)
     model.commitOpenEdits();
     model.updateView();
     return build();
+}
+
+// The year the register's dates are of: the one in the data file's name, else this one.
+int exportYear(MyDataSource& model)
+{
+    const int named = defaultImportYear(model.getFileName(), {});
+    return named > 0 ? named : QDate::currentDate().year();
 }
 
 // Asks for the CSV file's name and writes the rows there. Nothing is written when the user
@@ -81,6 +92,28 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
 }
 }  // namespace
 
+QList<QStringList> registerExportRows(int month, int year)
+{
+    QList<QStringList> rows = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+    const int dateAt = month < 0 ? 1 : 0;  // after the whole year's month column
+    qsizetype dayAt = -1;
+    for (const cwTableColumn& column : registerColumns()) {
+        if (column.identifier == cwColumnIds::day)
+            dayAt = rows.first().indexOf(column.listedTitle);
+    }
+    rows.first().insert(dateAt, registerExportDateTitle());
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        QStringList& row = rows[i];
+        const int entryMonth =
+            month < 0 ? int(std::find(cwMonths::shortNames.begin(), cwMonths::shortNames.end(), row.first())
+                            - cwMonths::shortNames.begin())
+                      : month;
+        const QDate date(year, entryMonth + 1, row[dayAt].toInt());
+        row.insert(dateAt, date.isValid() ? date.toString(Qt::ISODate) : QString());
+    }
+    return rows;
+}
+
 void addExportCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
@@ -109,9 +142,9 @@ void addExportCommands(cwMainWindow* window, MyDataSource& model)
         if (answer == 0)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"),
                        QStringLiteral("register ") + cwMonths::fullNames[month],
-                       [month] { return monthRegisterRows(cwMonths::ids[month]); });
+                       [month, &model] { return registerExportRows(month, exportYear(model)); });
         else if (answer == 1)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
-                       [] { return yearRegisterRows(); });
+                       [&model] { return registerExportRows(-1, exportYear(model)); });
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QStringList>
+
 class MyDataSource;
 class cwMainWindow;
 
@@ -7,3 +10,8 @@ class cwMainWindow;
 // (the month the register shows, or the whole year with a month column), each written as a
 // CSV file the user names.
 void addExportCommands(cwMainWindow* window, MyDataSource& model);
+
+// The register of a month (0 to 11), or of the whole year for -1, as File ▸ Export writes it:
+// the listing's rows with a date in ISO 8601 (empty for a day the month lacks) before the
+// register's columns, of the year given. The entries are those of the running program's model.
+QList<QStringList> registerExportRows(int month, int year);

@@ -21,6 +21,15 @@ QString duplicateKey(int day, const QString& amount, const QString& desc)
 }
 }  // namespace
 
+QStringList importCategories(MyDataSource& model)
+{
+    QStringList names;
+    const QList<cwCategoryRow>& rows = model.getCatArray();
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i)
+        names.append(rows[i].desc);
+    return names;
+}
+
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year)
 {
     Q_ASSERT(&model == MyDataSource::getMyDataSource());
@@ -32,6 +41,7 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
     QMap<int, std::shared_ptr<cwCheckViewData>> months;
     QHash<QString, int> unmatched;  // duplicate key -> entries of the year not yet matched to a row
     const QStringList monthIds = model.monthIds();
+    const QStringList categories = importCategories(model);
     QList<cwImportRow> plan;
     for (const cwStatementRow& row : std::as_const(ordered)) {
         cwImportRow planned{row, cwImportStatus::New, QString()};
@@ -56,7 +66,8 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
             --*held;
             planned.status = cwImportStatus::Duplicate;
         }
-        planned.category = months.value(month)->lookUpCategory(row.desc);
+        planned.category = categories.contains(row.category) ? row.category
+                                                             : months.value(month)->lookUpCategory(row.desc);
         plan.append(planned);
     }
     return plan;
@@ -94,7 +105,8 @@ QList<cwFiledEntry> importedEntries(const QList<cwImportRow>& plan, const QStrin
             continue;
         const cwStatementRow& row = planned.row;
         entries.append({category, cwMonths::ids[row.date.month() - 1],
-                        cwEntry(QString::number(row.date.day()), row.amount, row.desc, row.note, QStringLiteral(" "))});
+                        cwEntry(QString::number(row.date.day()), row.amount, row.desc, row.note,
+                                row.reconciled ? QStringLiteral("R") : QStringLiteral(" "))});
     }
     return entries;
 }

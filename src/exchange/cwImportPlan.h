@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "core/cwFiledEntry.h"
 #include "exchange/cwStatement.h"
@@ -19,10 +20,14 @@ struct cwImportRow
 {
     cwStatementRow row;
     cwImportStatus status = cwImportStatus::New;
-    // The category the register's lookup finds from the description; null when it finds none.
-    // A row without one takes the category the user picks.
+    // The statement's own category when the year has it, else the one the register's lookup
+    // finds from the description; null when there is neither. A row without one takes the
+    // category the user picks.
     QString category;
 };
+
+// The year's user categories, in their order: what an imported row may be filed under.
+QStringList importCategories(MyDataSource& model);
 
 // The statement's rows as they would go into the year: in date order, each with its status and
 // category. A row the year already holds (same month, day, amount and description) is a

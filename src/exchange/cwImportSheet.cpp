@@ -22,6 +22,7 @@
 #include "platform/cwTableView.h"
 
 namespace {
+const QString kLeaveOutColumn = QStringLiteral("leaveOut");
 const QString kMonthColumn = QStringLiteral("month");
 const QString kStatusColumn = QStringLiteral("status");
 
@@ -31,6 +32,7 @@ const QList<cwTableColumn>& previewColumns()
     using Kind = cwTableView::CellKind;
     const Qt::Alignment right = Qt::AlignRight;
     static const QList<cwTableColumn> columns = {
+        {kLeaveOutColumn, "Leave out", "Leave out", 40, Kind::CheckBox, Qt::AlignCenter},
         {kMonthColumn, "Month", "Month", 50, Kind::Text, Qt::AlignLeft},
         {cwColumnIds::day, "Day", "Day", 40, Kind::Text, right},
         {cwColumnIds::amount, "Amount", "Amount", 90, Kind::Text, right},
@@ -60,31 +62,26 @@ void fillColumns(QComboBox* chooser, const QStringList& titles, int selected)
     chooser->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-QStringList userCategories(MyDataSource& model)
-{
-    QStringList names;
-    const QList<cwCategoryRow>& rows = model.getCatArray();
-    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i)
-        names.append(rows[i].desc);
-    return names;
-}
-
 }  // namespace
 
 cwImportSheet::cwImportSheet()
     : _message(new QLabel(_myCustomSheet))
     , _csvBox(new QGroupBox(QStringLiteral("Columns of the CSV statement"), _myCustomSheet))
+    , _firstLine(new QSpinBox(_csvBox))
     , _delimiter(columnChooser(_csvBox, QStringLiteral("_delimiter")))
     , _headerRow(new QCheckBox(QStringLiteral("The first row names the columns"), _csvBox))
     , _dateColumn(columnChooser(_csvBox, QStringLiteral("_dateColumn")))
     , _amountColumn(columnChooser(_csvBox, QStringLiteral("_amountColumn")))
     , _debitColumn(columnChooser(_csvBox, QStringLiteral("_debitColumn")))
     , _creditColumn(columnChooser(_csvBox, QStringLiteral("_creditColumn")))
+    , _typeColumn(columnChooser(_csvBox, QStringLiteral("_typeColumn")))
     , _descColumn(columnChooser(_csvBox, QStringLiteral("_descColumn")))
     , _noteColumn(columnChooser(_csvBox, QStringLiteral("_noteColumn")))
     , _dateFormat(columnChooser(_csvBox, QStringLiteral("_dateFormat")))
     , _decimalComma(new QCheckBox(QStringLiteral("Decimal comma (1.234,56)"), _csvBox))
     , _flipSign(new QCheckBox(QStringLiteral("The statement writes spending negative"), _csvBox))
+    , _qifDayFirst(new QCheckBox(QStringLiteral("Dates are written day first (05/04 is 5 April)"), _myCustomSheet))
+    , _dateNote(new QLabel(_myCustomSheet))
     , _year(new QSpinBox(_myCustomSheet))
     , _fallbackCategory(columnChooser(_myCustomSheet, QStringLiteral("_fallbackCategory")))
     , _rows(new cwTableView(_myCustomSheet))
@@ -101,6 +98,11 @@ cwImportSheet::cwImportSheet()
     _message->setObjectName(QStringLiteral("_windowMessage"));
     _csvBox->setObjectName(QStringLiteral("_csvBox"));
     _headerRow->setObjectName(QStringLiteral("_headerRow"));
+    _firstLine->setObjectName(QStringLiteral("_firstLine"));
+    _firstLine->setMinimum(1);
+    _qifDayFirst->setObjectName(QStringLiteral("_qifDayFirst"));
+    _dateNote->setObjectName(QStringLiteral("_dateNote"));
+    _dateNote->setWordWrap(true);
     _decimalComma->setObjectName(QStringLiteral("_decimalComma"));
     _flipSign->setObjectName(QStringLiteral("_flipSign"));
     _year->setObjectName(QStringLiteral("_year"));
@@ -116,10 +118,12 @@ cwImportSheet::cwImportSheet()
 
     auto* csv = new QFormLayout(_csvBox);
     auto* firstLine = new QHBoxLayout;
+    firstLine->addWidget(_firstLine);
+    firstLine->addWidget(new QLabel(QStringLiteral("Delimiter:"), _csvBox));
     firstLine->addWidget(_delimiter);
     firstLine->addWidget(_headerRow);
     firstLine->addStretch();
-    csv->addRow(QStringLiteral("Delimiter:"), firstLine);
+    csv->addRow(QStringLiteral("Start at line:"), firstLine);
     auto* dates = new QHBoxLayout;
     dates->addWidget(_dateColumn);
     dates->addWidget(new QLabel(QStringLiteral("written as"), _csvBox));
@@ -132,6 +136,8 @@ cwImportSheet::cwImportSheet()
     amounts->addWidget(_debitColumn);
     amounts->addWidget(new QLabel(QStringLiteral("and credit"), _csvBox));
     amounts->addWidget(_creditColumn);
+    amounts->addWidget(new QLabel(QStringLiteral("sign from type"), _csvBox));
+    amounts->addWidget(_typeColumn);
     amounts->addStretch();
     csv->addRow(QStringLiteral("Amount:"), amounts);
     auto* texts = new QHBoxLayout;
@@ -170,17 +176,26 @@ cwImportSheet::cwImportSheet()
     layout->addWidget(title);
     layout->addWidget(_message);
     layout->addWidget(_csvBox);
+    layout->addWidget(_qifDayFirst);
+    layout->addWidget(_dateNote);
     layout->addLayout(choices);
     layout->addWidget(_rows, 1);
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &cwImportSheet::btnCancel);
     connect(_importButton, &QPushButton::clicked, this, &cwImportSheet::btnImport);
-    for (QComboBox* chooser : {_delimiter, _dateColumn, _amountColumn, _debitColumn, _creditColumn, _descColumn,
-                               _noteColumn, _dateFormat})
+    for (QComboBox* chooser : {_delimiter, _dateColumn, _amountColumn, _debitColumn, _creditColumn, _typeColumn,
+                               _descColumn, _noteColumn, _dateFormat})
         connect(chooser, &QComboBox::currentIndexChanged, this, &cwImportSheet::mappingChanged);
     for (QCheckBox* box : {_headerRow, _decimalComma, _flipSign})
         connect(box, &QCheckBox::toggled, this, &cwImportSheet::mappingChanged);
+    connect(_firstLine, &QSpinBox::valueChanged, this, &cwImportSheet::firstLineChanged);
+    connect(_qifDayFirst, &QCheckBox::toggled, this, [this](bool dayFirst) {
+        if (_filling)
+            return;
+        _statement = readStatementFile(_path, nullptr, dayFirst);
+        readStatement();
+    });
     connect(_year, &QSpinBox::valueChanged, this, [this] {
         if (!_filling)
             readStatement();
@@ -193,7 +208,7 @@ cwImportSheet::cwImportSheet()
 
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 {
-    if (userCategories(model).isEmpty()) {
+    if (importCategories(model).isEmpty()) {
         model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
                                 false, window);
         return;
@@ -213,7 +228,9 @@ void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QWidget* window)
 {
     _model = &model;
+    _path = path;
     _isCsv = statementKind(path) == cwStatementKind::Csv;
+    _isQif = statementKind(path) == cwStatementKind::Qif;
     _text = _isCsv ? readStatementText(path) : QString();
     _statement = _isCsv ? cwStatement() : readStatementFile(path);
     if (_isCsv && _text.isNull())
@@ -226,19 +243,25 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
                                 QStringLiteral("Error"), false, window);
         return;
     }
-    if (_isCsv)
+    if (_isCsv) {
         _mapping = guessCsvMapping(_text);
+        _mapping.skipBadRows = true;  // shown, for the user to leave out
+    }
 
     _filling = true;
     _message->setText(QFileInfo(path).fileName());
     _csvBox->setVisible(_isCsv);
+    _qifDayFirst->setVisible(_isQif);
+    _qifDayFirst->setChecked(false);
+    _firstLine->setMaximum(std::max<int>(1, int(_text.count(u'\n')) + 1));
+    _firstLine->setValue(1);
     if (_isCsv) {
         showMapping();
         _statement = csvStatement(_text, _mapping);
     }
     const int year = defaultImportYear(model.getFileName(), _statement.rows);
     _year->setValue(year > 0 ? year : QDate::currentDate().year());
-    const QStringList categories = userCategories(model);
+    const QStringList categories = importCategories(model);
     _fallbackCategory->clear();
     _fallbackCategory->addItem(QStringLiteral("Choose…"), QString());
     for (const QString& name : categories)
@@ -251,9 +274,14 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     openModalSheet(window);
     if (!_import)
         return;
-    for (int row = 0; row < _shown.size(); ++row)
-        _plan[_shown[row]].category = rowCategory(row);
-    const QList<cwFiledEntry> entries = importedEntries(_plan, QString());
+    QList<cwImportRow> imported;
+    for (int row = 0; row < _shown.size(); ++row) {
+        if (isUnread(row) || _leftOut[row])
+            continue;
+        imported.append(shownRow(row));
+        imported.last().category = rowCategory(row);
+    }
+    const QList<cwFiledEntry> entries = importedEntries(imported, QString());
     // One call for the whole statement: the import is one change of the year.
     model.addEntries(entries);
     emit model.statusMessage(QString());
@@ -271,6 +299,7 @@ void cwImportSheet::showMapping()
     fillColumns(_amountColumn, titles, _mapping.amount);
     fillColumns(_debitColumn, titles, _mapping.debit);
     fillColumns(_creditColumn, titles, _mapping.credit);
+    fillColumns(_typeColumn, titles, _mapping.type);
     fillColumns(_descColumn, titles, _mapping.desc);
     fillColumns(_noteColumn, titles, _mapping.note);
     _dateFormat->setCurrentIndex(std::max(0, _dateFormat->findText(_mapping.dateFormat)));
@@ -291,6 +320,7 @@ void cwImportSheet::mappingChanged()
     _mapping.amount = _amountColumn->currentData().toInt();
     _mapping.debit = _debitColumn->currentData().toInt();
     _mapping.credit = _creditColumn->currentData().toInt();
+    _mapping.type = _typeColumn->currentData().toInt();
     _mapping.desc = _descColumn->currentData().toInt();
     _mapping.note = _noteColumn->currentData().toInt();
     _mapping.dateFormat = _dateFormat->currentText();
@@ -303,20 +333,57 @@ void cwImportSheet::mappingChanged()
     readStatement();
 }
 
+void cwImportSheet::firstLineChanged()
+{
+    if (_filling)
+        return;
+    // The header and the columns may begin on the line chosen: found again from there.
+    _mapping = guessCsvMapping(_text, _firstLine->value() - 1);
+    _mapping.skipBadRows = true;
+    showMapping();
+    _statement = csvStatement(_text, _mapping);
+    readStatement();
+}
+
 void cwImportSheet::readStatement()
 {
     _plan = _statement.ok() ? planImport(*_model, _statement.rows, _year->value()) : QList<cwImportRow>();
-    // Rows of other years are only counted.
     _shown.clear();
     _chosen.clear();
+    if (_statement.ok()) {
+        for (qsizetype i = 0; i < _statement.skipped.size(); ++i) {
+            _shown.append(-1);
+            _chosen.append(QString());
+        }
+    }
+    // Rows of other years are only counted.
     for (int i = 0; i < _plan.size(); ++i) {
         if (_plan[i].status != cwImportStatus::OtherYear) {
             _shown.append(i);
             _chosen.append(_plan[i].category);
         }
     }
+    _leftOut = QList<bool>(_shown.size(), false);
     _rows->reloadData();
+
+    const QString ambiguous = _statement.ok() ? _statement.ambiguousDateFormat : QString();
+    const QString other = otherDateOrder(ambiguous);
+    const QString order = other.startsWith(u'M') ? QStringLiteral("month") : QStringLiteral("day");
+    _dateNote->setVisible(!ambiguous.isEmpty());
+    if (_isQif)
+        _dateNote->setText(QStringLiteral("Every date reads day first and month first alike: read as %1. If the "
+                                          "statement writes the %2 first, %3 “Dates are written day first”.")
+                               .arg(ambiguous, order, order == u"day" ? QStringLiteral("tick") : QStringLiteral("untick")));
+    else
+        _dateNote->setText(QStringLiteral("Every date reads day first and month first alike: read as %1. If the "
+                                          "statement writes the %2 first, choose %3 above.")
+                               .arg(ambiguous, order, other));
     showState();
+}
+
+bool cwImportSheet::isUnread(int row) const
+{
+    return _shown[row] < 0;
 }
 
 const cwImportRow& cwImportSheet::shownRow(int row) const
@@ -339,6 +406,16 @@ QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row
 {
     if (row < 0 || row >= _shown.size())
         return QVariant();
+    if (column == kLeaveOutColumn)
+        return _leftOut[row] ? 1 : 0;
+    if (isUnread(row)) {
+        const cwSkippedRow& unread = _statement.skipped[row];
+        if (column == cwColumnIds::desc)
+            return unread.text;
+        if (column == kStatusColumn)
+            return QStringLiteral("Line %1 does not read").arg(unread.line);
+        return QVariant();
+    }
     const cwImportRow& planned = shownRow(row);
     const cwStatementRow& line = planned.row;
     if (column == kMonthColumn)
@@ -360,10 +437,15 @@ QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row
 
 void cwImportSheet::setObjectValue(const QVariant& value, const QString& column, int row)
 {
+    if (column == kLeaveOutColumn && row >= 0 && row < _shown.size()) {
+        _leftOut[row] = value.toInt() != 0;
+        showState();
+        return;
+    }
     if (column != cwColumnIds::category || !shouldEditTableColumn(column, row))
         return;
     const QString name = value.toString();
-    if (!userCategories(*_model).contains(name)) {
+    if (!importCategories(*_model).contains(name)) {
         _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
                                   QStringLiteral("Invalid Category"), false, _myCustomSheet);
         return;
@@ -374,8 +456,19 @@ void cwImportSheet::setObjectValue(const QVariant& value, const QString& column,
 
 bool cwImportSheet::shouldEditTableColumn(const QString& column, int row)
 {
-    return column == cwColumnIds::category && row >= 0 && row < _shown.size()
-        && shownRow(row).status == cwImportStatus::New;
+    if (row < 0 || row >= _shown.size())
+        return false;
+    if (column == kLeaveOutColumn)
+        return true;
+    return column == cwColumnIds::category && !isUnread(row) && shownRow(row).status == cwImportStatus::New
+        && !_leftOut[row];
+}
+
+QString cwImportSheet::toolTipForTableColumn(const QString& column, int row)
+{
+    if (row < 0 || row >= _shown.size() || !isUnread(row) || column != kStatusColumn)
+        return QString();
+    return _statement.skipped[row].reason;
 }
 
 void cwImportSheet::showState()
@@ -391,22 +484,36 @@ void cwImportSheet::showState()
     int held = 0;
     int otherYears = 0;
     int uncategorised = 0;
-    for (int i = 0; i < _plan.size(); ++i) {
-        const cwImportStatus status = _plan[i].status;
+    int unread = 0;
+    int leftOut = 0;
+    for (const cwImportRow& planned : std::as_const(_plan))
+        otherYears += planned.status == cwImportStatus::OtherYear ? 1 : 0;
+    for (int row = 0; row < _shown.size(); ++row) {
+        if (_leftOut[row]) {
+            ++leftOut;
+            continue;
+        }
+        if (isUnread(row)) {
+            ++unread;
+            continue;
+        }
+        const cwImportStatus status = shownRow(row).status;
         added += status == cwImportStatus::New ? 1 : 0;
         held += status == cwImportStatus::Duplicate ? 1 : 0;
-        otherYears += status == cwImportStatus::OtherYear ? 1 : 0;
-    }
-    for (int row = 0; row < _shown.size(); ++row) {
-        if (_plan[_shown[row]].status == cwImportStatus::New && rowCategory(row).isEmpty())
+        if (status == cwImportStatus::New && rowCategory(row).isEmpty())
             ++uncategorised;
     }
     QString summary = QStringLiteral("%1 new, %2 already in the year, %3 of other years left out.")
                           .arg(added).arg(held).arg(otherYears);
+    if (leftOut > 0)
+        summary += QStringLiteral(" %1 left out by hand.").arg(leftOut);
+    if (unread > 0)
+        summary += QStringLiteral(" %1 that do not read: leave them out, or change the columns or the first line.")
+                       .arg(unread);
     if (uncategorised > 0)
         summary += QStringLiteral(" %1 without a category: choose one.").arg(uncategorised);
     _summary->setText(summary);
-    _importButton->setEnabled(added > 0 && uncategorised == 0);
+    _importButton->setEnabled(added > 0 && uncategorised == 0 && unread == 0);
 }
 
 void cwImportSheet::btnImport()

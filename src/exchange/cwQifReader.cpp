@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 struct Transaction
 {
@@ -40,7 +42,7 @@ QString qifNumber(const QString& text)
 }  // namespace
 
 namespace {
-cwStatement readTransactions(const QString& text)
+cwStatement readTransactions(const QString& text, bool dayFirst)
 {
     static const QStringList dateFormats = {
         QStringLiteral("MM/dd/yyyy"), QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM/dd/yy"),
@@ -97,7 +99,12 @@ cwStatement readTransactions(const QString& text)
     QStringList dates;
     for (const Transaction& transaction : std::as_const(transactions))
         dates.append(qifDate(transaction.date));
-    const QString format = bestDateFormat(dates, dateFormats);
+    QStringList formats = dateFormats;
+    if (dayFirst)
+        std::stable_partition(formats.begin(), formats.end(), [](const QString& f) { return !f.startsWith(u'M'); });
+    const QString format = bestDateFormat(dates, formats);
+    if (datesReadBothWays(dates, format, formats))
+        statement.ambiguousDateFormat = format;
     for (const Transaction& transaction : std::as_const(transactions)) {
         if (transaction.date.isNull()) {
             statement.error = statementLineError(transaction.line, QStringLiteral("the transaction has no date"));
@@ -128,9 +135,9 @@ cwStatement readTransactions(const QString& text)
 }
 }  // namespace
 
-cwStatement readQif(const QString& text)
+cwStatement readQif(const QString& text, bool dayFirst)
 {
-    cwStatement statement = readTransactions(text);
+    cwStatement statement = readTransactions(text, dayFirst);
     if (!statement.ok())
         statement.rows.clear();
     return statement;

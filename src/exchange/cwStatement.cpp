@@ -127,6 +127,21 @@ QDate statementDate(const QString& text, const QString& format)
     return read;
 }
 
+QString otherDateOrder(const QString& format)
+{
+    if (!format.contains(QStringLiteral("dd")) || !format.contains(QStringLiteral("MM")))
+        return QString();
+    QString other = format;
+    other.replace(QStringLiteral("dd"), QStringLiteral("\x01")).replace(QStringLiteral("MM"), QStringLiteral("dd"));
+    return other.replace(QStringLiteral("\x01"), QStringLiteral("MM"));
+}
+
+bool datesReadBothWays(const QStringList& texts, const QString& format, const QStringList& formats)
+{
+    const QString other = otherDateOrder(format);
+    return formats.contains(other) && !detectDateFormat(texts, {format}).isEmpty() && !detectDateFormat(texts, {other}).isEmpty();
+}
+
 QString bestDateFormat(const QStringList& texts, const QStringList& formats)
 {
     const QString readsAll = detectDateFormat(texts, formats);

@@ -13,12 +13,28 @@ struct cwStatementRow
     QString amount;  // as the register's editor stores a typed amount: "45.20", "-1250.00"
     QString desc;
     QString note;
+    // What a statement the program wrote itself also keeps: the category (null for none, and
+    // then the register's lookup finds one) and the reconciled mark.
+    QString category;
+    bool reconciled = false;
+};
+
+// A row of a statement that does not read, left out when the reader was asked to go on.
+struct cwSkippedRow
+{
+    int line = 0;
+    QString text;    // the row as the file writes it
+    QString reason;  // "the amount "ten" is not a number"
 };
 
 struct cwStatement
 {
     QList<cwStatementRow> rows;  // none when the statement could not be read whole
     QString error;  // why the statement could not be read, naming the line; empty when it was read whole
+    QList<cwSkippedRow> skipped;  // the rows left out, when the reader was asked to leave out what does not read
+    // When every date reads as well with day and month the other way round: the format the
+    // dates were read in. Empty when the dates leave no doubt.
+    QString ambiguousDateFormat;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -54,6 +70,13 @@ const QStringList& statementDateFormats();
 // The date a cell names in the format; an invalid date when it names none. A time after the
 // date ("2026-03-15 10:42", "2026-03-15T10:42") is ignored.
 QDate statementDate(const QString& text, const QString& format);
+// The format with day and month the other way round ("dd/MM/yyyy" and "MM/dd/yyyy"); empty
+// for a format without both.
+QString otherDateOrder(const QString& format);
+// Whether every one of the texts (empty ones aside) reads in the format and in its other order
+// too, that order being one of the formats a reader knows.
+bool datesReadBothWays(const QStringList& texts, const QString& format,
+                       const QStringList& formats = statementDateFormats());
 // The first of the formats that reads every one of the texts (empty ones aside); empty when none does.
 QString detectDateFormat(const QStringList& texts, const QStringList& formats = statementDateFormats());
 // The format that reads every text; when none does, the one that reads most, so that the text it

@@ -36,7 +36,7 @@ QString readStatementText(const QString& path)
     return text;
 }
 
-cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping)
+cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping, bool qifDayFirst)
 {
     if (statementKind(path) == cwStatementKind::Ofx)
         return readOfx(path);
@@ -47,11 +47,11 @@ cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping)
         return unread;
     }
     if (statementKind(path) == cwStatementKind::Qif)
-        return readQif(text);
+        return readQif(text, qifDayFirst);
     const cwCsvMapping chosen = mapping ? *mapping : guessCsvMapping(text);
     cwStatement statement = csvStatement(text, chosen);
     // Nothing but a header (or not even that): no column to choose would give a transaction.
-    const cwCsvTable table = readCsvRecords(text, chosen.delimiter);
+    const cwCsvTable table = csvMappedTable(text, chosen);
     const qsizetype records = table.records.size();
     if (table.error.isEmpty() && (records == 0 || (records == 1 && (chosen.headerRow || chosen.date < 0)))) {
         statement.rows.clear();

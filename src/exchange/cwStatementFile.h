@@ -11,7 +11,8 @@ enum class cwStatementKind { Csv, Qif, Ofx };
 cwStatementKind statementKind(const QString& path);
 
 // The transactions of a statement file; a CSV file is read with the mapping given, or the one
-// guessCsvMapping finds when none is given.
-cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping = nullptr);
+// guessCsvMapping finds when none is given; a QIF file's dates that read either way are read
+// day first when qifDayFirst is set.
+cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping = nullptr, bool qifDayFirst = false);
 // The text of a statement file, for the preview's CSV mapping; null when it cannot be read.
 QString readStatementText(const QString& path);

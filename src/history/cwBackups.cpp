@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/cwAtomicWrite.h"
+
 namespace {
 
 const QString sourceName = QStringLiteral("source");
@@ -41,11 +43,33 @@ void newestFirst(QList<cwBackups::Version>& versions)
     });
 }
 
+// Backups are the user's finances: their folders and files are the user's alone, whatever the umask.
+const QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+bool makePrivateFolder(const QString& folder)
+{
+    return QDir().mkpath(folder) && QFile::setPermissions(folder, privateFolder);
+}
+
+bool writePrivateFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | mode, privateFile))
+        return false;
+    if (file.setPermissions(privateFile) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    if (mode & QIODevice::NewOnly)
+        file.remove();  // a part of a new copy is no version of the file
+    return false;
+}
+
 }  // namespace
 
 QString cwBackups::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups");
+    // Named for the program, not for the process: the command line keeps its backups with the window's.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Coinwick/backups");
 }
 
 cwBackups::cwBackups(const QString& folder)
@@ -65,22 +89,27 @@ QString cwBackups::keep(const QString& path, const QDateTime& now)
 {
     if (!QFileInfo(path).isFile())
         return QString();
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1: %2").arg(path, original.errorString());
+    const QByteArray bytes = original.readAll();
     const QString fileFolder = folderOf(path);
-    if (!QDir().mkpath(fileFolder))
+    // The same bytes as the newest version are no version of their own.
+    const QList<Version> kept = versionsOf(path);
+    if (!kept.isEmpty() && fileHoldsBytes(kept.first().copy, bytes))
+        return QString();
+    if (!makePrivateFolder(_folder) || !makePrivateFolder(fileFolder))
         return QStringLiteral("cannot create the folder %1").arg(fileFolder);
-    QFile sourceFile(fileFolder + u'/' + sourceName);
-    const QByteArray source = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (!sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || sourceFile.write(source) != source.size())
-        return QStringLiteral("cannot write %1").arg(sourceFile.fileName());
-    sourceFile.close();
+    const QString sourceFile = fileFolder + u'/' + sourceName;
+    if (!writePrivateFile(sourceFile, QFileInfo(path).absoluteFilePath().toUtf8(), QIODevice::Truncate))
+        return QStringLiteral("cannot write %1").arg(sourceFile);
 
     const QString stamp = now.toUTC().toString(timeFormat);
     QString copy = fileFolder + u'/' + stamp + suffix;
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = fileFolder + u'/' + stamp + u'-' + QString::number(n) + suffix;
-    QFile original(path);
-    if (!original.copy(copy))
-        return QStringLiteral("cannot copy %1 to %2: %3").arg(path, copy, original.errorString());
+    if (!writePrivateFile(copy, bytes, QIODevice::NewOnly))
+        return QStringLiteral("cannot copy %1 to %2").arg(path, copy);
     prune(fileFolder, now);
     return QString();
 }

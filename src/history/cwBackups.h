@@ -27,7 +27,8 @@ public:
 
     // Keeps a copy of the file as it is now, about to be replaced at that time, and drops the
     // versions no longer kept. Answers an error text, or "" when the copy is kept (or there
-    // is no file to keep).
+    // is no file to keep, or the newest version holds the same bytes). Folders and copies are
+    // readable by the user alone.
     QString keep(const QString& path, const QDateTime& now = QDateTime::currentDateTimeUtc());
     // Every version of every file, newest first.
     QList<Version> versions() const;

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "core/cwMainWindow.h"
@@ -73,6 +75,11 @@ cwDocumentGuard::Replace cwDocumentKeeper::mayReplace(const QString& path)
 {
     if (path != _path || !_state.changedOnDisk(path))
         return Replace::Overwrite;
+    return askToReplace(path);
+}
+
+cwDocumentGuard::Replace cwDocumentKeeper::askToReplace(const QString& path)
+{
     if (!_choiceSheet)
         _choiceSheet = new cwChoiceSheet;
     const QString message =
@@ -86,6 +93,8 @@ cwDocumentGuard::Replace cwDocumentKeeper::mayReplace(const QString& path)
 
 void cwDocumentKeeper::willReplace(const QString& path)
 {
+    // What the backup keeps is what the save is about to replace, unless someone writes meanwhile.
+    _replacing = cwFileState::of(path);
     // A save goes on without its backup: the user asked for the year to be written.
     const QString failure = _backups.keep(path);
     if (failure.isEmpty())
@@ -93,6 +102,19 @@ void cwDocumentKeeper::willReplace(const QString& path)
     cwLog(QStringLiteral("Backup of %1 failed: %2\n").arg(path, failure));
     if (auto* window = qobject_cast<QMainWindow*>(_controller.getMainWindow()))
         window->statusBar()->showMessage(tr("No backup was kept of %1: %2").arg(path, failure));
+}
+
+cwDocumentGuard::Replace cwDocumentKeeper::mayRename(const QString& path)
+{
+    // Another program wrote the file while the new contents were written: its version goes to
+    // the backups too, and the user decides, as for any change made outside.
+    while (_replacing.changedOnDisk(path)) {
+        willReplace(path);
+        const Replace answer = askToReplace(path);
+        if (answer != Replace::Overwrite)
+            return answer;
+    }
+    return Replace::Overwrite;
 }
 
 void cwDocumentKeeper::didWrite(const QString& path, const QByteArray& contents)
@@ -161,7 +183,16 @@ void cwDocumentKeeper::menuRestoreBackup()
                                          {tr("Open"), tr("Cancel")}, &list);
     if (answer != 0 || list.currentRow() < 0)
         return;
+    // The chosen version is taken before anything is saved: the save that New makes keeps a
+    // backup of its own, and may drop the one chosen.
     const QString copy = versions[list.currentRow()].copy;
+    QFile chosen(copy);
+    QTemporaryFile taken;
+    if (!chosen.open(QIODevice::ReadOnly) || !taken.open() || taken.write(chosen.readAll()) != chosen.size()
+        || !taken.flush()) {
+        _controller.modalAlertMessage(tr("Source File %1 not found!\n").arg(copy), tr("WARNING"), false, nullptr);
+        return;
+    }
     // New first: the year in use is saved and the window emptied, unless the user cancels.
     _controller.menuNewFile();
     if (!_controller.getFileName().isEmpty())
@@ -169,7 +200,7 @@ void cwDocumentKeeper::menuRestoreBackup()
     {
         // The copy is read as a year, but it is not a document of the user's own to offer again.
         const QSignalBlocker quiet(&_controller);
-        _controller.loadFile(copy);
+        _controller.loadFile(taken.fileName());
     }
     _controller.setFileName(QString());
     _controller.yearReplaced(false);

@@ -29,6 +29,7 @@ public:
 
     Replace mayReplace(const QString& path) override;
     void willReplace(const QString& path) override;
+    Replace mayRename(const QString& path) override;
     void didWrite(const QString& path, const QByteArray& contents) override;
 
     // Lists the backups and opens the chosen one as an untitled year.
@@ -38,6 +39,7 @@ public:
 
 private:
     void remember(const QString& path, const cwFileState& state);
+    Replace askToReplace(const QString& path);
     QString currentPath() const;
     void reload();
 
@@ -45,6 +47,7 @@ private:
     cwBackups _backups;
     QString _path;  // the file as last read or written here
     cwFileState _state;
+    cwFileState _replacing;  // the file as the running save kept it for its backup
     QByteArray _declined;  // the checksum of an outside change the user chose not to load
     QFileSystemWatcher _watcher;
     QTimer _settle;  // another program may write in several steps: look once it is done

@@ -66,7 +66,6 @@ cwFileState cwFileState::of(const QString& path)
     const QFileInfo info(path);
     state.exists = true;
     state.size = info.size();
-    state.modified = info.lastModified();
     state.checksum = checksumOf(file);
     return state;
 }
@@ -77,7 +76,6 @@ cwFileState cwFileState::written(const QString& path, const QByteArray& contents
     const QFileInfo info(path);
     state.exists = info.exists();
     state.size = info.size();
-    state.modified = info.lastModified();
     state.checksum = checksumOf(contents);
     return state;
 }
@@ -89,7 +87,5 @@ bool cwFileState::changedOnDisk(const QString& path) const
         return false;
     if (!exists)
         return true;
-    if (info.size() == size && info.lastModified() == modified)
-        return false;
-    return of(path).checksum != checksum;
+    return info.size() != size || of(path).checksum != checksum;
 }

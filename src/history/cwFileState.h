@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
-// What the program knows of a data file as it last read or wrote it: its size, its time of
-// change and a checksum of its bytes. Another program's change shows as a different checksum;
-// size and time only spare reading the file again when neither moved.
+// What the program knows of a data file as it last read or wrote it: its size and a checksum of
+// its bytes. Another program's change shows as a different size or checksum. The time of change
+// is no proof of the opposite: a file system's clock may be coarser than two writes are apart.
 struct cwFileState
 {
     bool exists = false;
     qint64 size = -1;
-    QDateTime modified;
     QByteArray checksum;
 
     // The file as it is on disk now.

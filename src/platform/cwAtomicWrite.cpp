@@ -22,10 +22,13 @@ mode_t permissionsFor(const QString& path)
 
 }  // namespace
 
-bool writeToFileAtomically(const QString& path, const QByteArray& contents)
+bool writeToFileAtomically(const QString& path, const QByteArray& contents, const std::function<bool()>& beforeRename)
 {
     const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    // Through a chain of links, the file at its end; a link that names no file yet, what it names.
+    QString target = info.absoluteFilePath();
+    if (info.isSymLink())
+        target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
     // The new file's name is short and of its own: the target's name may already be as long as
     // a name can be, so nothing can be added to it.
     QTemporaryFile written(QFileInfo(target).absolutePath() + QStringLiteral("/.coinwick-XXXXXX"));
@@ -35,8 +38,18 @@ bool writeToFileAtomically(const QString& path, const QByteArray& contents)
         return false;
     if (::fchmod(written.handle(), permissionsFor(target)) != 0 || ::fsync(written.handle()) != 0)
         return false;
+    if (beforeRename && !beforeRename())
+        return false;
     if (::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     written.setAutoRemove(false);
     return true;
+}
+
+bool fileHoldsBytes(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != contents.size())
+        return false;
+    return file.readAll() == contents;
 }
