@@ -187,6 +187,10 @@ int cwImportCommand::run(int argc, char* argv[])
     model.loadFile(fileNameForPath(dataPath));
     if (!model.takeHeadlessAlerts().isEmpty())
         return 1;  // the alert's message is already on standard error
+    // Written back, a year read in part would lose what the reader had to leave out.
+    if (!model.readProblems().isEmpty())
+        return fail(QStringLiteral("%1 could not be read whole; nothing was added:\n  %2")
+                        .arg(parser.value(intoOption), model.readProblems().join(QStringLiteral("\n  "))));
 
     cwCsvMapping mapping;
     if (kind == cwStatementKind::Csv) {

@@ -128,20 +128,39 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
 
 // Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
 // at the head of the block replaces the envelope entry, every other entry is appended.
-// Answers false when the file ended inside the block.
-bool readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
+// Answers how many entries the file held whole: fewer than count when it ended inside the block.
+int readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
         cwEntry entry;
         if (!readEntry(reader, pools, entry))
-            return false;
+            return j;
         if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
             list[0] = std::move(entry);
         else
             list.append(std::move(entry));
     }
-    return true;
+    return count;
+}
+
+// A count line that leaves the lines after it in their places: a whole number, not negative.
+bool isEntryCount(QStringView line)
+{
+    bool ok = false;
+    return line.toInt(&ok) >= 0 && ok;
+}
+
+// What the reader says of a year it could not read whole: the first few problems, each with its line.
+QString readProblemsMessage(const QString& path, const QStringList& problems, qsizetype problemCount)
+{
+    constexpr qsizetype shown = 5;
+    QStringList lines = problems.mid(0, shown);
+    if (problemCount > shown)
+        lines << QStringLiteral("… and %1 more.").arg(problemCount - shown);
+    return QStringLiteral("%1 could not be read whole:\n%2\n"
+                          "The year shows what could be read; saving it replaces the file with what is shown.")
+        .arg(path, lines.join(u'\n'));
 }
 
 // Orders the register entries by day; element 0, the envelope entry, keeps its place
@@ -209,29 +228,42 @@ void MyDataSource::loadFile(const QString& path)
     cwLog(QStringLiteral("Open File String: %1\n").arg(path));
     cwLog(QStringLiteral("Open File URL: %1\n").arg(url));
     emit statusMessage(QString());
+    _readProblems.clear();
+    const QString localPath = localPathForFileName(path);
+    const QString shownName = QFileInfo(localPath).fileName();  // as a person reads it, no escapes
     cwLineArray reader(url);
     std::optional<QStringView> line = reader.getNextLine();
     if (!line) {
         modalAlertMessage(QStringLiteral("Source File %1 not found!\n").arg(path), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
-        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
+        emit statusMessage(QStringLiteral("Could not open %1").arg(shownName));
         return;
     }
     emit recentDocumentNoted(QUrl(url));
     if (*line != u"Ver 1") {
         modalAlertMessage(QStringLiteral("Selected file is NOT a valid data file\n"), QStringLiteral("WARNING"), false, nullptr);
         setFileName(QString());
-        emit statusMessage(QStringLiteral("Could not open %1").arg(QFileInfo(path).fileName()));
+        emit statusMessage(QStringLiteral("Could not open %1").arg(shownName));
         return;
     }
 
-    // A file that ends early keeps everything read up to its last complete entry.
+    // A file that ends early keeps everything read up to its last complete entry, and what was
+    // left out or cut short is told, with its line.
     const bool sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::sortData);
+    qsizetype problemCount = 0;  // a hostile file may hold any number: the first few are kept
+    const auto report = [this, &problemCount](const QString& problem) {
+        if (++problemCount <= 20)
+            _readProblems << problem;
+    };
     line = reader.getNextLine();
-    for (const QString& monthId : _monthIds) {
-        if (!line)
+    for (qsizetype m = 0; m < _monthIds.size(); ++m) {
+        if (!line) {
+            report(QStringLiteral("line %1: the file ends after %2 of the 12 monthly budgets.")
+                                 .arg(reader.lineNumber())
+                       .arg(m));
             break;
-        _monthlyBudget.insert(monthId, line->toString());
+        }
+        _monthlyBudget.insert(_monthIds[m], line->toString());
         line = reader.getNextLine();
     }
     EntryPools pools;
@@ -239,24 +271,53 @@ void MyDataSource::loadFile(const QString& path)
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
         // An empty name creates no category; its entries are read and dropped.
-        const QString name = line->isEmpty() ? QString() : uniqueCategoryName(line->toString(), &nextNumbers);
+        const qsizetype nameLine = reader.lineNumber();
+        const QString fileName = line->toString();
+        const QString name = line->isEmpty() ? QString() : uniqueCategoryName(fileName, &nextNumbers);
         const bool created = createCategory(name, QStringLiteral("0")) == 1;
-        for (const QString& monthId : _monthIds) {
+        for (qsizetype m = 0; m < _monthIds.size(); ++m) {
             const std::optional<QStringView> countLine = reader.getNextLine();
-            if (!countLine)
+            if (!countLine) {
+                // The empty text after the file's last line break ends every file the writer writes.
+                if (!fileName.isEmpty() || m > 0)
+                    report(QStringLiteral("line %1: the file ends inside category \"%2\", after %3 of its 12 months.")
+                                         .arg(QString::number(nameLine), fileName, QString::number(m)));
                 break;
+            }
+            if (m == 0 && !created)
+                report(QStringLiteral("line %1: a category without a name; its entries are left out.").arg(nameLine));
+            const QString where = QStringLiteral("[%1] of \"%2\"").arg(_monthNames[m], fileName);
+            if (!isEntryCount(*countLine))
+                report(QStringLiteral("line %1: the entry count \"%2\" of %3 is not a whole number; "
+                                                "the lines after it are read out of place.")
+                                     .arg(QString::number(reader.lineNumber()), countLine->toString(), where));
+            const qsizetype countLineNumber = reader.lineNumber();
             cwMonthList dropped{cwEntry()};
-            cwMonthList& list = created ? _catData[name][monthId] : dropped;
-            const bool complete = readMonthEntries(reader, pools, entryCount(*countLine), list);
+            cwMonthList& list = created ? _catData[name][_monthIds[m]] : dropped;
+            const int count = entryCount(*countLine);
+            const int read = readMonthEntries(reader, pools, count, list);
             if (sortByDay)
                 sortRegisterEntries(list);
-            if (!complete)
+            if (read < count) {
+                report(QStringLiteral("line %1: %2 counts %3 entries, but the file ends after %4 of them.")
+                                     .arg(QString::number(countLineNumber), where, QString::number(count),
+                                          QString::number(read)));
                 break;
+            }
         }
         line = reader.getNextLine();
     }
     updateView();
-    yearReplaced(true);
-    emit statusMessage(QStringLiteral("Opened %1 at %2")
-                           .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    // A year read in part is not what its file holds: saving it is a change, and is shown as one.
+    yearReplaced(_readProblems.isEmpty());
+    if (!_readProblems.isEmpty() && _mainWindow)
+        modalAlertMessage(readProblemsMessage(localPath, _readProblems, problemCount), QStringLiteral("WARNING"), false, nullptr);
+    emit statusMessage(_readProblems.isEmpty()
+                           ? QStringLiteral("Opened %1 at %2").arg(shownName, QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                           : QStringLiteral("Opened %1 in part: it could not be read whole").arg(shownName));
+}
+
+QStringList MyDataSource::readProblems() const
+{
+    return _readProblems;
 }

@@ -98,6 +98,7 @@ std::optional<QStringView> cwLineArray::getNextLine()
         const bool fileStart = !_lineGiven;
         const qsizetype lineEndAt = end < 0 ? _bytes.size() : end;
         _lineGiven = true;
+        ++_lineNumber;
         _lastLineGiven = end < 0;
         _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
         decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
@@ -113,6 +114,7 @@ void cwLineArray::resetLineIndex()
     _nextLineStart = 0;
     _lineGiven = false;
     _lastLineGiven = false;
+    _lineNumber = 0;
     _fileAtEnd = !_fileValid || !_file.seek(0);
 }
 

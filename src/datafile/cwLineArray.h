@@ -24,6 +24,8 @@ public:
     // The next line, comment lines skipped; nothing at the end. A comment line that is the
     // file's last element is returned as it is. The view is valid until the next call.
     std::optional<QStringView> getNextLine();
+    // The number in the file of the line last handed out, comment lines counted; 0 before the first.
+    qsizetype lineNumber() const { return _lineNumber; }
     void resetLineIndex();
     QStringList lines() const;  // every line, comment lines included
 
@@ -40,4 +42,5 @@ private:
     bool _fileAtEnd = false;
     bool _lineGiven = false;       // whether a line was read since the file's start
     bool _lastLineGiven = false;
+    qsizetype _lineNumber = 0;
 };
