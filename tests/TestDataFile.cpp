@@ -27,6 +27,8 @@ private slots:
     void eraseThenLoadAgain();
     void failures_data();
     void failures();
+    void incompleteReadIsReported_data();
+    void incompleteReadIsReported();
     void roundTripOfRandomModels();
     void mutatedFilesNeverBreakTheModel();
 
@@ -281,6 +283,76 @@ void TestDataFile::failures()
     QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), QString(""));
     QCOMPARE(model.getCatArray(), rowsBefore);
     QCOMPARE(model.getMonthlyBudget().value("jan"), QString("0"));
+}
+
+void TestDataFile::incompleteReadIsReported_data()
+{
+    // Food (line 15) with an entry in January (lines 20 to 22), then Rent (line 67); 115 lines.
+    QStringList food{"Food", "2", "0\t ", "0\t", "__ENVELOPE__", "12.50\t ", "3\tnote", "Market"};
+    QStringList rent{"Rent"};
+    for (int m = 1; m < 12; ++m)
+        food += QStringList{"1", "0\t ", "0\t", "__ENVELOPE__"};
+    for (int m = 0; m < 12; ++m)
+        rent += QStringList{"1", "0\t ", "0\t", "__ENVELOPE__"};
+    const QByteArray whole = fileText(food + rent);
+    const auto cutAfterLines = [&whole](int lines) {
+        qsizetype at = 0;
+        for (int i = 0; i < lines; ++i)
+            at = whole.indexOf("\r\n", at) + 2;
+        return whole.left(at);
+    };
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");  // the first thing said; empty: read whole
+    QTest::addColumn<QStringList>("categories");
+    QTest::newRow("whole") << whole << QString() << QStringList{"Food", "Rent"};
+    QTest::newRow("no line break at the end") << whole.chopped(2) << QString() << QStringList{"Food", "Rent"};
+    QTest::newRow("count folding the rest into January")
+        << QByteArray(whole).replace("Food\r\n2\r\n", "Food\r\n2147483647\r\n")
+        << "line 16: [Jan] of \"Food\" counts 2147483647 entries, but the file ends after 33 of them."
+        << QStringList{"Food"};
+    // The empty text after the last line break is a line of its own.
+    QTest::newRow("cut inside an entry") << cutAfterLines(20)
+                                         << "line 16: [Jan] of \"Food\" counts 2 entries, but the file ends after 1 of them."
+                                         << QStringList{"Food"};
+    QTest::newRow("cut between two months") << cutAfterLines(26).chopped(2)
+                                            << "line 15: the file ends inside category \"Food\", after 2 of its 12 months."
+                                            << QStringList{"Food"};
+    QTest::newRow("cut inside the budgets") << cutAfterLines(8).chopped(2)
+                                            << "line 8: the file ends after 6 of the 12 monthly budgets."
+                                            << QStringList{};
+    QTest::newRow("count not a number") << QByteArray(whole).replace("Food\r\n2\r\n", "Food\r\ntwo\r\n")
+                                        << "line 16: the entry count \"two\" of [Jan] of \"Food\" is not a whole number; "
+                                           "the lines after it are read out of place."
+                                        << QStringList();  // not checked
+    QTest::newRow("category without a name") << QByteArray(whole).replace("\r\nRent\r\n", "\r\n\r\n")
+                                             << "line 67: a category without a name; its entries are left out."
+                                             << QStringList{"Food"};
+}
+
+// A year the reader could not read whole is said to be so, with what was left out and where,
+// and is not taken for what its file holds.
+void TestDataFile::incompleteReadIsReported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QFETCH(QStringList, categories);
+    const QString path = writeFile(bytes);
+    StartedModel started;
+    MyDataSource& model = started.model;
+    QSignalSpy replaced(&model, &MyDataSource::historyRestarted);
+    model.loadFile(path);
+    QCOMPARE(model.takeHeadlessAlerts().size(), 0);  // the command line decides what a part year is worth
+    const QStringList problems = model.readProblems();
+    QCOMPARE(problems.value(0), problem);
+    QCOMPARE(replaced.size(), 1);
+    QCOMPARE(replaced.first().first().toBool(), problem.isEmpty());
+    if (!categories.isEmpty() || problem.isEmpty() || problem.contains("budgets")) {
+        QStringList names;
+        for (qsizetype i = cwCategoryRow::fixedRowCount; i < model.getCatArray().size(); ++i)
+            names << model.getCatArray()[i].desc;
+        QCOMPARE(names, categories);
+    }
 }
 
 // Random models of everything the editors can produce are written and read back unchanged,

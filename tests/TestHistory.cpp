@@ -490,6 +490,7 @@ void TestHistory::restoredBackupOpensUntitled()
     QCOMPARE(p.names(), QStringList({"Groceries"}));
     QCOMPARE(p.source.getFileName(), QString());
     QCOMPARE(p.window()->windowTitle(), QGuiApplication::applicationDisplayName() + "[*]");
+    QVERIFY(p.window()->isWindowModified());  // the restored year is saved nowhere yet
     // The backup is no document to offer again.
     QCOMPARE(cwRecentDocuments::recentDocumentPaths(), QStringList{_file});
 }

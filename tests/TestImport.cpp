@@ -573,6 +573,10 @@ void TestImport::commandLine_data()
         << "" << QStringList{"mar|15|10.00|Corner Grocer||Food"};
     QTest::newRow("not a year") << "statement-2026.csv" << QStringList{"--into", "header.csv"} << 1 << ""
                                 << "coinwick: Selected file is NOT a valid data file\n" << QStringList{};
+    // Written back, a year read in part would lose the rest of its file.
+    QTest::newRow("year read in part") << "statement-2026.csv" << QStringList{"--into", "cut.txt", "--category", "Food"}
+                                       << 1 << "" << "coinwick: cut.txt could not be read whole; nothing was added:\n  line "
+                                       << QStringList{};
     QTest::newRow("no year") << "statement-2026.csv" << QStringList{"--year", "soon"} << 2 << ""
                              << "coinwick: --year needs a year, not soon\n" << QStringList{};
     // What the preview's controls choose, the options choose.
@@ -642,6 +646,8 @@ void TestImport::commandLine()
     // A relative path is named as it was given.
     const QString statementPath = QFile::exists(dir.filePath(statement)) ? statement : kData + u'/' + statement;
     const QByteArray original = readFile(file);
+    const QByteArray cut = original.left(original.lastIndexOf("0\t\r\n__ENVELOPE__"));  // inside the last entry
+    QVERIFY(writeFile(dir.filePath("cut.txt"), cut));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", dir.filePath("data"));
@@ -657,6 +663,7 @@ void TestImport::commandLine()
     run();
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(readFile(dir.filePath("cut.txt")), cut);
     cwStartedModel saved;
     saved.model.loadFile(fileNameForPath(file));
     QVERIFY(takeAlertTitles(saved.model).isEmpty());

@@ -21,7 +21,9 @@
 
 #include <unistd.h>
 
+#include "app/cwFirstStartPage.h"
 #include "core/MyDataSource.h"
+#include "datafile/cwURLFormat.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwTableView.h"
 #include "platform/cwBundle.h"
@@ -116,6 +118,8 @@ private slots:
 
     void saveWithoutNameCancelled();
     void failedWriteSavesUnderNewName();
+    void cancelledFailedSaveKeepsTheYear_data();
+    void cancelledFailedSaveKeepsTheYear();
     void saveAsShowsNameWithoutEscapes();
     void saveReplacesFileWhole_data();
     void saveReplacesFileWhole();
@@ -539,6 +543,57 @@ void TestMainWindow::failedWriteSavesUnderNewName()
     QCOMPARE(p.source.getFileName(), unwritable);
 }
 
+void TestMainWindow::cancelledFailedSaveKeepsTheYear_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("inPanel");  // Cancel in the "Save Changes AS" panel, not in the alert
+    for (const char* command : {"actionQuit", "close", "actionNew", "actionOpen"})
+        QTest::addRow("%s, alert cancelled", command) << QString(command) << false;
+    QTest::newRow("actionQuit, panel cancelled") << "actionQuit" << true;
+}
+
+// A year that could not be written is never thrown away: Cancel where the failed save asks for
+// another place stops the command that wanted to leave the year.
+void TestMainWindow::cancelledFailedSaveKeepsTheYear()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, inPanel);
+    Program p;
+    p.addCategory("Food");
+    const QString unwritable = _files.filePath("no-such-folder/budget.txt");
+    p.source.setFileName(unwritable);
+
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("WARNING",
+                   QString("Data File %1 could not saved!\nPlease choose a new location to save").arg(unwritable),
+                   inPanel ? "OK" : "Cancel");
+    if (inPanel)
+        answers.expectFile("Save Changes AS", QString());
+    if (command == "close")
+        p.window()->close();
+    else
+        p.action(qPrintable(command))->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(p.terminated.count(), 0);
+    QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Food"}));
+    QCOMPARE(p.source.getFileName(), unwritable);
+
+    // Asked again, the user gives the year a place, and the command goes on.
+    const QString rescued = _files.filePath("rescued-" + command + ".txt");
+    QFile::remove(rescued);
+    answers.expect("WARNING", QString(), "OK");
+    answers.expectFile("Save Changes AS", rescued);
+    if (command == "actionOpen")
+        answers.expectFile(QString(), QString());
+    if (command == "close")
+        p.window()->close();
+    else
+        p.action(qPrintable(command))->trigger();
+    QVERIFY(answers.allAnswered());
+    QVERIFY(readFile(rescued).contains("\r\nFood\r\n"));
+    QCOMPARE(p.terminated.count(), command == "actionQuit" || command == "close" ? 1 : 0);
+}
+
 void TestMainWindow::saveAsShowsNameWithoutEscapes()
 {
     Program p;
@@ -550,6 +605,19 @@ void TestMainWindow::saveAsShowsNameWithoutEscapes()
     QCOMPARE(p.window()->windowTitle(), path + "[*]");
     QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), p.source.getFileName());
     QCOMPARE(readFile(path), p.source.buildData());
+    // The status line names the file as a person reads it, when saved and when opened.
+    const auto status = [&p] { return static_cast<QMainWindow*>(p.window())->statusBar()->currentMessage(); };
+    QVERIFY2(status().startsWith("Saved My Budget.txt at "), qPrintable(status()));
+    cwSheetAnswerer::instance().expectFile(QString(), path);
+    p.action("actionOpen")->trigger();
+    QVERIFY(p.source.getFileName().endsWith("/My%20Budget.txt"));
+    QVERIFY2(status().startsWith("Opened My Budget.txt at "), qPrintable(status()));
+    QFile::rename(path, path + ".gone");
+    cwSheetAnswerer::instance().expect("WARNING", QString(), "OK");
+    p.source.loadFromFile(p.source.getFileName(), false, false);
+    QCOMPARE(status(), QString("Could not open My Budget.txt"));
+    QFile::rename(path + ".gone", path);
+    p.source.setFileName(escapedFilePath(path));
 
     // Save as into a folder that cannot take it, then Cancel: the program has no file.
     cwSheetAnswerer::instance().expectFile("Save File AS", _files.filePath("gone/x.txt"));
@@ -727,25 +795,34 @@ void TestMainWindow::untitledEmptyYearLeavesWithoutAsking_data()
     // budget does, and is still offered for saving.
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("budget");
-    QTest::newRow("new") << "new" << "0";
-    QTest::newRow("open") << "open" << "0";
-    QTest::newRow("open request") << "open request" << "0";
-    QTest::newRow("quit") << "quit" << "0";
-    QTest::newRow("budget written as zero") << "quit" << "0.00";
-    QTest::newRow("new with a budget") << "new" << "120";
-    QTest::newRow("open request with a budget") << "open request" << "120";
+    QTest::addColumn<bool>("example");  // the example year, untitled, is the year in use
+    QTest::newRow("new") << "new" << "0" << false;
+    QTest::newRow("open") << "open" << "0" << false;
+    QTest::newRow("open request") << "open request" << "0" << false;
+    QTest::newRow("quit") << "quit" << "0" << false;
+    QTest::newRow("budget written as zero") << "quit" << "0.00" << false;
+    QTest::newRow("new with a budget") << "new" << "120" << false;
+    QTest::newRow("open request with a budget") << "open request" << "120" << false;
+    // An untitled year unchanged since it was opened has nothing to save either.
+    QTest::newRow("example year unchanged, quit") << "quit" << QString() << true;
+    QTest::newRow("example year unchanged, new") << "new" << QString() << true;
+    QTest::newRow("example year with a budget changed, quit") << "quit" << "120" << true;
 }
 
 void TestMainWindow::untitledEmptyYearLeavesWithoutAsking()
 {
     QFETCH(QString, command);
     QFETCH(QString, budget);
+    QFETCH(bool, example);
     const QString path = _files.filePath("groceries.txt");
     QFile::remove(path);
     QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", path));
 
     Program p;
-    p.source.getMonthlyBudget()["apr"] = budget;
+    if (example)
+        QVERIFY(openExampleYear(p.source));
+    if (!budget.isNull())
+        p.source.getMonthlyBudget()["apr"] = budget;
     const bool holdsSomething = budget == "120";
     auto& answers = cwSheetAnswerer::instance();
     if (holdsSomething)
@@ -1101,8 +1178,9 @@ void TestMainWindow::firstStartOffersAWayIn()
     QCOMPARE(p.source.getFileName(), choice == "firstStartOpen" ? year : QString());
     if (choice != "firstStartExample")
         return;
-    // The example is an untitled copy: leaving it asks for a name, and the example stays as it was.
+    // The example is an untitled copy: leaving it changed asks for a name, and the example stays as it was.
     QVERIFY(cwRecentDocuments::recentDocumentPaths().isEmpty());
+    p.source.getMonthlyBudget()["apr"] = "120";
     cwSheetAnswerer::instance().expectFile(unsavedMessage, QString());
     p.action("actionQuit")->trigger();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());

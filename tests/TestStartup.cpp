@@ -120,14 +120,19 @@ void TestStartup::fileOnCommandLine_data()
     QTest::addColumn<QString>("named");   // the file named on the command line
     QTest::addColumn<QStringList>("alerts");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("newYear");  // the answer to the offer of a new year; empty: none made
     const QString missing = "Source File %1 not found!\n";
     const QString invalid = "Selected file is NOT a valid data file\n";
     QTest::newRow("start-up file, missing") << "gone.txt" << "gone.txt" << QStringList{missing.arg("%1/gone.txt")}
-                                            << QString();
+                                            << QString() << QString();
     QTest::newRow("start-up file stored escaped") << "My%20Budget.txt" << "My Budget.txt" << QStringList{invalid}
-                                                  << QString();
-    QTest::newRow("start-up file, valid") << "year.txt" << "year.txt" << QStringList{} << "%1/year.txt";
-    QTest::newRow("another file") << "year.txt" << "gone.txt" << QStringList{missing.arg("%1/gone.txt")} << QString();
+                                                  << QString() << QString();
+    QTest::newRow("start-up file, valid") << "year.txt" << "year.txt" << QStringList{} << "%1/year.txt" << QString();
+    // A file that does not exist yet is offered as the name of a new year.
+    QTest::newRow("another file, new year declined")
+        << "year.txt" << "gone.txt" << QStringList{missing.arg("%1/gone.txt")} << QString() << "Cancel";
+    QTest::newRow("another file, new year started") << "year.txt" << "gone.txt" << QStringList{} << "%1/gone.txt"
+                                                    << "OK";
 }
 
 // A file named on the command line is opened after start-up as the system's request to open
@@ -138,11 +143,16 @@ void TestStartup::fileOnCommandLine()
     QFETCH(QString, named);
     QFETCH(QStringList, alerts);
     QFETCH(QString, title);
+    QFETCH(QString, newYear);
     const QString folder = _files.path();
     QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", folder + "/year.txt") || QFile::exists(folder + "/year.txt"));
     QVERIFY(writeFile(folder + "/My Budget.txt", "not a budget\r\n"));
     cwUserDefaults::standardUserDefaults().setObject(folder + "/" + stored, "DataFile");
     auto& answers = cwSheetAnswerer::instance();
+    if (!newYear.isEmpty())
+        answers.expect("New Year",
+                       folder + "/" + named + " does not exist yet.\nStart a new year under that name? Saving it writes the file.",
+                       newYear);
     for (const QString& alert : alerts)
         answers.expect("WARNING", alert.contains("%1") ? alert.arg(folder) : alert, "OK");
 
@@ -153,7 +163,11 @@ void TestStartup::fileOnCommandLine()
     // The file's name, or the program's for an untitled year, with the place of the unsaved-changes mark.
     QCOMPARE(source.getMainWindow()->windowTitle(),
              (title.isEmpty() ? QGuiApplication::applicationDisplayName() : title.arg(folder)) + "[*]");
-    QCOMPARE(source.getCatArray().size(), title.isEmpty() ? 3 : 4);
+    QCOMPARE(source.getCatArray().size(), title.isEmpty() || newYear == "OK" ? 3 : 4);
+    if (newYear == "OK") {
+        source.menuQuit();  // saving writes the new year's file
+        QVERIFY(readFile(folder + "/gone.txt").startsWith("; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n"));
+    }
 }
 
 CW_TEST_MAIN(TestStartup)

@@ -86,15 +86,22 @@ private slots:
     void conflictedFileIsNotLoaded();
     void reloadWhoseUpdateFailsKeepsTheYear_data();
     void reloadWhoseUpdateFailsKeepsTheYear();
+    void failedUpdateOffersSaveAsElsewhere();
+    void revertRunsNoUpdate();
+    void syncOffRunsNoClient_data();
     void syncOffRunsNoClient();
 
 private:
     // Builds the main window and runs start-up with these preferences.
     void startProgram(bool syncData, const QString& dataFile);
     QStringList categories() const;
+    // A category added as a user adds one: a step of the history.
+    void addCategoryAsUser(const QString& name);
     int youngestRevision() const;
     QString progressMessageShowing() const;
     void expectAlert(const QString& message, const QString& title = "WARNING");
+    // What a save says once an update has failed: the file is not written over.
+    static QString refusedSave(const QString& path);
     // The system's request to open a file, with no current file: the unnamed model is discarded.
     void openWithoutCurrentFile(const QString& path);
 
@@ -171,6 +178,12 @@ QStringList TestSync::categories() const
     return names;
 }
 
+void TestSync::addCategoryAsUser(const QString& name)
+{
+    cwYearChange step(_source->year(), "Add Category");
+    _source->createCategory(name, "0");
+}
+
 int TestSync::youngestRevision() const
 {
     return run("svnlook", {"youngest", _repo}).output.trimmed().toInt();
@@ -191,6 +204,12 @@ void TestSync::expectAlert(const QString& message, const QString& title)
     cwSheetAnswerer::instance().expect(title, message, "OK", [this](QDialog*) {
         QCOMPARE(progressMessageShowing(), QString());
     });
+}
+
+QString TestSync::refusedSave(const QString& path)
+{
+    return "File operations not allowed due to SVN sync failure!\nThe SVN update failed, so " + path
+           + " is not written over.\nSave As keeps your changes in another file.";
 }
 
 void TestSync::openWithoutCurrentFile(const QString& path)
@@ -227,8 +246,9 @@ void TestSync::openThenQuitCommitsTheFolder()
     _source->menuQuit();
     QCOMPARE(terminate.size(), 1);
     QCOMPARE(youngestRevision(), 3);
-    const QString log = run("svn", {"log", "-r", "HEAD", "file://" + _repo}).output;
-    QVERIFY2(log.contains("\"Budget App commit.\""), qPrintable(log));
+    // The log message is the words alone: no quote characters around them.
+    const QString log = run("svnlook", {"log", _repo}).output;
+    QCOMPARE(log, QString("Budget App commit.\n"));
     QVERIFY(run("svn", {"cat", "file://" + _repo + "/budget.txt"}).output.contains("\r\nCar\r\n"));
     QCOMPARE(_progressSeen, (QStringList{"Performing SVN update", "Performing SVN commit"}));
     QCOMPARE(progressMessageShowing(), QString());
@@ -272,12 +292,14 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
     QCOMPARE(categories(), QStringList{"Fuel"});
     QCOMPARE(_source->getFileName(), outside);
 
-    // The governed items are off at once, menu opened or not, for the rest of the run.
+    // The governed items are off at once, menu opened or not, for the rest of the run; Save As
+    // stays, to keep the year in another file.
     for (QAction* item : tagged) {
-        QVERIFY(!_source->validateMenuItem(item));
-        QVERIFY(!item->isEnabled());
+        const bool saveAs = item->objectName() == "actionSaveAs";
+        QCOMPARE(_source->validateMenuItem(item), saveAs);
+        QCOMPARE(item->isEnabled(), saveAs);
     }
-    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    cwSheetAnswerer::instance().expect("WARNING", refusedSave(outside), "Cancel");
     _source->menuSave();
     expectAlert("File operations not allowed due to SVN sync failure!\n");
     _source->openFile(_file);
@@ -302,7 +324,7 @@ void TestSync::failedDetachedUpdateLoadsNothing()
     QCOMPARE(categories(), QStringList());
     QCOMPARE(_source->getFileName(), outside);
 
-    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    cwSheetAnswerer::instance().expect("WARNING", refusedSave(outside), "Cancel");
     _source->menuSave();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
@@ -360,7 +382,7 @@ void TestSync::missingClientCountsAsFailedUpdate()
         QCOMPARE(categories(), QStringList{"Food"});
     }
     QVERIFY(_source->getMainWindow()->isEnabled());
-    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    cwSheetAnswerer::instance().expect("WARNING", refusedSave(_file), "Cancel");
     _source->menuSave();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
@@ -416,10 +438,11 @@ void TestSync::conflictedFileIsNotLoaded()
         QVERIFY(QFile::exists(_file + ".mine"));
     }
 
-    // The gate of a failed update holds: quitting writes nothing over the file svn left.
-    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    // The gate of a failed update holds: quitting writes nothing over the file svn left, and
+    // with no change of the user's to keep it asks nothing.
+    QSignalSpy terminate(_source, &MyDataSource::terminateRequested);
     _source->menuQuit();
-    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(terminate.size(), 1);
     QCOMPARE(readFile(_file), conflicted);
 }
 
@@ -447,10 +470,7 @@ void TestSync::reloadWhoseUpdateFailsKeepsTheYear()
     cwChangeHistory history(*_source);
     openWithoutCurrentFile(_file);
     QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
-    {
-        cwYearChange step(_source->year(), "Add Category");
-        _source->createCategory("Tax", "0");
-    }
+    addCategoryAsUser("Tax");
     QCOMPARE(history.stack().count(), 1);
 
     if (repositoryGone) {
@@ -476,18 +496,97 @@ void TestSync::reloadWhoseUpdateFailsKeepsTheYear()
     const QByteArray left = readFile(_file);
     if (repositoryGone)
         QCOMPARE(left, onDisk);
-    expectAlert("File operations not allowed due to SVN sync failure!\n");
+    QSignalSpy terminate(_source, &MyDataSource::terminateRequested);
+    cwSheetAnswerer::instance().expect("WARNING", refusedSave(_file), "Don't Save");
     _source->menuQuit();
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(terminate.size(), 1);
     QCOMPARE(readFile(_file), left);
+}
+
+// After a failed update the working copy's file is never written, but the changes are not lost
+// without a word: the status line says why Save is off, Save As writes another file, and Quit
+// can be cancelled.
+void TestSync::failedUpdateOffersSaveAsElsewhere()
+{
+    const QString outside = _dir->filePath("budget.txt");  // a folder that is no working copy
+    QVERIFY(writeFile(outside, dataFile({"Fuel"})));
+    const QByteArray onDisk = readFile(outside);
+    startProgram(true, QString());
+    cwChangeHistory history(*_source);
+    QSignalSpy terminate(_source, &MyDataSource::terminateRequested);
+    QSignalSpy status(_source, &MyDataSource::statusMessage);
+    expectAlert("SVN update returned status 1!\n");
+    _source->openFile(outside);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(status.last().first().toString(),
+             QString("Save is off: the SVN update failed. Save As keeps your changes in another file."));
+    QAction* save = _source->getMainWindow()->findChild<QAction*>("actionSave");
+    QAction* saveAs = _source->getMainWindow()->findChild<QAction*>("actionSaveAs");
+    QVERIFY(!save->isEnabled());
+    QVERIFY(saveAs->isEnabled());
+    addCategoryAsUser("Car");
+    QVERIFY(_source->isYearModified());
+
+    const QString refused = refusedSave(outside);
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("WARNING", refused, "Cancel");
+    _source->menuQuit();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(terminate.size(), 0);
+    QCOMPARE(categories(), (QStringList{"Fuel", "Car"}));
+
+    // The working copy's file is refused as the place to save; another file takes the year.
+    const QString rescued = _dir->filePath("rescued.txt");
+    answers.expect("WARNING", refused, "Save As…");
+    answers.expectFile("Save Changes AS", outside);
+    answers.expect(QString(), QString(), "Yes");  // the panel's question: replace the file?
+    answers.expect("WARNING", refused, "Save As…");
+    answers.expectFile("Save Changes AS", rescued);
+    _source->menuQuit();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(terminate.size(), 1);
+    QCOMPARE(readFile(outside), onDisk);
+    QVERIFY(readFile(rescued).contains("\r\nCar\r\n"));
+    QCOMPARE(youngestRevision(), 2);
+}
+
+// Revert to Saved goes back to the file as it is here: a commit made meanwhile from another
+// working copy does not arrive.
+void TestSync::revertRunsNoUpdate()
+{
+    startProgram(true, QString());
+    cwChangeHistory history(*_source);
+    openWithoutCurrentFile(_file);
+    QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
+    addCategoryAsUser("Tax");
+    const QString other = _dir->filePath("other");
+    QVERIFY(writeFile(other + "/budget.txt", dataFile({"Food", "Rent", "Gas"})));
+    QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+
+    cwSheetAnswerer::instance().expect("Revert to Saved", QString(), "OK");
+    history.menuRevertToSaved();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
+}
+
+void TestSync::syncOffRunsNoClient_data()
+{
+    QTest::addColumn<bool>("turnedOnLater");
+    QTest::newRow("off throughout") << false;
+    // The file was not brought up to date when it was loaded: its save commits nothing.
+    QTest::newRow("turned on after the load") << true;
 }
 
 void TestSync::syncOffRunsNoClient()
 {
+    QFETCH(bool, turnedOnLater);
     // Any start of the client would fail and say so.
     setSvnClientPathForTesting(_dir->filePath("no-svn-here"));
     startProgram(false, _file);
     QCOMPARE(categories(), QStringList{"Food"});
+    if (turnedOnLater)
+        cwUserDefaults::standardUserDefaults().setBool(true, "SyncData");
     _source->createCategory("Car", "0");
     _source->menuQuit();
     QVERIFY(readFile(_file).contains("\r\nCar\r\n"));

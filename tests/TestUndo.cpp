@@ -114,6 +114,7 @@ private slots:
     void revertToSaved_data();
     void revertToSaved();
     void revertNeedsAFileAndChanges();
+    void revertAfterDeclinedChangeLeavesNoMark();
     void outsideChangeLeavesTheSavedPointBehind_data();
     void outsideChangeLeavesTheSavedPointBehind();
     void firstStartYearsMarkTheirChanges_data();
@@ -546,6 +547,26 @@ void TestUndo::revertNeedsAFileAndChanges()
     p.source.setObjectValue(QString("5"), "may", 0);
     QVERIFY(p.window()->isWindowModified());
     QVERIFY(!revert->isEnabled());
+}
+
+// Declining a change made outside marks the year as differing from its file; reverting to
+// what the file holds then leaves nothing unsaved, though there was no step to undo.
+void TestUndo::revertAfterDeclinedChangeLeavesNoMark()
+{
+    Program& p = *_p;
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect("File Changed", QString(), "Cancel");
+    QVERIFY(writeFile(_file, fixtureYear().replace("Fun", "Games")));
+    QTRY_VERIFY(answers.allAnswered());
+    QVERIFY(p.window()->isWindowModified());
+
+    answers.expect("Revert to Saved", QString(), "OK");
+    p.action("actionRevertToSaved")->trigger();
+    QVERIFY(answers.allAnswered());
+    QVERIFY(p.source.buildData().contains("\r\nGames\r\n"));
+    QVERIFY(!p.window()->isWindowModified());
+    QVERIFY(!p.source.isYearModified());
+    QVERIFY(!p.action("actionRevertToSaved")->isEnabled());
 }
 
 void TestUndo::outsideChangeLeavesTheSavedPointBehind_data()

@@ -127,7 +127,7 @@ void writeRows(const QList<QStringList>& rows, bool csv)
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
-std::unique_ptr<cwYear> readYearOfFile(const QString& fileName, const cwReadOptions& options)
+cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
 {
     cwYearRead read = readYear(fileName, options);
     if (!read.year) {
@@ -138,13 +138,13 @@ std::unique_ptr<cwYear> readYearOfFile(const QString& fileName, const cwReadOpti
         write(stderr, text);
         std::fflush(stderr);
     }
-    return std::move(read.year);
+    return read;
 }
 
 cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver)
 {
     // The shell gives a path's bytes, maybe relative.
-    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file));
+    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
     if (year) {
         year->setEnvelopeMode(envelope);
         year->setEnvelopeCarryOver(carryOver);
@@ -273,7 +273,7 @@ bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool env
 {
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
     // The shell gives a path's bytes, maybe relative.
-    const std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file));
+    const std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
     if (!year)
         return false;
     model.setEnvelopeMode(envelope);

@@ -11,9 +11,9 @@ class MyDataSource;
 class cwYear;
 
 // The year of the data file a kept file name stands for, read as the window reads it unless the
-// options say otherwise; null when the file holds no year, which is said on standard error after
-// the program's name.
-std::unique_ptr<cwYear> readYearOfFile(const QString& fileName, const cwReadOptions& options = {true});
+// options say otherwise; its year is null when the file holds no year, which is said on standard
+// error after the program's name.
+cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options = {true});
 // The year of the data file the shell names (a path's bytes, maybe relative) with its figures
 // computed in the mode asked for, or null. A command-line mode ends the process once its output
 // is written: the year is left to the process's end instead of being taken apart entry by entry.

@@ -40,6 +40,7 @@ bool openExampleYear(MyDataSource& model)
     model.initView();
     if (model.getCatArray().size() == cwCategoryRow::fixedRowCount)
         return false;  // not there: the load said so
+    model.noteUntitledYearAsMade();  // left unchanged, it goes without asking for a name
     emit model.statusMessage(QStringLiteral("Opened the example year, untitled: Save As keeps it under a name of your own"));
     return true;
 }

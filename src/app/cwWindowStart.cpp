@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include "app/cwSingleInstance.h"
 #include "core/MyDataSource.h"
 #include "core/cwMainWindow.h"
@@ -24,6 +27,23 @@ void whenNoSheet(MyDataSource& controller, const std::function<void()>& work)
     }
     work();
 }
+
+// Opens the file as the system's request to open it would; for a file that does not exist yet
+// the user may start a new year under its name instead (Cancel opens it as before, which says
+// it was not found).
+void openOrStartYear(MyDataSource& controller, const QString& path)
+{
+    struct stat status;
+    if (::stat(bytesForPlainPath(path).constData(), &status) != 0 && errno == ENOENT) {
+        const QString question =
+            QStringLiteral("%1 does not exist yet.\nStart a new year under that name? Saving it writes the file.").arg(path);
+        if (controller.modalAlertMessage(question, QStringLiteral("New Year"), true, controller.getMainWindow()) == 1) {
+            controller.startNewYearAs(path);
+            return;
+        }
+    }
+    controller.openFile(path);
+}
 }  // namespace
 
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
@@ -38,8 +58,9 @@ bool startMainWindow(MyDataSource& controller, const QStringList& files)
         const QString path = files.first();
         if (localPathBytes(path) == loadedAtStart)
             return true;
-        QMetaObject::invokeMethod(&controller, [&controller, path] { controller.openFile(localPathForFileName(path)); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &controller, [&controller, path] { openOrStartYear(controller, localPathForFileName(path)); },
+            Qt::QueuedConnection);
     }
     return true;
 }
@@ -57,7 +78,7 @@ void serveOpenRequests(MyDataSource& controller, cwSingleInstance& instance)
                 // The file the window already shows stays as it is: opening it again would
                 // drop what was changed since it was last saved.
                 if (!path.isEmpty() && localPathBytes(controller.getFileName()) != localPathBytes(path))
-                    controller.openFile(localPathForFileName(path));
+                    openOrStartYear(controller, localPathForFileName(path));
                 // The keyboard goes back to the table the window shows.
                 auto* ui = static_cast<cwMainWindow*>(window)->ui();
                 QWidget* table = ui->_ourTabView->currentIndex() == 1 ? static_cast<QWidget*>(ui->registerTable)

@@ -113,6 +113,9 @@ public:
     // ---- data file (datafile/MyDataSourceFile.cpp) ----
     QByteArray buildData() const;
     void loadFile(const QString& path);
+    // What the last loadFile had to leave out or stop at, each with its line; empty when the
+    // file was read whole. A year read so is shown, said so and marked as differing from its file.
+    QStringList readProblems() const;
 
     // ---- document commands (datafile/MyDataSourceDocument.cpp) ----
     void setFileName(const QString& name);
@@ -142,6 +145,12 @@ public:
     bool saveBeforeFileCommand();
     // Asked before every write of the data file; none by default.
     void setDocumentGuard(cwDocumentGuard* guard);
+    // The untitled year as it stands was made by the program (the example year): leaving it
+    // unchanged asks for no name.
+    void noteUntitledYearAsMade();
+    // A new, empty year under the name of a file that does not exist yet; saving writes it.
+    // False when the year in use could not be left.
+    bool startNewYearAs(const QString& plainPath);
 
     // ---- change history (core/MyDataSourceChanges.cpp) ----
     // Every change a user makes is made inside a cwYearChange on the year, which records one
@@ -185,8 +194,9 @@ public:
     void openAboutPanel();
     void menuWSBudget();
     void modalWorkSheet();
-    // By the item's "tag" property: 20002 to 20004 need file operations to be allowed, 20005 a
-    // current file too; every other item is enabled.
+    // By the item's "tag" property: 20002 and 20003 need file operations to be allowed, 20005 a
+    // current file too; every other item is enabled (Save As, 20004, keeps the year in another
+    // file after a failed update).
     bool validateMenuItem(const QAction* item) const;
     // Starts the companion application when SVNRunScript and SyncData are on. False when the
     // program must end instead of starting (the companion could not be found).
@@ -269,7 +279,12 @@ private:
     int _quitCount = 0;
     cwDocumentGuard* _documentGuard = nullptr;
     bool _saveCancelled = false;  // the user chose to keep the year and the file as they are
+    cwYearState _untitledAsMade;  // see noteUntitledYearAsMade; empty otherwise
+    QStringList _readProblems;
     bool holdsNothingToSave() const;
+    // After a failed update the file it was for is not written: the user may save elsewhere,
+    // leave without saving (leaving true) or cancel. True when the year went to another file.
+    bool saveElsewhereAfterFailedSync(bool leaving);
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
 
     // ---- change history state ----
@@ -282,6 +297,8 @@ private:
     QString _pendingFile;
     bool _svnUpdateDetached = false;  // the running update is a detached one
     bool _syncFailed = false;         // an update failed during this run: file operations are refused
+    QString _syncFailedPath;          // the local path of the file whose update failed: never written
+    bool writesSyncFailedFile() const;  // whether saving now would write over that file
 
     void openProgressWindow(const QString& message);
     void closeProgressWindow();

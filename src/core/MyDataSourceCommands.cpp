@@ -64,9 +64,12 @@ bool MyDataSource::validateMenuItem(const QAction* item) const
     // An item that acts on the changes not yet saved has nothing to do without any.
     if (item->property("needsChanges").toBool() && !_yearModified)
         return false;
+    // After a failed update, Save As still keeps the year in another file.
     if (tag == 20005)
         return !_fileName.isEmpty() && !_syncFailed;
-    if (tag >= 20002 && tag <= 20004)
+    if (tag == 20004)
+        return true;
+    if (tag >= 20002 && tag <= 20003)
         return !_syncFailed;
     return true;
 }

@@ -15,14 +15,18 @@
 #include "platform/cwLog.h"
 #include "platform/cwOpenPanel.h"
 #include "platform/cwRecentDocuments.h"
+#include "platform/cwSameFile.h"
 #include "platform/cwSavePanel.h"
 #include "platform/cwUserDefaults.h"
+#include "sheets/cwChoiceSheet.h"
 #include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
 const char* const unsavedChangesMessage =
     "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.";
+
+const char* const syncFailureMessage = "File operations not allowed due to SVN sync failure!\n";
 
 bool syncWanted()
 {
@@ -70,13 +74,50 @@ bool MyDataSource::fileOperationsAllowed()
 {
     if (!_syncFailed)
         return true;
-    modalAlertMessage("File operations not allowed due to SVN sync failure!\n", "WARNING", false, _mainWindow);
+    modalAlertMessage(syncFailureMessage, "WARNING", false, _mainWindow);
     return false;
+}
+
+bool MyDataSource::writesSyncFailedFile() const
+{
+    return _syncFailed && !_fileName.isEmpty() && isSameFile(localPathForFileName(_fileName), _syncFailedPath);
+}
+
+bool MyDataSource::saveElsewhereAfterFailedSync(bool leaving)
+{
+    if (!_mainWindow) {
+        fileOperationsAllowed();
+        return false;
+    }
+    // The file may not hold what the repository holds: writing over it could lose either side.
+    const QString message = QString::fromLatin1(syncFailureMessage)
+                            + QStringLiteral("The SVN update failed, so %1 is not written over.\n"
+                                             "Save As keeps your changes in another file.")
+                                  .arg(localPathForFileName(_fileName));
+    QStringList buttons{QStringLiteral("Save As…")};
+    if (leaving)
+        buttons << QStringLiteral("Don't Save");
+    buttons << QStringLiteral("Cancel");
+    for (;;) {
+        cwChoiceSheet sheet;
+        const int choice = sheet.ask(_mainWindow, QStringLiteral("WARNING"), message, buttons);
+        if (choice == 0) {
+            // The file whose update failed is no other file: the question comes again.
+            if (!promptUserFileName("Save Changes AS") || writesSyncFailedFile())
+                continue;
+            return saveToFileWithSync(false, false);
+        }
+        if (leaving && choice == 1)
+            return false;  // the user lets the changes go
+        _saveCancelled = true;
+        return false;
+    }
 }
 
 void MyDataSource::eraseAllData()
 {
     _reportedBadValues.clear();
+    _untitledAsMade = cwYearState();
     _year.clear();
     yearReplaced(true);
 }
@@ -84,10 +125,12 @@ void MyDataSource::eraseAllData()
 bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
 {
     Q_UNUSED(prompt);
-    if (!fileOperationsAllowed())
-        return false;
     if (_fileName.isEmpty() && !promptUserFileName(unsavedChangesMessage))
         return false;
+    // After a failed update only the file it was for is refused; the saves before leaving
+    // (the only ones with sync) may also leave without saving.
+    if (writesSyncFailedFile())
+        return saveElsewhereAfterFailedSync(sync);
 
     const QByteArray contents = buildData();
     for (;;) {
@@ -135,10 +178,11 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
         emit statusMessage(QStringLiteral("Could not save %1").arg(QFileInfo(path).fileName()));
         const QString message =
             QString("Data File %1 could not saved!\nPlease choose a new location to save").arg(_fileName);
-        if (modalAlertMessage(message, "WARNING", true, _mainWindow) != 1)
+        // Cancel keeps the year: a command that wanted to leave it stops.
+        if (modalAlertMessage(message, "WARNING", true, _mainWindow) != 1 || !promptUserFileName("Save Changes AS")) {
+            _saveCancelled = true;
             return false;
-        if (!promptUserFileName("Save Changes AS"))
-            return false;
+        }
     }
 }
 
@@ -177,7 +221,7 @@ void MyDataSource::readFileAgain(bool sync)
     // or left the file in conflict: the year was erased, or replaced by a file svn did not bring
     // up to date.
     if (!_fileName.isEmpty() && !_syncFailed) {
-        yearReplaced(true);
+        yearReplaced(_readProblems.isEmpty());
         return;
     }
     restoreYear(kept);
@@ -195,9 +239,14 @@ void MyDataSource::selectBudgetTab()
 
 bool MyDataSource::holdsNothingToSave() const
 {
-    // Untitled, without a category (so without entries or envelopes) and without a budget.
+    // Untitled, and either as the program made it or without a category (so without entries or
+    // envelopes) and without a budget.
     static const QRegularExpression zero(QStringLiteral("^\\s*[+-]?(0+(\\.0*)?|\\.0+)\\s*$"));
-    if (!_fileName.isEmpty() || _year.getCatArray().size() > 3 || !_year.getCatDataDictionary().isEmpty())
+    if (!_fileName.isEmpty())
+        return false;
+    if (!_untitledAsMade.monthlyBudget.isEmpty() && yearState().sameYear(_untitledAsMade))
+        return true;
+    if (_year.getCatArray().size() > 3 || !_year.getCatDataDictionary().isEmpty())
         return false;
     for (const QString& budget : _year.getMonthlyBudget()) {
         if (!zero.match(budget).hasMatch())
@@ -211,6 +260,9 @@ bool MyDataSource::saveBeforeLeaving()
     // New, open and quit save the year in use first; an empty untitled year has nothing to keep,
     // and asking where to save it would only be in the way.
     if (holdsNothingToSave())
+        return true;
+    // The file of a failed update is not written; with no change of the user's nothing is lost.
+    if (writesSyncFailedFile() && !_yearModified)
         return true;
     _saveCancelled = false;
     saveToFileWithSync(true, true);
@@ -227,6 +279,24 @@ bool MyDataSource::saveBeforeFileCommand()
 void MyDataSource::setDocumentGuard(cwDocumentGuard* guard)
 {
     _documentGuard = guard;
+}
+
+void MyDataSource::noteUntitledYearAsMade()
+{
+    _untitledAsMade = yearState();
+}
+
+bool MyDataSource::startNewYearAs(const QString& plainPath)
+{
+    if (!saveBeforeFileCommand())
+        return false;
+    eraseAllData();
+    _fileSynced = false;  // no update brought this file up to date: its saves commit nothing
+    setFileName(fileNameForPath(plainPath));
+    yearReplaced(false);  // no file holds it yet
+    initView();
+    emit statusMessage(QStringLiteral("New year %1: Save writes the file").arg(QFileInfo(plainPath).fileName()));
+    return true;
 }
 
 void MyDataSource::menuNewFile()

@@ -98,6 +98,7 @@ std::optional<QStringView> cwLineArray::getNextLine()
         const bool fileStart = !_lineGiven;
         const qsizetype lineEndAt = end < 0 ? _bytes.size() : end;
         _lineGiven = true;
+        ++_lineNumber;
         _lastLineGiven = end < 0;
         ++_lineNumber;
         _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();

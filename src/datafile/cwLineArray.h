@@ -24,8 +24,8 @@ public:
     // The next line, comment lines skipped; nothing at the end. A comment line that is the
     // file's last element is returned as it is. The view is valid until the next call.
     std::optional<QStringView> getNextLine();
-    // The file's line that the line last given stands on, 1 for the first; comment lines count.
-    int lineNumber() const { return _lineNumber; }
+    // The number in the file of the line last handed out, comment lines counted; 0 before the first.
+    qsizetype lineNumber() const { return _lineNumber; }
     void resetLineIndex();
     QStringList lines() const;  // every line, comment lines included
 
@@ -42,5 +42,5 @@ private:
     bool _fileAtEnd = false;
     bool _lineGiven = false;       // whether a line was read since the file's start
     bool _lastLineGiven = false;
-    int _lineNumber = 0;
+    qsizetype _lineNumber = 0;
 };

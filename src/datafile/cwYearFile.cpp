@@ -124,20 +124,27 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
 
 // Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
 // at the head of the block replaces the envelope entry, every other entry is appended.
-// Answers false when the file ended inside the block.
-bool readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
+// Answers how many entries the file held whole: fewer than count when it ended inside the block.
+int readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
         cwEntry entry;
         if (!readEntry(reader, pools, entry))
-            return false;
+            return j;
         if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
             list[0] = std::move(entry);
         else
             list.append(std::move(entry));
     }
-    return true;
+    return count;
+}
+
+// A count line that leaves the lines after it in their places: a whole number, not negative.
+bool isEntryCount(QStringView line)
+{
+    bool ok = false;
+    return line.toInt(&ok) >= 0 && ok;
 }
 
 // Orders the register entries by day; element 0, the envelope entry, keeps its place
@@ -181,15 +188,26 @@ cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
         return {nullptr,
                 {cwReadError::Kind::notAYear, reader.lineNumber(), QStringLiteral("Selected file is NOT a valid data file\n")}};
 
-    auto year = std::make_unique<cwYear>();
-    QMap<QString, QString>& monthlyBudget = year->getMonthlyBudget();
-    cwCategoryData& catData = year->getCatDataDictionary();
-    // A file that ends early keeps everything read up to its last complete entry.
+    cwYearRead read{std::make_unique<cwYear>(), {}, {}, 0};
+    cwYear& year = *read.year;
+    QMap<QString, QString>& monthlyBudget = year.getMonthlyBudget();
+    cwCategoryData& catData = year.getCatDataDictionary();
+    // A file that ends early keeps everything read up to its last complete entry, and what was
+    // left out or cut short is told, with its line. A hostile file may hold any number of
+    // problems: the first few are kept.
+    const auto report = [&read](const QString& problem) {
+        if (++read.problemCount <= 20)
+            read.problems << problem;
+    };
     line = reader.getNextLine();
-    for (const QString& monthId : cwMonths::ids) {
-        if (!line)
+    for (int m = 0; m < cwMonths::count; ++m) {
+        if (!line) {
+            report(QStringLiteral("line %1: the file ends after %2 of the 12 monthly budgets.")
+                       .arg(reader.lineNumber())
+                       .arg(m));
             break;
-        monthlyBudget.insert(monthId, line->toString());
+        }
+        monthlyBudget.insert(cwMonths::ids[m], line->toString());
         line = reader.getNextLine();
     }
     EntryPools pools;
@@ -197,23 +215,43 @@ cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
     while (line) {
         // A name already in use gets a name of its own, so that both categories keep their entries.
         // An empty name creates no category; its entries are read and dropped.
-        const QString name = line->isEmpty() ? QString() : year->uniqueCategoryName(line->toString(), &nextNumbers);
-        const bool created = year->createCategory(name, QStringLiteral("0")) == 1;
-        for (const QString& monthId : cwMonths::ids) {
+        const qsizetype nameLine = reader.lineNumber();
+        const QString fileName = line->toString();
+        const QString name = line->isEmpty() ? QString() : year.uniqueCategoryName(fileName, &nextNumbers);
+        const bool created = year.createCategory(name, QStringLiteral("0")) == 1;
+        for (int m = 0; m < cwMonths::count; ++m) {
             const std::optional<QStringView> countLine = reader.getNextLine();
-            if (!countLine)
+            if (!countLine) {
+                // The empty text after the file's last line break ends every file the writer writes.
+                if (!fileName.isEmpty() || m > 0)
+                    report(QStringLiteral("line %1: the file ends inside category \"%2\", after %3 of its 12 months.")
+                               .arg(QString::number(nameLine), fileName, QString::number(m)));
                 break;
+            }
+            if (m == 0 && !created)
+                report(QStringLiteral("line %1: a category without a name; its entries are left out.").arg(nameLine));
+            const QString where = QStringLiteral("[%1] of \"%2\"").arg(cwMonths::shortNames[m], fileName);
+            if (!isEntryCount(*countLine))
+                report(QStringLiteral("line %1: the entry count \"%2\" of %3 is not a whole number; "
+                                      "the lines after it are read out of place.")
+                           .arg(QString::number(reader.lineNumber()), countLine->toString(), where));
+            const qsizetype countLineNumber = reader.lineNumber();
             cwMonthList dropped{cwEntry()};
-            cwMonthList& list = created ? catData[name][monthId] : dropped;
-            const bool complete = readMonthEntries(reader, pools, entryCount(*countLine), list);
+            cwMonthList& list = created ? catData[name][cwMonths::ids[m]] : dropped;
+            const int count = entryCount(*countLine);
+            const int entries = readMonthEntries(reader, pools, count, list);
             if (options.sortByDay)
                 sortRegisterEntries(list);
-            if (!complete)
+            if (entries < count) {
+                report(QStringLiteral("line %1: %2 counts %3 entries, but the file ends after %4 of them.")
+                           .arg(QString::number(countLineNumber), where, QString::number(count),
+                                QString::number(entries)));
                 break;
+            }
         }
         line = reader.getNextLine();
     }
-    return {std::move(year), {}};
+    return read;
 }
 
 QByteArray writeYear(const cwYear& year)

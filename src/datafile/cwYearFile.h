@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,10 +31,15 @@ struct cwYearRead
 {
     std::unique_ptr<cwYear> year;  // null when the file gave no year
     cwReadError error;
+    // What the reader had to leave out or stop at in a year it read in part, each with its line:
+    // the first few; problemCount counts them all. Empty for a year read whole.
+    QStringList problems;
+    qsizetype problemCount = 0;
 };
 
 // Reads the year of the data file a kept file name (a plain or an escaped path) stands for. A
-// file that ends early gives everything read up to its last complete entry.
+// file that ends early gives everything read up to its last complete entry, and says what it
+// left out or stopped at.
 cwYearRead readYear(const QString& fileName, const cwReadOptions& options = {});
 
 // The data file's bytes for the year: the monthly budgets, then every user category with its

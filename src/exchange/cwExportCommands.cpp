@@ -18,9 +18,10 @@
 #include "exchange/cwCsvStatement.h"
 #include "exchange/cwCsvWriter.h"
 #include "exchange/cwImportPlan.h"
-#include "history/cwChoiceSheet.h"
 #include "platform/cwAtomicWrite.h"
+#include "platform/cwSameFile.h"
 #include "platform/cwSavePanel.h"
+#include "sheets/cwChoiceSheet.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
@@ -34,15 +35,6 @@ using Rows = QList<QStringList>;
 QString localPath(const QString& fileName)
 {
     return fileName.isEmpty() ? QString() : QUrl(filePathToURL(fileName)).toLocalFile();
-}
-
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.absoluteFilePath() == second.absoluteFilePath())
-        return true;
-    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
 // The month the register shows; while the budget table shows, the month the register opens on.
@@ -86,7 +78,7 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
         return;
     const QString path = localPath(URLToFilePath(panel.URL()));
     // Written over the year's own file, the export would take the place of the year.
-    if (!yearFile.isEmpty() && sameFile(path, yearFile)) {
+    if (!yearFile.isEmpty() && isSameFile(path, yearFile)) {
         model.modalAlertMessage(QStringLiteral("The export needs a file of its own:\nchoose another name."),
                                 QStringLiteral("WARNING"), false, window);
         return;

@@ -121,7 +121,9 @@ void cwChangeHistory::record(const cwYearStep& step)
 void cwChangeHistory::restart(bool asOnDisk)
 {
     _stack.clear();
-    if (!asOnDisk)
+    if (asOnDisk)
+        _stack.setClean();  // clear() leaves an empty history as it was, unsaved or not
+    else
         _stack.resetClean();  // a year of no file of its own: it is not saved anywhere yet
 }
 

@@ -14,7 +14,7 @@
 
 #include "core/cwMainWindow.h"
 #include "core/MyDataSource.h"
-#include "history/cwChoiceSheet.h"
+#include "sheets/cwChoiceSheet.h"
 #include "platform/cwLog.h"
 #include "ui_MainMenu.h"
 

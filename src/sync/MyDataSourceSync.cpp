@@ -189,6 +189,7 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     if (!succeeded) {
         _fileSynced = false;
         _syncFailed = true;
+        _syncFailedPath = svnPath(_pendingFile);
         QString title = QStringLiteral("WARNING");
         validateMenuItems();
         QString message;
@@ -202,6 +203,7 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
         else
             message = QStringLiteral("SVN update returned status %1!\n").arg(status);
         modalAlertMessage(message, title, false, _mainWindow);
+        emit statusMessage(QStringLiteral("Save is off: the SVN update failed. Save As keeps your changes in another file."));
     }
     releaseSvnTask();
     _pendingFile.clear();
@@ -213,7 +215,8 @@ void MyDataSource::doSvnCommit()
     openProgressWindow(QStringLiteral("Performing SVN commit"));
     _svnTask = new cwTask(this);
     const bool started = _svnTask->launch(
-        svnClientPath(), {QStringLiteral("ci"), QStringLiteral("-m\"Budget App commit.\""), svnFolder(_fileName)});
+        svnClientPath(),
+        {QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(_fileName)});
     if (started) {
         waitForSvnTask();
         pauseOneSecond();

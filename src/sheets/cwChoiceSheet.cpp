@@ -1,4 +1,4 @@
-#include "history/cwChoiceSheet.h"
+#include "sheets/cwChoiceSheet.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
