@@ -100,7 +100,6 @@ std::optional<QStringView> cwLineArray::getNextLine()
         _lineGiven = true;
         ++_lineNumber;
         _lastLineGiven = end < 0;
-        ++_lineNumber;
         _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
         decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
         if (end < 0 || !_line.startsWith(u';'))
