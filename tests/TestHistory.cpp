@@ -113,6 +113,7 @@ private slots:
     void changedFileIsNotOverwrittenUnasked_data();
     void changedFileIsNotOverwrittenUnasked();
     void cancelledQuitKeepsWindowAndYear();
+    void folderInTheFilesPlaceIsAskedAboutOnce();
     void unchangedYearIsNotWrittenAgain();
     void saveThroughLinkWritesItsTarget_data();
     void saveThroughLinkWritesItsTarget();
@@ -306,6 +307,25 @@ void TestHistory::changedFileIsNotOverwrittenUnasked()
         p.action("actionSave")->trigger();
         QCOMPARE(readFile(_file), windowYear);
     }
+}
+
+void TestHistory::folderInTheFilesPlaceIsAskedAboutOnce()
+{
+    Program p(_file, _backups);
+    p.change();
+    QVERIFY(QFile::remove(_file));
+    QVERIFY(QDir().mkdir(_file));
+
+    // Overwrite is answered once; the write then fails as any failed write does, and Cancel
+    // there keeps the window's year.
+    auto& answers = cwSheetAnswerer::instance();
+    answers.expect(changedTitle, QString(), "Overwrite");
+    answers.expect("WARNING", QString("Data File %1 could not saved!\nPlease choose a new location to save").arg(_file),
+                   "Cancel");
+    p.action("actionSave")->trigger();
+    QVERIFY(answers.allAnswered());
+    QVERIFY(QFileInfo(_file).isDir());
+    QCOMPARE(p.names(), QStringList({"Groceries", "Added here"}));
 }
 
 void TestHistory::cancelledQuitKeepsWindowAndYear()

@@ -10,14 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cwSameFile.h"
+
 namespace {
 // What a URL path may hold as it is.
 const QByteArray kUnescaped = "/!$&'()*+,;=:@";
-
-bool statusOf(const QString& name, struct stat& status)
-{
-    return !name.isEmpty() && ::stat(localPathBytes(name).constData(), &status) == 0;
-}
 }  // namespace
 
 QString URLToFilePath(const QString& url)
@@ -95,7 +92,5 @@ bool openRegularFile(QFile& file, const QString& nameOrURL)
 
 bool namesSameFile(const QString& first, const QString& second)
 {
-    struct stat a;
-    struct stat b;
-    return statusOf(first, a) && statusOf(second, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return !first.isEmpty() && !second.isEmpty() && isSameFile(localPathForFileName(first), localPathForFileName(second));
 }

@@ -42,6 +42,6 @@ QString fileNameForArgument(const QString& argument);
 // Opens the file a kept name or URL stands for, through its bytes, when it is a regular file:
 // a FIFO or a device would block the program or never end. False when it cannot be opened.
 bool openRegularFile(QFile& file, const QString& nameOrURL);
-// True when both kept names lead to one file: the same name, a relative one, a symbolic or a
-// hard link. False when either is not there.
+// True when both kept names lead to one file: the same path, a relative one, a symbolic or a
+// hard link.
 bool namesSameFile(const QString& first, const QString& second);

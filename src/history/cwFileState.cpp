@@ -60,13 +60,14 @@ QByteArray checksumOf(QFile& file)
 cwFileState cwFileState::of(const QString& path)
 {
     cwFileState state;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return state;
     const QFileInfo info(path);
-    state.exists = true;
+    state.exists = info.exists();
     state.size = info.size();
-    state.checksum = checksumOf(file);
+    // What cannot be read (a folder put in the file's place) has no checksum, and stays as
+    // unreadable as it was: asked about once, it is not a new change at every look.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        state.checksum = checksumOf(file);
     return state;
 }
 
