@@ -182,13 +182,17 @@ cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
 {
     cwLineArray reader(filePathToURL(fileName));
     std::optional<QStringView> line = reader.getNextLine();
-    if (!line)
-        return {nullptr, {cwReadError::Kind::notFound, 0, QStringLiteral("Source File %1 not found!\n").arg(fileName)}};
-    if (*line != u"Ver 1")
-        return {nullptr,
-                {cwReadError::Kind::notAYear, reader.lineNumber(), QStringLiteral("Selected file is NOT a valid data file\n")}};
+    cwYearRead read;
+    if (!line) {
+        read.error = {cwReadError::Kind::notFound, 0, QStringLiteral("Source File %1 not found!\n").arg(fileName)};
+        return read;
+    }
+    if (*line != u"Ver 1") {
+        read.error = {cwReadError::Kind::notAYear, reader.lineNumber(), QStringLiteral("Selected file is NOT a valid data file\n")};
+        return read;
+    }
 
-    cwYearRead read{std::make_unique<cwYear>(), {}, {}, 0};
+    read.year = std::make_unique<cwYear>();
     cwYear& year = *read.year;
     QMap<QString, QString>& monthlyBudget = year.getMonthlyBudget();
     cwCategoryData& catData = year.getCatDataDictionary();
