@@ -69,11 +69,9 @@ int main(int argc, char* argv[])
     const QString path = dir.filePath(QStringLiteral("year.txt"));
     const QString shuffledPath = dir.filePath(QStringLiteral("shuffled.txt"));
     auto source = std::make_unique<MyDataSource>();
-    source->createFixedRows();
     fillYear(*source, true);
     bool written = writeAtomically(shuffledPath, source->buildData());
     source = std::make_unique<MyDataSource>();
-    source->createFixedRows();
     fillYear(*source, false);
     written = writeAtomically(path, source->buildData()) && written;
     if (!written) {
@@ -88,7 +86,6 @@ int main(int argc, char* argv[])
     const auto startedModel = [&] {
         model.reset();
         model = std::make_unique<MyDataSource>();
-        model->createFixedRows();
     };
     const double load = bestOf([&] { model->loadFile(path); }, startedModel);
     const double shuffledLoad = bestOf([&] { model->loadFile(shuffledPath); }, startedModel);

@@ -41,7 +41,6 @@ int main(int argc, char* argv[])
         }
         file.close();
         MyDataSource model;
-        model.createFixedRows();
         const double start = threadMilliseconds();
         model.loadFile(path);
         const double elapsed = threadMilliseconds() - start;

@@ -17,7 +17,6 @@ namespace {
 double printMilliseconds(int nameLength, const QString& pdf)
 {
     MyDataSource model;
-    model.createFixedRows();
     model.createCategory(QStringLiteral("Rent"), QStringLiteral("0"));
     model.createCategory(QString(nameLength, u'n'), QStringLiteral("0"));
     cwPrintInfo info;

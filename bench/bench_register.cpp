@@ -23,7 +23,7 @@ struct Figures
 
 Figures timeRegister(MyDataSource& model, int run)
 {
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     Figures figures;
     QElapsedTimer timer;
     timer.start();
@@ -46,8 +46,7 @@ Figures timeRegister(MyDataSource& model, int run)
 
 Figures bestOf(int categories)
 {
-    MyDataSource model;  // the single instance the register asks for
-    model.createFixedRows();
+    MyDataSource model;  // the controller whose year the register shows
     fillYear(model, categories);
     Figures best{1e300, 1e300};
     for (int run = 0; run < 3; ++run) {

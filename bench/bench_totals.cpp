@@ -39,10 +39,8 @@ int main(int argc, char* argv[])
     // Both years are built before anything is timed, and the runs alternate, so that neither
     // size is measured on a heap the other one left behind.
     MyDataSource small;
-    small.createFixedRows();
     fillTotalsYear(small, 500);
     MyDataSource large;
-    large.createFixedRows();
     fillTotalsYear(large, 1000);
     for (bool envelope : {false, true}) {
         small.setEnvelopeMode(envelope);

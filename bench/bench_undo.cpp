@@ -34,10 +34,9 @@ double median(QList<double> values)
 void run(int categories)
 {
     MyDataSource model;
-    model.createFixedRows();
     fillTransactionYear(model, 200000, categories);
     cwChangeHistory history(model);
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     data.loadMonthData(QStringLiteral("jun"));
     const double empty = residentMegabytes();
 

@@ -242,7 +242,6 @@ int main(int argc, char* argv[])
     // children's peak memory would count this process's pages before they start the program.
     if (arguments.value(0) == QStringLiteral("--write-year")) {
         MyDataSource year;
-        year.createFixedRows();
         fillTransactionYear(year, 200000, 40);
         if (arguments.size() < 2 || !saveYear(arguments.at(1), year.buildData()))
             return 1;
@@ -255,7 +254,6 @@ int main(int argc, char* argv[])
     bool saved = false;
     {
         MyDataSource empty;
-        empty.createFixedRows();
         saved = saveYear(emptyPath, empty.buildData());
     }
     if (saved && path.isEmpty()) {

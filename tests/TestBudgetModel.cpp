@@ -73,7 +73,6 @@ void TestBudgetModel::startedModel()
 {
     StartedModel started;
     MyDataSource& model = started.model;
-    QCOMPARE(MyDataSource::getMyDataSource(), &model);
     QCOMPARE(names(model), QStringList({"Budget", "Remain", "-----"}));
     for (const QString& month : model.monthIds()) {
         QCOMPARE(model.getCatArray()[0].value(month), QString("0"));

@@ -22,7 +22,6 @@ void TestExample::exampleYear()
     const QByteArray bytes = file.readAll();
 
     MyDataSource model;
-    model.createFixedRows();
     model.loadFile(path);
     QCOMPARE(model.takeHeadlessAlerts().size(), 0);
     QCOMPARE(model.buildData(), bytes);

@@ -172,7 +172,6 @@ struct Window
 void TestExport::initTestCase()
 {
     MyDataSource model;
-    model.createFixedRows();
     model.createCategory("Food, fresh", "0");
     model.createCategory("Rent \"flat\"", "0");
     model.getMonthlyBudget()["mar"] = "1000";

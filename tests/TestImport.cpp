@@ -722,8 +722,8 @@ void TestImport::ownExportComesBack()
         data["Rent"]["dec"].append(testEntry("31", "800.00", "Landlord", "", " "));
         known.model.updateView();
         QVERIFY(writeFile(full, known.model.buildData()));
-        QVERIFY(writeFile(exported, csvBytes(registerExportRows(month, 2026))));
-        expected = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+        QVERIFY(writeFile(exported, csvBytes(registerExportRows(known.model, month, 2026))));
+        expected = month < 0 ? yearRegisterRows(known.model) : monthRegisterRows(known.model, cwMonths::ids[month]);
     }
     const cwRunResult result = runCoinwick({"--import", exported, "--into", empty}, dir.path());
     QCOMPARE(result.errText(), QString());
@@ -731,7 +731,8 @@ void TestImport::ownExportComesBack()
     cwStartedModel imported;
     imported.model.loadFile(fileNameForPath(empty));
     QVERIFY(takeAlertTitles(imported.model).isEmpty());
-    const QList<QStringList> rows = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+    const QList<QStringList> rows =
+        month < 0 ? yearRegisterRows(imported.model) : monthRegisterRows(imported.model, cwMonths::ids[month]);
     QCOMPARE(rows, expected);
 }
 

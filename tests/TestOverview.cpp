@@ -185,8 +185,8 @@ void TestOverview::figuresFollowTheTable()
     const auto shown = [&](int row, int month) {
         return budgetCellText(row, cwMonths::ids[month], rows[row].months[month]).toLongLong();
     };
-    const cwMonthFigures months = monthFigures(model);
-    const std::unique_ptr<QChart> monthsChart(cwOverviewCharts::monthsChart(model));
+    const cwMonthFigures months = monthFigures(model.year());
+    const std::unique_ptr<QChart> monthsChart(cwOverviewCharts::monthsChart(model.year()));
     QCOMPARE(barValues(monthsChart.get(), envelope ? "Envelopes" : "Budget"), months.budget);
     QCOMPARE(barValues(monthsChart.get(), "Spending"), months.spending);
     QCOMPARE(lineValues(monthsChart.get()), months.runningRemainder);
@@ -199,7 +199,7 @@ void TestOverview::figuresFollowTheTable()
         remainder += shown(1, month);
         QVERIFY(qAbs(months.runningRemainder[month] - remainder) <= month + 1);
 
-        const QList<cwCategoryFigure> categories = categoryFigures(model, month);
+        const QList<cwCategoryFigure> categories = categoryFigures(model.year(), month);
         QCOMPARE(categories.size(), rows.size() - cwCategoryRow::fixedRowCount);
         qint64 spent = 0;
         for (qsizetype i = 0; i < categories.size(); ++i) {
@@ -218,8 +218,8 @@ void TestOverview::figuresFollowTheTable()
         QVERIFY(qAbs(spent - months.spending[month]) <= categories.size() + 1);
     }
 
-    const QList<cwCategoryFigure> year = categoryFigures(model, -1);
-    const std::unique_ptr<QChart> categoriesChart(cwOverviewCharts::categoriesChart(model, -1));
+    const QList<cwCategoryFigure> year = categoryFigures(model.year(), -1);
+    const std::unique_ptr<QChart> categoriesChart(cwOverviewCharts::categoriesChart(model.year(), -1));
     QList<qint64> spending;
     for (auto figure = year.crbegin(); figure != year.crend(); ++figure)
         spending.append(figure->spending);
@@ -267,13 +267,13 @@ void TestOverview::smallYear()
     started.model.setEnvelopeCarryOver(carryOver);
     fillSmallYear(started.model, true);
 
-    const cwMonthFigures months = monthFigures(started.model);
+    const cwMonthFigures months = monthFigures(started.model.year());
     QCOMPARE(months.budget, budget);
     QCOMPARE(months.spending, spending);
     QCOMPARE(months.runningRemainder.last(), yearRemainder);
-    QCOMPARE(categoryFigures(started.model, 0), january);
-    QCOMPARE(categoryFigures(started.model, -1), year);
-    QCOMPARE(categoryFigures(started.model, 5).first().name, QString("Rent"));
+    QCOMPARE(categoryFigures(started.model.year(), 0), january);
+    QCOMPARE(categoryFigures(started.model.year(), -1), year);
+    QCOMPARE(categoryFigures(started.model.year(), 5).first().name, QString("Rent"));
 }
 
 // The overview opens from View in the real window and shows every change at once.
@@ -412,7 +412,7 @@ void TestOverview::nextYearTakesTheLeftOvers()
     year.model.setEnvelopeMode(true);
     year.model.setEnvelopeCarryOver(true);
     fillSmallYear(year.model, true);
-    turnIntoNextYear(year.model, false, true);
+    turnIntoNextYear(year.model.year(), false, true);
     const cwCategoryData& data = year.model.getCatDataDictionary();
     QCOMPARE(data["Rent"]["jan"].first().amount(), QString("7700.00"));  // 700 + what 11 unspent months left
     QCOMPARE(data["Food"]["jan"].first().amount(), QString("2830.35"));  // 250.50 + 12 x 250.50 - 426.15

@@ -40,7 +40,6 @@ struct Budget
 {
     explicit Budget(int categories)
     {
-        model.createFixedRows();
         for (int i = 0; i < categories; ++i)
             model.createCategory(QStringLiteral("Category %1").arg(i), QStringLiteral("0"));
     }

@@ -26,7 +26,6 @@ private:
 void TestRegisterCommandLine::initTestCase()
 {
     MyDataSource model;
-    model.createFixedRows();
     model.createCategory("Food", "0");
     model.createCategory("Rent", "0");
     model.getMonthlyBudget()["mar"] = "1000";

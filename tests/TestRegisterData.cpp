@@ -80,7 +80,6 @@ QStringList TestRegisterData::alertTitles()
 void TestRegisterData::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
     _model->createCategory("Food", "0");
     _model->createCategory("Rent", "0");
     _model->createCategory("Fun", "0");
@@ -89,7 +88,7 @@ void TestRegisterData::init()
     addEntry("Food", "mar", entry("3", "20.00", "Bakery", "", "R"));
     addEntry("Rent", "mar", entry("1", "900.00", "Landlord"));
     addEntry("Fun", "mar", entry("3", "5.00", "Cinema"));
-    _data = new cwCheckViewData;
+    _data = new cwCheckViewData(*_model);
 }
 
 void TestRegisterData::cleanup()

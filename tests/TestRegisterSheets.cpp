@@ -58,7 +58,6 @@ QStringList TestRegisterSheets::alertTitles()
 void TestRegisterSheets::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
 }
 
 void TestRegisterSheets::cleanup()
@@ -70,7 +69,7 @@ void TestRegisterSheets::cleanup()
 
 void TestRegisterSheets::editorAddsAndRenamesThroughTheOpenCell()
 {
-    cwCategoryEditWinCtrl editor;
+    cwCategoryEditWinCtrl editor(*_model);
     QString selectedText;
     int rows = -1;
     cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [&](QDialog*) {
@@ -96,7 +95,7 @@ void TestRegisterSheets::editorKeepsNamesUnique()
     _model->createCategory("Food", "0");
     _model->getCatDataDictionary()["Food"]["jan"].append(
         cwEntry("2", "5.00", "Milk", "", " "));
-    cwCategoryEditWinCtrl editor;
+    cwCategoryEditWinCtrl editor(*_model);
     cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [&](QDialog*) {
         editor.addCategory();
         editor.tableView()->commitEditing();
@@ -119,7 +118,7 @@ void TestRegisterSheets::editorDeletes()
     _model->createCategory("Food", "0");
     _model->createCategory("Rent", "0");
     _model->createCategory("Fun", "0");
-    cwCategoryEditWinCtrl editor;
+    cwCategoryEditWinCtrl editor(*_model);
     cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [&](QDialog*) {
         editor.delCategory();
         QCOMPARE(alertTitles(), QStringList({"No Selection"}));
@@ -159,7 +158,7 @@ void TestRegisterSheets::envelopeEdits()
     data["Food"]["mar"].append(cwEntry("2", "5.00", "Milk", "", " "));
     const cwCategoryData before = data;
 
-    cwEnvelopeWinController sheet;
+    cwEnvelopeWinController sheet(*_model);
     cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close", [&](QDialog*) {
         QCOMPARE(sheet.heading(), QString("March Envelopes"));
         QCOMPARE(sheet.objectValueForTableColumn("category", 0).toString(), QString("Food"));
@@ -182,7 +181,7 @@ void TestRegisterSheets::envelopeTypingIsTakenOverOnClose()
 {
     _model->setEnvelopeMode(true);
     _model->createCategory("Food", "0");
-    cwEnvelopeWinController sheet;
+    cwEnvelopeWinController sheet(*_model);
     cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close", [&](QDialog*) {
         QLineEdit* line = openEditor(sheet.tableView(), 1, 0);
         QVERIFY(line);
@@ -197,7 +196,7 @@ void TestRegisterSheets::envelopeSheetWithoutCategories()
 {
     _model->setEnvelopeMode(true);
     _model->getCatArray()[0].setValue("may", "stale");
-    cwEnvelopeWinController sheet;
+    cwEnvelopeWinController sheet(*_model);
     int rows = -1;
     cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close",
                                        [&](QDialog*) { rows = sheet.tableView()->model()->rowCount(); });

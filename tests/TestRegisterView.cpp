@@ -112,7 +112,6 @@ void TestRegisterView::goToMonth(int index)
 void TestRegisterView::init()
 {
     _model = new MyDataSource;
-    _model->createFixedRows();
     for (const char* name : {"Food", "Rent", "Fun"})
         _model->createCategory(name, "0");
     for (const QString& month : _model->monthIds()) {
@@ -125,7 +124,7 @@ void TestRegisterView::init()
     _window = new QMainWindow;
     _ui = new Ui::MainMenu;
     _ui->setupUi(_window);
-    _register = new cwCheckViewCtrl(_window, *_ui);
+    _register = new cwCheckViewCtrl(_window, *_ui, *_model);
     _data = _register->getTableViewSource();
     _table = _register->getTableView();
     _ui->_ourTabView->setCurrentIndex(1);

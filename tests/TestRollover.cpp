@@ -136,7 +136,7 @@ void TestRollover::carriedFiguresAgreeEverywhere()
         QCOMPARE(rows[row].average, plain.model.getCatArray()[row].average);
 
     // The register: every month's remaining amount is the Remain row's.
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     for (int month = 0; month < 12; ++month) {
         data.loadMonthData(model.monthIdString(month));
         QCOMPARE(data.getRemaining(), rows[1].months[month]);

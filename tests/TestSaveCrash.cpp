@@ -38,7 +38,6 @@ QByteArray largeYear()
 QByteArray savedYear(const QString& path, const QString& january)
 {
     MyDataSource model;
-    model.createFixedRows();
     model.loadFile(path);
     model.getMonthlyBudget()["jan"] = january;
     return model.buildData();
@@ -50,7 +49,6 @@ int saveLoop(int argc, char* argv[], const QString& path)
 {
     QCoreApplication app(argc, argv);
     MyDataSource model;
-    model.createFixedRows();
     model.loadFile(path);
     model.setFileName(path);
     std::puts("saving");

@@ -180,7 +180,7 @@ QStringList TestSync::categories() const
 
 void TestSync::addCategoryAsUser(const QString& name)
 {
-    cwYearChange step(*_source, "Add Category");
+    cwYearChange step(_source->year(), "Add Category");
     _source->createCategory(name, "0");
 }
 

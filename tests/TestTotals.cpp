@@ -24,7 +24,6 @@ namespace {
 
 struct StartedModel
 {
-    StartedModel() { model.createFixedRows(); }
     MyDataSource model;
 };
 

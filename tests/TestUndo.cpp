@@ -31,7 +31,6 @@ namespace {
 QByteArray fixtureYear()
 {
     MyDataSource model;
-    model.createFixedRows();
     for (const char* name : {"Food", "Rent", "Fun"})
         model.createCategory(name, "0");
     model.getMonthlyBudget()["mar"] = "1000";
@@ -195,7 +194,7 @@ void TestUndo::everyChangeUndoesAndRedoes_data()
     }) << "Rename Category" << 1;
     QTest::newRow("envelope") << nothing << Change([=](Program& p) {
         budget(p);
-        cwEnvelopeWinController envelopes;
+        cwEnvelopeWinController envelopes(p.source);
         envelopes.initData("mar");
         envelopes.setObjectValue(QString("55"), "amount", 1);
     }) << "Edit Envelope" << 0;
@@ -380,7 +379,7 @@ void TestUndo::severalChangesAsOneStep()
     const QByteArray before = p.source.buildData();
     p.showMonth(2);
     {
-        cwYearChange step(p.source, "Import Statement");
+        cwYearChange step(p.source.year(), "Import Statement");
         cwCategoryData& data = p.source.getCatDataDictionary();
         data["Food"]["mar"].append(cwEntry("20", "5.00", "Kiosk", "", " "));
         data["Fun"]["may"].append(cwEntry("2", "8.00", "Pool", "", " "));
@@ -399,7 +398,7 @@ void TestUndo::severalChangesAsOneStep()
     QCOMPARE(p.source.buildData(), after);
 
     // A step that changed nothing is no step.
-    { cwYearChange nothing(p.source, "Nothing"); }
+    { cwYearChange nothing(p.source.year(), "Nothing"); }
     QCOMPARE(p.menuText("actionUndo"), QString("Undo Import Statement"));
 }
 

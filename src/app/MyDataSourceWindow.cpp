@@ -53,7 +53,7 @@ bool MyDataSource::loadMainWindow()
     _fillEnvelope = ui->_fillEnvelope;
     _menuWSBudget = ui->_menuWSBudget;
     _fileMenu = ui->menuFile;
-    auto* checkView = new cwCheckViewCtrl(window, *ui);
+    auto* checkView = new cwCheckViewCtrl(window, *ui, *this);
     _checkView = checkView;
     // The register lets go of its table before the window and its tables go.
     connect(this, &QObject::destroyed, window, [window, checkView] {
@@ -134,7 +134,7 @@ bool MyDataSource::loadMainWindow()
                            !cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
     if (rememberedTab() == 1 && loadedNow)
         _ourTabView->setCurrentIndex(1);
-    if (_fileName.isEmpty() && _catArray.size() == cwCategoryRow::fixedRowCount)
+    if (_fileName.isEmpty() && _year.getCatArray().size() == cwCategoryRow::fixedRowCount)
         showFirstStartPage(window, *this);
     return true;
 }
@@ -151,16 +151,15 @@ bool MyDataSource::awakeFromNib()
     _menuWSBudget->hide();
 
     _fileName = defaults.stringForKey(cwPreferenceKeys::dataFile);
-    _envelopeMode = defaults.boolForKey(cwPreferenceKeys::envelopeView);
-    _envelopeCarryOver = defaults.boolForKey(cwPreferenceKeys::envelopeCarryOver);
-    _fillEnvelope->setEnabled(_envelopeMode);
+    _year.setEnvelopeMode(defaults.boolForKey(cwPreferenceKeys::envelopeView));
+    _year.setEnvelopeCarryOver(defaults.boolForKey(cwPreferenceKeys::envelopeCarryOver));
+    _fillEnvelope->setEnabled(_year.isEnvelopeEnabled());
     _mainWindow->show();
 
     if (defaults.stringForKey(cwPreferenceKeys::currentVersion) != _appVersion) {
         defaults.setObject(_appVersion, cwPreferenceKeys::currentVersion);
         openAboutPanel();
     }
-    createFixedRows();
     if (!startCompanionApplication())
         return false;
 
@@ -258,11 +257,11 @@ void MyDataSource::validateMenuItems()
     ui->actionDeleteEntries->setEnabled(registerShown && entriesSelected);
     ui->actionCarryOver->setEnabled(registerShown && month < 11 && entriesSelected);
     ui->actionCategories->setEnabled(registerShown);
-    ui->actionEnvelopes->setEnabled(registerShown && _envelopeMode);
+    ui->actionEnvelopes->setEnabled(registerShown && _year.isEnvelopeEnabled());
     ui->registerPrevious->setEnabled(ui->actionPreviousMonth->isEnabled());
     ui->registerNext->setEnabled(ui->actionNextMonth->isEnabled());
     ui->registerCarryOver->setEnabled(registerShown && month < 11);
-    ui->_fillEnvelope->setEnabled(_envelopeMode);
+    ui->_fillEnvelope->setEnabled(_year.isEnvelopeEnabled());
 }
 
 void MyDataSource::openPrefsPanel()
@@ -272,10 +271,10 @@ void MyDataSource::openPrefsPanel()
         _prefWindow->setParent(this);
     }
     _prefWindow->openCustomModalSheet(_mainWindow);
-    _envelopeMode = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView);
-    _envelopeCarryOver = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeCarryOver);
+    _year.setEnvelopeMode(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView));
+    _year.setEnvelopeCarryOver(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeCarryOver));
     if (_fillEnvelope)
-        _fillEnvelope->setEnabled(_envelopeMode);
+        _fillEnvelope->setEnabled(_year.isEnvelopeEnabled());
     validateMenuItems();
     updateView();
     // The register's month shows its budget and remainder in the mode now chosen.

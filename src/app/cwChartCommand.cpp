@@ -9,10 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/MyDataSource.h"
-#include "datafile/cwURLFormat.h"
+#include "core/cwYear.h"
 #include "overview/cwOverviewCharts.h"
-#include "platform/cwUserDefaults.h"
 
 namespace {
 
@@ -76,18 +74,12 @@ int cwChartCommand::run(int argc, char* argv[])
             return refuse(QStringLiteral("--month needs --chart categories and a month id (jan ... dec)"));
     }
 
-    cwUserDefaults::standardUserDefaults().useInMemoryStore();
-    // The process ends once the chart is written: the year is left to the process's end.
-    MyDataSource& model = *new MyDataSource;
-    model.createFixedRows();
-    model.setEnvelopeMode(parser.isSet(envelopeOption));
-    // The shell gives a path's bytes, maybe relative.
-    model.loadFile(fileNameForArgument(parser.positionalArguments().first()));
-    if (!model.takeHeadlessAlerts().isEmpty())
-        return 1;  // the alert's message is already on standard error
+    const cwYear* year = yearForOneRun(parser.positionalArguments().first(), parser.isSet(envelopeOption), false);
+    if (!year)
+        return 1;  // the reader's message is already on standard error
 
-    const std::unique_ptr<QChart> chart(kind == u"months" ? cwOverviewCharts::monthsChart(model)
-                                                          : cwOverviewCharts::categoriesChart(model, month));
+    const std::unique_ptr<QChart> chart(kind == u"months" ? cwOverviewCharts::monthsChart(*year)
+                                                          : cwOverviewCharts::categoriesChart(*year, month));
     if (!cwOverviewCharts::save(chart.get(), output)) {
         std::fputs(qPrintable(QStringLiteral("coinwick: cannot write %1\n").arg(output)), stderr);
         return 1;

@@ -7,6 +7,7 @@
 #include "core/cwTableColumn.h"
 #include "core/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
+#include "datafile/cwYearFile.h"
 #include "exchange/cwCsvWriter.h"
 #include "overview/cwNewYear.h"
 #include "platform/cwAtomicWrite.h"
@@ -98,9 +99,9 @@ const QHash<QString, bool> kWindowSystemOptions = {
     {"reverse", false}, {"widgetcount", false},
 };
 
-// The year a command-line mode loads. The process ends once the mode's output is written: the
-// year is left to the process's end instead of being taken apart entry by entry first.
-MyDataSource& yearForOneRun()
+// The controller the register's listing reads its year from. The process ends once the listing
+// is written: the controller is left to the process's end, as the year of yearForOneRun is.
+MyDataSource& controllerForOneRun()
 {
     return *new MyDataSource;
 }
@@ -125,6 +126,32 @@ void writeRows(const QList<QStringList>& rows, bool csv)
 // The value of --register that lists the whole year.
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
+
+cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
+{
+    cwYearRead read = readYear(fileName, options);
+    if (!read.year) {
+        // Said as every other complaint of the command line is: after the program's name.
+        QByteArray text = "coinwick: " + read.error.message.toUtf8();
+        if (!text.endsWith('\n'))
+            text.append('\n');
+        write(stderr, text);
+        std::fflush(stderr);
+    }
+    return read;
+}
+
+cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver)
+{
+    // The shell gives a path's bytes, maybe relative.
+    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
+    if (year) {
+        year->setEnvelopeMode(envelope);
+        year->setEnvelopeCarryOver(carryOver);
+        year->updateView();
+    }
+    return year.release();
+}
 
 bool argumentsHoldOption(int argc, char* argv[], const QString& option)
 {
@@ -245,30 +272,32 @@ int cwCommandLine::run(int argc, char* argv[])
 bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver)
 {
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
-    model.createFixedRows();
+    // The shell gives a path's bytes, maybe relative.
+    const std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
+    if (!year)
+        return false;
     model.setEnvelopeMode(envelope);
     model.setEnvelopeCarryOver(carryOver);
-    // The shell gives a path's bytes, maybe relative.
-    model.loadFile(fileNameForArgument(file));
-    return model.takeHeadlessAlerts().isEmpty();
+    model.year().takeContents(*year);
+    return true;
 }
 
 int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv)
 {
-    MyDataSource& model = yearForOneRun();
-    if (!loadModel(model, file, envelope, carryOver))
-        return 1;  // the alert's message is already on standard error
-    writeRows(budgetTableRows(model.getCatArray(), !raw), csv);
+    const cwYear* year = yearForOneRun(file, envelope, carryOver);
+    if (!year)
+        return 1;  // the reader's message is already on standard error
+    writeRows(budgetTableRows(year->getCatArray(), !raw), csv);
     return 0;
 }
 
 int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver, bool csv)
 {
-    MyDataSource& model = yearForOneRun();
+    MyDataSource& model = controllerForOneRun();
     if (monthId == kWholeYear) {
         if (!loadModel(model, file, envelope, carryOver))
             return 1;
-        writeRows(yearRegisterRows(), csv);
+        writeRows(yearRegisterRows(model), csv);
         return 0;
     }
     if (!model.monthIds().contains(monthId)) {
@@ -278,7 +307,7 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
     }
     if (!loadModel(model, file, envelope, carryOver))
         return 1;
-    cwCheckViewData data;
+    cwCheckViewData data(model);
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // as the register tab shows a month when it opens
     if (csv)
@@ -290,11 +319,11 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
 
 int cwCommandLine::writeNewYear(const QString& file, const QString& output, bool carryUnreconciled)
 {
-    MyDataSource& model = yearForOneRun();
-    if (!loadModel(model, file, false, false))
+    cwYear* year = yearForOneRun(file, false, false);
+    if (!year)
         return 1;
-    turnIntoNextYear(model, carryUnreconciled);
-    if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(output)), model.buildData())) {
+    turnIntoNextYear(*year, carryUnreconciled);
+    if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(output)), writeYear(*year))) {
         write(stderr, QStringLiteral("coinwick: cannot write %1\n").arg(output));
         return 1;
     }

@@ -1,9 +1,23 @@
 #pragma once
 
 #include <QString>
-class MyDataSource;
-
 #include <QStringList>
+
+#include <memory>
+
+#include "datafile/cwYearFile.h"
+
+class MyDataSource;
+class cwYear;
+
+// The year of the data file a kept file name stands for, read as the window reads it unless the
+// options say otherwise; its year is null when the file holds no year, which is said on standard
+// error after the program's name.
+cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options = {true});
+// The year of the data file the shell names (a path's bytes, maybe relative) with its figures
+// computed in the mode asked for, or null. A command-line mode ends the process once its output
+// is written: the year is left to the process's end instead of being taken apart entry by entry.
+cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver);
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);

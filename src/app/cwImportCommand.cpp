@@ -17,7 +17,6 @@
 #include "history/cwBackups.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
@@ -179,18 +178,18 @@ int cwImportCommand::run(int argc, char* argv[])
 
     // The year is read as it is stored, without sorting any month by day, so that the file
     // written back differs by the imported entries alone.
-    cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.useInMemoryStore();
-    defaults.setBool(false, cwPreferenceKeys::sortData);
-    MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
-    model.createFixedRows();
-    model.loadFile(fileNameForPath(dataPath));
-    if (!model.takeHeadlessAlerts().isEmpty())
-        return 1;  // the alert's message is already on standard error
+    const cwYearRead read = readYearOfFile(fileNameForPath(dataPath), cwReadOptions{false});
+    if (!read.year)
+        return 1;  // the reader's message is already on standard error
     // Written back, a year read in part would lose what the reader had to leave out.
-    if (!model.readProblems().isEmpty())
+    if (!read.problems.isEmpty())
         return fail(QStringLiteral("%1 could not be read whole; nothing was added:\n  %2")
-                        .arg(parser.value(intoOption), model.readProblems().join(QStringLiteral("\n  "))));
+                        .arg(parser.value(intoOption), read.problems.join(QStringLiteral("\n  "))));
+    // The register's lookup works on a controller, which registers the preferences' defaults:
+    // in a store of its own, away from the user's.
+    cwUserDefaults::standardUserDefaults().useInMemoryStore();
+    MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
+    model.year().takeContents(*read.year);
 
     cwCsvMapping mapping;
     if (kind == cwStatementKind::Csv) {

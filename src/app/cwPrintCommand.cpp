@@ -41,7 +41,6 @@ int refuse(const QString& message)
 bool loadsWithoutAlerts(const QString& path)
 {
     MyDataSource model;
-    model.createFixedRows();
     model.loadFile(path);
     const int rows = int(model.getCatArray().size());
     const int columns = int(MyDataSource::budgetColumnIds(model.monthIds()).size());
@@ -102,7 +101,6 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.setObject(QStringLiteral(COINWICK_VERSION), cwPreferenceKeys::currentVersion);
     defaults.setObject(path, cwPreferenceKeys::dataFile);
     defaults.setBool(false, cwPreferenceKeys::syncData);
-    // Made after the check above: the program reaches its one controller through getMyDataSource().
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
         return refuse(QStringLiteral("--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));

@@ -1,12 +1,9 @@
 #include "core/MyDataSource.h"
 
+#include "core/cwYear.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
-
-namespace {
-MyDataSource* theInstance = nullptr;
-}
 
 MyDataSource::MyDataSource()
 {
@@ -15,50 +12,34 @@ MyDataSource::MyDataSource()
     _fileSynced = false;
     _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
     _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
-    for (int i = 0; i < _monthIds.size(); ++i) {
+    for (int i = 0; i < _monthIds.size(); ++i)
         _monthFriendlyNames.insert(_monthIds[i], cwMonths::fullNames[i]);
-        _monthlyBudget.insert(_monthIds[i], QStringLiteral("0"));
-    }
-    _catArray.reserve(cwCategoryRow::fixedRowCount);
-    theInstance = this;
+    // Whatever shows the budget table reads it again when the year's rows or figures change.
+    connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::changeRecorded, this, &MyDataSource::changeRecorded);
 }
 
-MyDataSource::~MyDataSource()
-{
-    if (theInstance == this)
-        theInstance = nullptr;
-}
-
-MyDataSource* MyDataSource::getMyDataSource()
-{
-    return theInstance;
-}
+MyDataSource::~MyDataSource() = default;
 
 void MyDataSource::initialize()
 {
     cwUserDefaults::standardUserDefaults().registerDefaults(cwPreferenceKeys::defaults());
 }
 
-void MyDataSource::createFixedRows()
-{
-    createCategory(cwCategoryRow::budgetName, QStringLiteral("0"));
-    createCategory(cwCategoryRow::remainName, QStringLiteral("0"));
-    createCategory(cwCategoryRow::separatorName, cwCategoryRow::separatorName);
-}
-
 QList<cwCategoryRow>& MyDataSource::getCatArray()
 {
-    return _catArray;
+    return _year.getCatArray();
 }
 
 cwCategoryData& MyDataSource::getCatDataDictionary()
 {
-    return _catData;
+    return _year.getCatDataDictionary();
 }
 
 QMap<QString, QString>& MyDataSource::getMonthlyBudget()
 {
-    return _monthlyBudget;
+    return _year.getMonthlyBudget();
 }
 
 QString MyDataSource::getVersion() const
@@ -68,17 +49,22 @@ QString MyDataSource::getVersion() const
 
 bool MyDataSource::isEnvelopeEnabled() const
 {
-    return _envelopeMode;
+    return _year.isEnvelopeEnabled();
 }
 
 void MyDataSource::setEnvelopeMode(bool on)
 {
-    _envelopeMode = on;
+    _year.setEnvelopeMode(on);
 }
 
 void MyDataSource::setEnvelopeCarryOver(bool on)
 {
-    _envelopeCarryOver = on;
+    _year.setEnvelopeCarryOver(on);
+}
+
+bool MyDataSource::carriesEnvelopesOver() const
+{
+    return _year.carriesEnvelopesOver();
 }
 
 cwCheckViewCtrl* MyDataSource::getCheckView() const

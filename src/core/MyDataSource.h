@@ -9,6 +9,7 @@
 
 #include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
+#include "core/cwYear.h"
 #include "core/cwYearChange.h"
 #include "platform/cwTableDataSource.h"
 
@@ -29,10 +30,10 @@ class cwDocumentGuard;
 class QAction;
 class QMenu;
 
-// The application controller: the budget model, its categories and totals, the budget
-// table, the document commands and synchronisation. One instance lives for the whole run;
-// every other class reaches it through getMyDataSource(). Its members are defined in the
-// source files of the concerns they serve.
+// The application controller above the year it shows (a cwYear): the budget table, the
+// document commands and synchronisation. One instance lives for the whole run, handed to the
+// classes that work for it when they are made. Its members are defined in the source files of
+// the concerns they serve; those that read or change the year hand over to it.
 class MyDataSource : public QObject, public cwTableDataSource
 {
     Q_OBJECT
@@ -41,10 +42,11 @@ public:
     // ---- model and start-up (core/MyDataSource.cpp) ----
     MyDataSource();
     ~MyDataSource() override;
-    static MyDataSource* getMyDataSource();
     static void initialize();  // registers the preference defaults
-    void createFixedRows();    // the Budget, Remain and separator rows of a started model
 
+    // The year the window shows.
+    cwYear& year() { return _year; }
+    const cwYear& year() const { return _year; }
     QList<cwCategoryRow>& getCatArray();
     cwCategoryData& getCatDataDictionary();
     QMap<QString, QString>& getMonthlyBudget();
@@ -89,25 +91,18 @@ public:
     };
     QList<HeadlessAlert> takeHeadlessAlerts();
 
-    // ---- categories (core/MyDataSourceCategories.cpp) ----
+    // ---- categories (core/MyDataSourceCategories.cpp; see cwYear) ----
     int createCategory(const QString& name, const QString& value);
     void renameCategory(int index, const QString& newName);
     void deleteCategoryByIndex(int index);
-    // The first of base, "base 2", "base 3", ... that no user category has. A caller naming
-    // many categories while none is removed passes the same map of the numbers to try next,
-    // so that each base's numbers are tried once in all rather than again from 2 every time.
     QString uniqueCategoryName(const QString& base, QHash<QString, int>* nextNumbers = nullptr) const;
     // Renames the user category at index unless the name is "", unchanged, one the data file
     // cannot hold ("Invalid Name" alert) or taken ("Duplicate Category" alert). Answers true
     // when the name is the category's name afterwards.
     bool renameCategoryChecked(int index, const QString& newName, QWidget* window);
 
-    // ---- entries added from outside the register (core/MyDataSourceEntries.cpp) ----
-    // Adds the entries to their categories' months in one step, each after the entries of its
-    // day or earlier, and recomputes the totals. An entry of a category the year lacks is left out.
+    // ---- entries added from outside the register, totals and averages (see cwYear) ----
     void addEntries(const QList<cwFiledEntry>& entries);
-
-    // ---- totals and averages (core/MyDataSourceTotals.cpp) ----
     void updateView();
     void updateTotalsForMonth(const QString& columnId);
     QString calculateBudgetForColumnId(const QString& monthId) const;
@@ -158,10 +153,8 @@ public:
     bool startNewYearAs(const QString& plainPath);
 
     // ---- change history (core/MyDataSourceChanges.cpp) ----
-    // Every change a user makes is made inside a cwYearChange, which calls these two; the
-    // outermost pair records one step (changeRecorded) when the year differs afterwards.
-    void beginChange();
-    void endChange(const QString& name, const cwChangePlace& place);
+    // Every change a user makes is made inside a cwYearChange on the year, which records one
+    // step (changeRecorded) when the year differs afterwards.
     cwYearState yearState() const;
     // The tab shown, and the register's month and order when it shows (app/MyDataSourceWindow.cpp).
     cwChangePlace currentPlace() const;
@@ -247,24 +240,13 @@ signals:
 private:
     void reloadBudgetTable();
     void bringMainWindowForward();  // initView without the totals, for one who has just computed them
-    using MonthMaps = QList<const cwMonthMap*>;  // the user categories' month maps in row order
-    MonthMaps userMonthMaps() const;
-    int activeMonthCount(const MonthMaps& months) const;
-    QString averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const;
-    // activeMonths < 0 leaves the user categories' averages alone (a later pass sets them).
-    void updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths);
-    QString calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const;
 
     // ---- model state ----
+    cwYear _year;
     QStringList _monthIds;
     QStringList _monthNames;
     QMap<QString, QString> _monthFriendlyNames;
-    QList<cwCategoryRow> _catArray;
-    cwCategoryData _catData;
-    QMap<QString, QString> _monthlyBudget;
     QString _fileName;
-    bool _envelopeMode = false;
-    bool _envelopeCarryOver = false;
     QString _appVersion;
     int _selectedTab = 0;
     bool _fileSynced = false;
@@ -306,8 +288,6 @@ private:
     bool saveBeforeLeaving();  // false when the command must stop: the user cancelled the save
 
     // ---- change history state ----
-    int _changeDepth = 0;
-    cwYearState _changeBefore;
     bool _yearModified = false;
     bool _readingAgain = false;  // the history is kept until the file has been read as a year
 

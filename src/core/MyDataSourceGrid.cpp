@@ -36,16 +36,16 @@ QStringList MyDataSource::budgetColumnIds(const QStringList& monthIds)
 
 int MyDataSource::numberOfRowsInTableView()
 {
-    return int(_catArray.size());
+    return int(_year.getCatArray().size());
 }
 
 QVariant MyDataSource::objectValueForTableColumn(const QString& column, int row)
 {
-    Q_ASSERT_X(row >= 0 && row < _catArray.size(), "MyDataSource",
+    Q_ASSERT_X(row >= 0 && row < _year.getCatArray().size(), "MyDataSource",
                "Invalid parameter not satisfying: rowIndex >= 0 && rowIndex < [_catArray count]");
-    if (row < 0 || row >= _catArray.size())
+    if (row < 0 || row >= _year.getCatArray().size())
         return QString();
-    const QString& value = _catArray[row].value(column);
+    const QString& value = _year.getCatArray()[row].value(column);
     int flag = 0;
     const QString shown = budgetCellText(row, column, value, &flag);
     // A stored value that is not a number (it can only come from a data file) is reported once,
@@ -73,12 +73,12 @@ void MyDataSource::reportBadValues()
 void MyDataSource::setObjectValue(const QVariant& value, const QString& column, int row)
 {
     const QString text = value.toString();
-    const QString current = row == 0 ? _monthlyBudget.value(column) : _catArray[row].value(column);
+    const QString current = row == 0 ? _year.getMonthlyBudget().value(column) : _year.getCatArray()[row].value(column);
     if (current == text)
         return;
 
     if (column == cwColumnIds::desc) {
-        cwYearChange change(*this, QStringLiteral("Rename Category"), budgetRowPlace(row, row));
+        cwYearChange change(_year, QStringLiteral("Rename Category"), budgetRowPlace(row, row));
         renameCategoryChecked(row, text, nullptr);
         return;
     }
@@ -90,8 +90,8 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
         modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
         return;
     }
-    cwYearChange change(*this, QStringLiteral("Edit Budget"), budgetRowPlace(0, 0));
-    _monthlyBudget.insert(column, budget);
+    cwYearChange change(_year, QStringLiteral("Edit Budget"), budgetRowPlace(0, 0));
+    _year.getMonthlyBudget().insert(column, budget);
     updateTotalsForMonth(column);
 }
 
@@ -99,7 +99,7 @@ QVariant MyDataSource::editValueForTableColumn(const QString& column, int row)
 {
     // The Budget row shows whole numbers; its editor opens on the budget as it was typed.
     if (row == 0 && _monthIds.contains(column))
-        return _monthlyBudget.value(column);
+        return _year.getMonthlyBudget().value(column);
     return objectValueForTableColumn(column, row);
 }
 
@@ -111,12 +111,12 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
         return !isFixedRow(row);
     if (row != 0)
         return false;
-    if (_catArray.size() == cwCategoryRow::fixedRowCount) {
+    if (_year.getCatArray().size() == cwCategoryRow::fixedRowCount) {
         modalAlertMessage("No Categories.  Please create a category.\n\nHINT: Click + button",
                           "No Categories Defined", false, nullptr);
         return false;
     }
-    if (!_envelopeMode)
+    if (!_year.isEnvelopeEnabled())
         return true;
     // In envelope mode a month's budget is the sum of its envelopes, set in the envelope sheet.
     _ourTableView->deselectAll();
@@ -132,21 +132,21 @@ bool MyDataSource::shouldSelectRow(int row)
 
 QString MyDataSource::toolTipForTableColumn(const QString& column, int row)
 {
-    if (row < 0 || row >= _catArray.size())
+    if (row < 0 || row >= _year.getCatArray().size())
         return QString();
-    const cwBudgetMode mode = !_envelopeMode         ? cwBudgetMode::Standard
-                              : carriesEnvelopesOver() ? cwBudgetMode::CarriedEnvelopes
-                                                       : cwBudgetMode::Envelopes;
-    const int activeMonths = column == cwColumnIds::average ? activeMonthCount(userMonthMaps()) : 0;
-    return budgetCellHint(row, column, _catArray[row].desc, mode, activeMonths);
+    const cwBudgetMode mode = !_year.isEnvelopeEnabled()    ? cwBudgetMode::Standard
+                              : _year.carriesEnvelopesOver() ? cwBudgetMode::CarriedEnvelopes
+                                                             : cwBudgetMode::Envelopes;
+    const int activeMonths = column == cwColumnIds::average ? _year.activeMonthCount() : 0;
+    return budgetCellHint(row, column, _year.getCatArray()[row].desc, mode, activeMonths);
 }
 
 bool MyDataSource::showsNegativeAmount(const QString& column, int row)
 {
-    if (row < 0 || row >= _catArray.size() || column == cwColumnIds::desc)
+    if (row < 0 || row >= _year.getCatArray().size() || column == cwColumnIds::desc)
         return false;
     // The figure as shown: a remainder of -0.40 shows as 0, and 0 is not drawn as a loss.
-    return isNegativeAmount(budgetCellText(row, column, _catArray[row].value(column)));
+    return isNegativeAmount(budgetCellText(row, column, _year.getCatArray()[row].value(column)));
 }
 
 bool MyDataSource::writeRowsWithIndexes(const QList<int>& rows, QMimeData* pasteboard)
@@ -171,11 +171,13 @@ bool MyDataSource::acceptDrop(const QMimeData* info, int row, DropOperation)
     bool ok = false;
     const int from = QString::fromLatin1(info->data(dragType)).section(',', 0, 0).toInt(&ok);
     // Only rows of this table, dragged from a user category, are taken.
-    if (!ok || isFixedRow(from) || from >= _catArray.size() || isFixedRow(row) || row > _catArray.size())
+    if (!ok || isFixedRow(from) || from >= _year.getCatArray().size() || isFixedRow(row)
+        || row > _year.getCatArray().size())
         return false;
-    cwYearChange change(*this, QStringLiteral("Move Category"), budgetRowPlace(from, from < row ? row - 1 : row));
-    _catArray.insert(row, _catArray[from]);
-    _catArray.removeAt(from > row ? from + 1 : from);
+    cwYearChange change(_year, QStringLiteral("Move Category"), budgetRowPlace(from, from < row ? row - 1 : row));
+    QList<cwCategoryRow>& rows = _year.getCatArray();
+    rows.insert(row, rows[from]);
+    rows.removeAt(from > row ? from + 1 : from);
     updateView();
     return true;
 }
@@ -194,10 +196,10 @@ void MyDataSource::btnNewCategory()
 {
     // A second "New Category" would share the first one's name; it is numbered instead.
     {
-        cwYearChange change(*this, QStringLiteral("Add Category"), budgetRowPlace(-1, int(_catArray.size())));
+        cwYearChange change(_year, QStringLiteral("Add Category"), budgetRowPlace(-1, int(_year.getCatArray().size())));
         createCategory(uniqueCategoryName("New Category"), "0");
     }
-    const int last = int(_catArray.size()) - 1;
+    const int last = int(_year.getCatArray().size()) - 1;
     _ourTableView->deselectAll();
     _ourTableView->selectRow(last, false);
     _ourTableView->editColumn(0, last, true);
@@ -212,10 +214,10 @@ void MyDataSource::btnDeleteCategory()
     }
     const QString message = QString("Removing Category <%1>\nwill permanently remove all data\n"
                                     "associated with this category!")
-                                .arg(_catArray[row].desc);
+                                .arg(_year.getCatArray()[row].desc);
     if (modalAlertMessage(message, "WARNING", true, nullptr) != 1)
         return;
     _ourTableView->deselectAll();
-    cwYearChange change(*this, QStringLiteral("Delete Category"), budgetRowPlace(row, -1));
+    cwYearChange change(_year, QStringLiteral("Delete Category"), budgetRowPlace(row, -1));
     deleteCategoryByIndex(row);
 }

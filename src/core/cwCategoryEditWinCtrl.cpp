@@ -10,8 +10,9 @@ namespace {
 const int firstUserCategory = cwCategoryRow::fixedRowCount;
 }
 
-cwCategoryEditWinCtrl::cwCategoryEditWinCtrl()
+cwCategoryEditWinCtrl::cwCategoryEditWinCtrl(MyDataSource& controller)
     : _ui(new Ui::CategoryEdit)
+    , _controller(controller)
 {
     _ui->setupUi(_myCustomSheet);
     _ourTable = _ui->_ourTable;
@@ -42,7 +43,7 @@ void cwCategoryEditWinCtrl::openCustomModalSheet(QWidget* parent)
 
 void cwCategoryEditWinCtrl::initData()
 {
-    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = _controller.getCatArray();
     _categoryList.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
         _categoryList.append(catArray.at(i).desc);
@@ -66,8 +67,8 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
     if (name == _categoryList.at(row) || name.isEmpty())
         return;
     // A name that is taken or that the data file cannot hold is refused over this sheet.
-    MyDataSource* model = MyDataSource::getMyDataSource();
-    cwYearChange change(*model, QStringLiteral("Rename Category"), model->currentPlace());
+    MyDataSource* model = &_controller;
+    cwYearChange change(model->year(), QStringLiteral("Rename Category"), model->currentPlace());
     change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
     if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
         _categoryList[row] = name;
@@ -75,11 +76,11 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
 
 void cwCategoryEditWinCtrl::addCategory()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     const QString name = model->uniqueCategoryName("New Category");
     _categoryList.append(name);
     {
-        cwYearChange change(*model, QStringLiteral("Add Category"), model->currentPlace());
+        cwYearChange change(model->year(), QStringLiteral("Add Category"), model->currentPlace());
         change.place().rowAfter = int(model->getCatArray().size());
         model->createCategory(name, "0");
     }
@@ -92,7 +93,7 @@ void cwCategoryEditWinCtrl::addCategory()
 
 void cwCategoryEditWinCtrl::delCategory()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     const int row = _ourTable->selectedRow();
     if (row < 0 || row >= _categoryList.size()) {
         model->modalAlertMessage("Please select item to delete.", "No Selection", false, _myCustomSheet);
@@ -104,7 +105,7 @@ void cwCategoryEditWinCtrl::delCategory()
     if (model->modalAlertMessage(question, "WARNING", true, _myCustomSheet) != 1)
         return;
     {
-        cwYearChange change(*model, QStringLiteral("Delete Category"), model->currentPlace());
+        cwYearChange change(model->year(), QStringLiteral("Delete Category"), model->currentPlace());
         change.place().rowBefore = row + firstUserCategory;
         model->deleteCategoryByIndex(row + firstUserCategory);
     }

@@ -6,6 +6,7 @@
 #include "platform/cwTableDataSource.h"
 #include "sheets/cwSheetCtrl.h"
 
+class MyDataSource;
 class cwTableView;
 namespace Ui {
 class CategoryEdit;
@@ -13,13 +14,13 @@ class CategoryEdit;
 
 // The category editor sheet: the user categories' names in a list that is edited in place,
 // with buttons to add a category, delete the selected one and close. List row i is the
-// category row i + 3 of the model while the sheet is open.
+// category row i + 3 of the controller's year while the sheet is open.
 class cwCategoryEditWinCtrl : public cwSheetCtrl, public cwTableDataSource
 {
     Q_OBJECT
 
 public:
-    cwCategoryEditWinCtrl();
+    explicit cwCategoryEditWinCtrl(MyDataSource& controller);
     ~cwCategoryEditWinCtrl() override;
 
     void openCustomModalSheet(QWidget* parent);
@@ -40,6 +41,7 @@ protected:
 
 private:
     QScopedPointer<Ui::CategoryEdit> _ui;
+    MyDataSource& _controller;
     cwTableView* _ourTable;
     QStringList _categoryList;
 };

@@ -7,7 +7,7 @@
 #include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
 
-class MyDataSource;
+class cwYear;
 
 // The year as the data file holds it: the category rows in their order, every category's months
 // and the monthly budgets. The containers are implicitly shared, so a state is cheap to keep: a
@@ -52,20 +52,20 @@ struct cwYearStep
     cwChangePlace place;
 };
 
-// Everything done to the model while one of these lives is one step of the history, named as
+// Everything done to the year while one of these lives is one step of the history, named as
 // given, recorded when it goes (and only if the year changed). Steps opened inside another one
 // become part of the outer step:
 //
-//     cwYearChange step(model, "Import Statement");
-//     ... any number of changes to the model ...
+//     cwYearChange step(year, "Import Statement");
+//     ... any number of changes to the year ...
 //
-// Take references into the model's containers only once the step is open: the year before it
+// Take references into the year's containers only once the step is open: the year before it
 // shares their data, and a write through a reference taken earlier would change that year too.
 // With the register open, a step made elsewhere shows in its month once recorded.
 class cwYearChange
 {
 public:
-    cwYearChange(MyDataSource& model, QString name, cwChangePlace place = {});
+    cwYearChange(cwYear& year, QString name, cwChangePlace place = {});
     ~cwYearChange();
     cwYearChange(const cwYearChange&) = delete;
     cwYearChange& operator=(const cwYearChange&) = delete;
@@ -74,7 +74,7 @@ public:
     cwChangePlace& place() { return _place; }
 
 private:
-    MyDataSource& _model;
+    cwYear& _year;
     QString _name;
     cwChangePlace _place;
 };

@@ -116,15 +116,9 @@ bool MyDataSource::saveElsewhereAfterFailedSync(bool leaving)
 
 void MyDataSource::eraseAllData()
 {
-    _catArray[0].months.fill(QStringLiteral("0"));
-    for (const QString& monthId : _monthIds)
-        _monthlyBudget.insert(monthId, "0");
-    while (_catArray.size() > cwCategoryRow::fixedRowCount)
-        deleteCategoryByIndex(cwCategoryRow::fixedRowCount);
     _reportedBadValues.clear();
     _untitledAsMade = cwYearState();
-    // Without categories nothing above recomputed the Remain row.
-    updateView();
+    _year.clear();
     yearReplaced(true);
 }
 
@@ -252,9 +246,9 @@ bool MyDataSource::holdsNothingToSave() const
         return false;
     if (!_untitledAsMade.monthlyBudget.isEmpty() && yearState().sameYear(_untitledAsMade))
         return true;
-    if (_catArray.size() > 3 || !_catData.isEmpty())
+    if (_year.getCatArray().size() > 3 || !_year.getCatDataDictionary().isEmpty())
         return false;
-    for (const QString& budget : _monthlyBudget) {
+    for (const QString& budget : _year.getMonthlyBudget()) {
         if (!zero.match(budget).hasMatch())
             return false;
     }

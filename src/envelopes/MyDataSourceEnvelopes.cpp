@@ -4,6 +4,6 @@
 
 void MyDataSource::openEnvelopeSheet(const QString& monthId)
 {
-    cwEnvelopeWinController envelopes;
+    cwEnvelopeWinController envelopes(*this);
     envelopes.openCustomModalSheet(_mainWindow, monthId);
 }

@@ -8,9 +8,10 @@
 #include "text/cwNumberText.h"
 #include "ui_EnvelopeWindow.h"
 
-cwEnvelopeWinController::cwEnvelopeWinController()
+cwEnvelopeWinController::cwEnvelopeWinController(MyDataSource& controller)
     : _ui(new Ui::EnvelopeWindow)
-    , _catData(MyDataSource::getMyDataSource()->getCatDataDictionary())
+    , _controller(controller)
+    , _catData(controller.getCatDataDictionary())
 {
     _ui->setupUi(_myCustomSheet);
     _ourTableView = _ui->_ourTableView;
@@ -40,7 +41,7 @@ QString cwEnvelopeWinController::heading() const
 
 void cwEnvelopeWinController::initData(const QString& monthId)
 {
-    _windowLabel->setText(QString("%1 Envelopes").arg(MyDataSource::getMyDataSource()->monthFriendlyName(monthId)));
+    _windowLabel->setText(QString("%1 Envelopes").arg(_controller.monthFriendlyName(monthId)));
     _monthId = monthId;
     _catKeys = _catData.keys();
 }
@@ -82,7 +83,7 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
     const QString text = value.toString();
     if (list.first().amount() == text)
         return;
-    MyDataSource* model = MyDataSource::getMyDataSource();
+    MyDataSource* model = &_controller;
     int flag = 0;
     const QString amount = validCurrency(text, &flag);
     if (flag == 1) {
@@ -90,7 +91,7 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
         return;
     }
     // The model is written only once the change is open, which keeps the year before it apart.
-    cwYearChange change(*model, QStringLiteral("Edit Envelope"), model->currentPlace());
+    cwYearChange change(model->year(), QStringLiteral("Edit Envelope"), model->currentPlace());
     const QList<cwCategoryRow>& rows = model->getCatArray();
     for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
         if (rows[i].desc == name)
@@ -104,7 +105,7 @@ void cwEnvelopeWinController::closePressed()
     // An amount still being typed is taken over before the sheet goes.
     _ourTableView->commitEditing();
     _ourTableView->deselectAll();
-    MyDataSource::getMyDataSource()->updateView();
+    _controller.updateView();
     closeModalSheet();
 }
 

@@ -8,6 +8,7 @@
 #include "sheets/cwSheetCtrl.h"
 
 class QLabel;
+class MyDataSource;
 class cwTableView;
 namespace Ui {
 class EnvelopeWindow;
@@ -20,7 +21,7 @@ class cwEnvelopeWinController : public cwSheetCtrl, public cwTableDataSource
     Q_OBJECT
 
 public:
-    cwEnvelopeWinController();
+    explicit cwEnvelopeWinController(MyDataSource& controller);
     ~cwEnvelopeWinController() override;
 
     void initData(const QString& monthId);
@@ -43,6 +44,7 @@ private:
     QScopedPointer<Ui::EnvelopeWindow> _ui;
     cwTableView* _ourTableView;
     QLabel* _windowLabel;
+    MyDataSource& _controller;
     cwCategoryData& _catData;
     QStringList _catKeys;
     QString _monthId;

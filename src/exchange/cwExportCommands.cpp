@@ -92,9 +92,9 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
 }
 }  // namespace
 
-QList<QStringList> registerExportRows(int month, int year)
+QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
 {
-    QList<QStringList> rows = month < 0 ? yearRegisterRows() : monthRegisterRows(cwMonths::ids[month]);
+    QList<QStringList> rows = month < 0 ? yearRegisterRows(model) : monthRegisterRows(model, cwMonths::ids[month]);
     const int dateAt = month < 0 ? 1 : 0;  // after the whole year's month column
     qsizetype dayAt = -1;
     for (const cwTableColumn& column : registerColumns()) {
@@ -142,9 +142,9 @@ void addExportCommands(cwMainWindow* window, MyDataSource& model)
         if (answer == 0)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"),
                        QStringLiteral("register ") + cwMonths::fullNames[month],
-                       [month, &model] { return registerExportRows(month, exportYear(model)); });
+                       [month, &model] { return registerExportRows(model, month, exportYear(model)); });
         else if (answer == 1)
             exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
-                       [&model] { return registerExportRows(-1, exportYear(model)); });
+                       [&model] { return registerExportRows(model, -1, exportYear(model)); });
     });
 }

@@ -13,5 +13,5 @@ void addExportCommands(cwMainWindow* window, MyDataSource& model);
 
 // The register of a month (0 to 11), or of the whole year for -1, as File ▸ Export writes it:
 // the listing's rows with a date in ISO 8601 (empty for a day the month lacks) before the
-// register's columns, of the year given. The entries are those of the running program's model.
-QList<QStringList> registerExportRows(int month, int year);
+// register's columns, of the year given. The entries are those of the controller's year.
+QList<QStringList> registerExportRows(MyDataSource& model, int month, int year);

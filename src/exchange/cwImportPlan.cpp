@@ -32,7 +32,6 @@ QStringList importCategories(MyDataSource& model)
 
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year)
 {
-    Q_ASSERT(&model == MyDataSource::getMyDataSource());
     QList<cwStatementRow> ordered = rows;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const cwStatementRow& a, const cwStatementRow& b) { return a.date < b.date; });
@@ -52,7 +51,7 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
         }
         const int month = row.date.month() - 1;
         if (!months.contains(month)) {
-            auto data = std::make_shared<cwCheckViewData>();
+            auto data = std::make_shared<cwCheckViewData>(model);
             data->loadMonthData(monthIds[month]);
             for (int i = 0; i < data->count(); ++i) {
                 const cwEntry& entry = data->entryAtRow(i).entry;

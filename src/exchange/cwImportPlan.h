@@ -33,7 +33,7 @@ QStringList importCategories(MyDataSource& model);
 // category. A row the year already holds (same month, day, amount and description) is a
 // duplicate, each entry of the year standing for one row at most: two equal rows of a
 // statement are two transactions, and a second import of the statement adds neither. The
-// model is the program's one model (MyDataSource::getMyDataSource()), whose register lookup is used.
+// register's lookup is used, on the controller's year.
 QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year);
 
 // The year a statement is imported for: the one in the data file's name when it holds one

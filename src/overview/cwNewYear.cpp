@@ -3,19 +3,19 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
 #include "platform/cwDecimalNumber.h"
 #include "text/cwNumberText.h"
 
 namespace {
 // Adds what December's cell of every category shows to the category's January envelope; a
 // category whose December is not a number keeps its envelope.
-void addLeftOversToJanuary(MyDataSource& model)
+void addLeftOversToJanuary(cwYear& year)
 {
-    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = year.getCatArray();
     for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
         const cwDecimalNumber left = cwDecimalNumber::decimalNumberWithString(rows[i].months.back());
-        cwMonthList& january = model.getCatDataDictionary()[rows[i].desc][cwMonths::ids.front()];
+        cwMonthList& january = year.getCatDataDictionary()[rows[i].desc][cwMonths::ids.front()];
         if (january.isEmpty())
             january.append(cwEntry::envelope(QStringLiteral("0")));
         const cwDecimalNumber envelope = cwDecimalNumber::decimalNumberWithString(january.first().amount());
@@ -26,14 +26,14 @@ void addLeftOversToJanuary(MyDataSource& model)
 }
 }  // namespace
 
-int turnIntoNextYear(MyDataSource& model, bool carryUnreconciled, bool addLeftOvers)
+int turnIntoNextYear(cwYear& year, bool carryUnreconciled, bool addLeftOvers)
 {
     int copied = 0;
     const QString& january = cwMonths::ids.front();
     const QString& december = cwMonths::ids.back();
     if (addLeftOvers)
-        addLeftOversToJanuary(model);
-    for (cwMonthMap& months : model.getCatDataDictionary()) {
+        addLeftOversToJanuary(year);
+    for (cwMonthMap& months : year.getCatDataDictionary()) {
         cwMonthList carried;
         if (carryUnreconciled) {
             const cwMonthList& last = months[december];
@@ -57,7 +57,7 @@ int turnIntoNextYear(MyDataSource& model, bool carryUnreconciled, bool addLeftOv
             copied += int(carried.size());
         }
     }
-    model.updateView();
+    year.updateView();
     return copied;
 }
 

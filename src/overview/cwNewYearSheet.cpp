@@ -90,7 +90,7 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     }
     if (!model.saveBeforeFileCommand())
         return;
-    const int copied = turnIntoNextYear(model, _carryUnreconciled->isChecked(),
+    const int copied = turnIntoNextYear(model.year(), _carryUnreconciled->isChecked(),
                                         model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
     model.yearReplaced(false);
     model.setFileName(name);

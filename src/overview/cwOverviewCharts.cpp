@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
 #include "overview/cwOverviewFigures.h"
 
 namespace {
@@ -64,13 +64,13 @@ QString periodName(int month)
     return month < 0 ? QStringLiteral("Whole Year") : cwMonths::fullNames[month];
 }
 
-QChart* monthsChart(MyDataSource& model)
+QChart* monthsChart(const cwYear& year)
 {
-    const cwMonthFigures figures = monthFigures(model);
+    const cwMonthFigures figures = monthFigures(year);
     QChart* chart = newChart(QStringLiteral("Budget and Spending by Month"));
 
     auto* bars = new QBarSeries;
-    bars->append(barSet(model.isEnvelopeEnabled() ? QStringLiteral("Envelopes") : QStringLiteral("Budget"),
+    bars->append(barSet(year.isEnvelopeEnabled() ? QStringLiteral("Envelopes") : QStringLiteral("Budget"),
                         figures.budget));
     bars->append(barSet(QStringLiteral("Spending"), figures.spending));
     chart->addSeries(bars);
@@ -99,10 +99,10 @@ QChart* monthsChart(MyDataSource& model)
     return chart;
 }
 
-QChart* categoriesChart(MyDataSource& model, int month)
+QChart* categoriesChart(const cwYear& year, int month)
 {
-    const QList<cwCategoryFigure> figures = categoryFigures(model, month);
-    const bool envelopes = model.isEnvelopeEnabled();
+    const QList<cwCategoryFigure> figures = categoryFigures(year, month);
+    const bool envelopes = year.isEnvelopeEnabled();
     QChart* chart = newChart(QStringLiteral("Spending by Category: %1").arg(periodName(month)));
 
     // Horizontal bars are laid out from the bottom up: the largest goes last, to the top.

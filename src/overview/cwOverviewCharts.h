@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class MyDataSource;
+class cwYear;
 class QChart;
 class QPainter;
 class QRectF;
@@ -10,10 +10,10 @@ class QRectF;
 // The two charts of the year overview, made from the model's current totals.
 namespace cwOverviewCharts {
 // Each month's budget and spending as bars, and the remainder of the year so far as a line.
-QChart* monthsChart(MyDataSource& model);
+QChart* monthsChart(const cwYear& year);
 // The year's (month -1) or a month's spending per category, largest first, beside its envelope
 // in envelope mode.
-QChart* categoriesChart(MyDataSource& model, int month);
+QChart* categoriesChart(const cwYear& year, int month);
 // "Whole Year" for -1, else the month's full name.
 QString periodName(int month);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
 #include "platform/cwDecimalNumber.h"
 
 namespace {
@@ -18,20 +18,20 @@ qint64 wholeOf(const cwDecimalNumber& value)
 }
 
 // A category's envelope for a month: the amount of its month list's envelope entry.
-cwDecimalNumber envelopeOf(MyDataSource& model, const QString& category, int month)
+cwDecimalNumber envelopeOf(const cwYear& year, const QString& category, int month)
 {
-    const cwMonthList list = model.getCatDataDictionary().value(category).value(cwMonths::ids[month]);
+    const cwMonthList list = year.getCatDataDictionary().value(category).value(cwMonths::ids[month]);
     return decimalOf(list.isEmpty() ? QString() : list.first().amount());
 }
 }  // namespace
 
-cwMonthFigures monthFigures(MyDataSource& model)
+cwMonthFigures monthFigures(const cwYear& year)
 {
-    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = year.getCatArray();
     const cwCategoryRow& budget = rows[0];
     const cwCategoryRow& remain = rows[1];
     // Carried over, a month's Remain already holds what the months before it left.
-    const bool carried = model.carriesEnvelopesOver();
+    const bool carried = year.carriesEnvelopesOver();
     cwMonthFigures figures;
     cwDecimalNumber remainder = cwDecimalNumber::zero();
     for (int month = 0; month < cwMonths::count; ++month) {
@@ -46,11 +46,11 @@ cwMonthFigures monthFigures(MyDataSource& model)
     return figures;
 }
 
-QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month)
+QList<cwCategoryFigure> categoryFigures(const cwYear& year, int month)
 {
-    const bool envelopes = model.isEnvelopeEnabled();
-    const bool carried = model.carriesEnvelopesOver();
-    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const bool envelopes = year.isEnvelopeEnabled();
+    const bool carried = year.carriesEnvelopesOver();
+    const QList<cwCategoryRow>& rows = year.getCatArray();
     const int first = month < 0 ? 0 : month;
     const int last = month < 0 ? cwMonths::count - 1 : month;
     QList<cwCategoryFigure> figures;
@@ -62,7 +62,7 @@ QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month)
             // with what the month before left when envelopes carry over.
             const cwDecimalNumber shown = decimalOf(rows[i].months[m]);
             if (envelopes) {
-                const cwDecimalNumber monthEnvelope = envelopeOf(model, rows[i].desc, m);
+                const cwDecimalNumber monthEnvelope = envelopeOf(year, rows[i].desc, m);
                 const cwDecimalNumber carriedIn =
                     carried && m > 0 ? decimalOf(rows[i].months[m - 1]) : cwDecimalNumber::zero();
                 envelope = envelope.decimalNumberByAdding(monthEnvelope);

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class MyDataSource;
+class cwYear;
 
 // The figures the year overview draws, read from the totals the budget table shows, as the
 // table's whole numbers (the fraction cut toward zero).
@@ -26,7 +26,7 @@ struct cwCategoryFigure
     bool operator==(const cwCategoryFigure& other) const = default;
 };
 
-cwMonthFigures monthFigures(MyDataSource& model);
+cwMonthFigures monthFigures(const cwYear& year);
 // month is a month's index, or -1 for the whole year; the largest spending comes first, equal
 // ones in the table's order.
-QList<cwCategoryFigure> categoryFigures(MyDataSource& model, int month);
+QList<cwCategoryFigure> categoryFigures(const cwYear& year, int month);

@@ -151,15 +151,15 @@ void cwOverviewWindow::placeBesideMainWindow()
 QChart* cwOverviewWindow::newCurrentChart() const
 {
     if (_tabs->currentIndex() == 0)
-        return cwOverviewCharts::monthsChart(_model);
-    return cwOverviewCharts::categoriesChart(_model, _period->currentData().toInt());
+        return cwOverviewCharts::monthsChart(_model.year());
+    return cwOverviewCharts::categoriesChart(_model.year(), _period->currentData().toInt());
 }
 
 void cwOverviewWindow::refresh()
 {
     _refreshSoon->stop();
-    showChart(_monthsView, cwOverviewCharts::monthsChart(_model));
-    showChart(_categoriesView, cwOverviewCharts::categoriesChart(_model, _period->currentData().toInt()));
+    showChart(_monthsView, cwOverviewCharts::monthsChart(_model.year()));
+    showChart(_categoriesView, cwOverviewCharts::categoriesChart(_model.year(), _period->currentData().toInt()));
 }
 
 void cwOverviewWindow::saveChart()

@@ -24,7 +24,7 @@ int sortMethodForColumn(const QString& column)
 }
 }
 
-cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
+cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDataSource& controller)
     : _ourWindow(window)
     , _ourTableView(form.registerTable)
     , _title(form.registerTitle)
@@ -32,7 +32,8 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     , _remainAmount(form.registerRemainAmount)
     , _remainTitle(form.registerRemainTitle)
     , _monthChooser(form.registerMonth)
-    , _dataSource(std::make_unique<cwCheckViewData>())
+    , _controller(controller)
+    , _dataSource(std::make_unique<cwCheckViewData>(controller))
 {
     addTableColumns(_ourTableView, registerColumns());
     _ourTableView->setLastColumnStretches();
@@ -47,9 +48,8 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form)
     connect(form.registerCarryOver, &QPushButton::clicked, this, &cwCheckViewCtrl::carryOver);
     connect(form.registerEditCategories, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditCategories);
     connect(form._fillEnvelope, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditEnvelopes);
-    MyDataSource* model = MyDataSource::getMyDataSource();
-    for (const QString& monthId : model->monthIds())
-        _monthChooser->addItem(model->monthFriendlyName(monthId));
+    for (const QString& monthId : _controller.monthIds())
+        _monthChooser->addItem(_controller.monthFriendlyName(monthId));
     connect(_monthChooser, &QComboBox::activated, this, [this](int index) {
         if (index != _monthIndex && !_dataSource->getMonthId().isNull())
             openMonth(index);
@@ -114,7 +114,7 @@ int cwCheckViewCtrl::getMonthIndex() const
 
 void cwCheckViewCtrl::setMonthTitle(const QString& monthId)
 {
-    _title->setText(MyDataSource::getMyDataSource()->monthFriendlyName(monthId));
+    _title->setText(_controller.monthFriendlyName(monthId));
 }
 
 void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
@@ -133,7 +133,7 @@ void cwCheckViewCtrl::initView()
     _nextMonthIndex = -1;
     if (_monthIndex < 0 || _monthIndex > 11)
         _monthIndex = 0;
-    _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
+    _dataSource->loadMonthData(_controller.monthIdString(_monthIndex));
     _dataSource->sortByMethod(0);
     showSortArrow();
     emit monthChanged();
@@ -149,7 +149,7 @@ void cwCheckViewCtrl::openMonth(int index)
 {
     _dataSource->storeAndReleaseMonthData();
     _monthIndex = index;
-    _dataSource->loadMonthData(MyDataSource::getMyDataSource()->monthIdString(_monthIndex));
+    _dataSource->loadMonthData(_controller.monthIdString(_monthIndex));
     emit monthChanged();
 }
 
@@ -163,7 +163,7 @@ void cwCheckViewCtrl::showMonth(int index, int method, bool descending, const QL
     if (index < 0 || index > 11)
         return;
     _monthIndex = index;
-    _dataSource->reloadMonthData(MyDataSource::getMyDataSource()->monthIdString(index), method, descending, waiting);
+    _dataSource->reloadMonthData(_controller.monthIdString(index), method, descending, waiting);
     emit monthChanged();
 }
 
@@ -205,17 +205,16 @@ void cwCheckViewCtrl::carryOver()
 
 void cwCheckViewCtrl::btnEditCategories()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
     QString monthId = _dataSource->getMonthId();
     const bool open = !monthId.isNull();
     if (!open)
-        monthId = model->monthIdString(_monthIndex);
+        monthId = _controller.monthIdString(_monthIndex);
     // The entries stay in view behind the editor: they are in the model already, and each
     // change the editor makes reaches the open month as it is made, its selection kept.
     _ourTableView->commitEditing();
     if (!_categoryEditor)
-        _categoryEditor = std::make_unique<cwCategoryEditWinCtrl>();
-    _categoryEditor->openCustomModalSheet(model->getMainWindow());
+        _categoryEditor = std::make_unique<cwCategoryEditWinCtrl>(_controller);
+    _categoryEditor->openCustomModalSheet(_controller.getMainWindow());
     if (open)
         _dataSource->reloadMonthData(monthId, _dataSource->getSortMethod(), _dataSource->isSortDescending());
     else
@@ -225,17 +224,16 @@ void cwCheckViewCtrl::btnEditCategories()
 
 void cwCheckViewCtrl::btnEditEnvelopes()
 {
-    MyDataSource* model = MyDataSource::getMyDataSource();
-    const QString monthId = _dataSource->getMonthId().isNull() ? model->monthIdString(_monthIndex)
+    const QString monthId = _dataSource->getMonthId().isNull() ? _controller.monthIdString(_monthIndex)
                                                                : _dataSource->getMonthId();
-    model->openEnvelopeSheet(monthId);
+    _controller.openEnvelopeSheet(monthId);
     if (!_dataSource->getMonthId().isNull())
         _dataSource->updateTotals();
 }
 
 void cwCheckViewCtrl::btnHelp()
 {
-    MyDataSource::getMyDataSource()->btnHelp();
+    _controller.btnHelp();
 }
 
 bool cwCheckViewCtrl::shouldSelectTableColumn(const QString& column)

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QWidget;
+class MyDataSource;
 class cwCategoryEditWinCtrl;
 class cwCheckViewData;
 class cwTableView;
@@ -26,8 +27,9 @@ class cwCheckViewCtrl : public QObject
     Q_OBJECT
 
 public:
-    // Takes its outlets from the register page of the main window's form.
-    cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form);
+    // Takes its outlets from the register page of the main window's form; shows the months of
+    // the controller's year.
+    cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDataSource& controller);
     ~cwCheckViewCtrl() override;
 
     cwCheckViewData* getTableViewSource() const;
@@ -75,6 +77,7 @@ private:
     QComboBox* _monthChooser;
     int _monthIndex = 0;
     int _nextMonthIndex = -1;
+    MyDataSource& _controller;
     std::unique_ptr<cwCheckViewData> _dataSource;
     std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;
 };

@@ -14,8 +14,9 @@ const int firstUserCategory = cwCategoryRow::fixedRowCount;
 const cwRegisterEntry noEntry{cwEntry(), QString(), false};
 }
 
-cwCheckViewData::cwCheckViewData()
-    : _lastDayEntered("1")
+cwCheckViewData::cwCheckViewData(MyDataSource& controller)
+    : _mainDataSrc(&controller)
+    , _lastDayEntered("1")
 {
 }
 
@@ -53,7 +54,6 @@ const cwRegisterEntry& cwCheckViewData::entryAtRow(int row) const
 void cwCheckViewData::loadMonthData(const QString& monthId)
 {
     _dirty = false;
-    _mainDataSrc = MyDataSource::getMyDataSource();
     _monthId = monthId;
     _monthData.clear();
     if (_ourWindow)
@@ -245,7 +245,7 @@ void cwCheckViewData::selectEntries(const QList<cwEntry>& entries)
 
 void cwCheckViewData::reloadCategoryList()
 {
-    const QList<cwCategoryRow>& catArray = MyDataSource::getMyDataSource()->getCatArray();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
     _categorySelect.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
         _categorySelect.append(catArray.at(i).desc);
@@ -282,6 +282,6 @@ bool cwCheckViewData::validateSelection(const QSet<int>& rows, const QString& me
 {
     if (!rows.isEmpty())
         return true;
-    MyDataSource::getMyDataSource()->modalAlertMessage(message, "Error", false, nullptr);
+    _mainDataSrc->modalAlertMessage(message, "Error", false, nullptr);
     return false;
 }

@@ -22,7 +22,8 @@ class cwTableView;
 class cwCheckViewData : public cwTableDataSource
 {
 public:
-    cwCheckViewData();
+    // The months it shows are those of the controller's year.
+    explicit cwCheckViewData(MyDataSource& controller);
 
     // The register view controller and table this instance serves; either may be null.
     void setOutlets(cwCheckViewCtrl* window, cwTableView* tableView);
@@ -86,7 +87,7 @@ private:
     cwTableView* _ourTableView = nullptr;
     QStringList _categorySelect;  // the item list of the category column's combo box
     int _categoryVisibleItems = 0;
-    MyDataSource* _mainDataSrc = nullptr;
+    MyDataSource* _mainDataSrc;
     QString _monthId;
     QList<cwRegisterEntry> _monthData;
     QString _budgetTotal;

@@ -20,9 +20,9 @@ const int amountColumn = 1;
 const QString textMessage = "Descriptions cannot begin with \";\" and texts cannot contain line breaks.";
 const QString categoryMessage = "Please choose one of the listed categories.";
 
-int alert(const QString& message, const QString& title, bool withCancel)
+int alert(MyDataSource& controller, const QString& message, const QString& title, bool withCancel)
 {
-    return MyDataSource::getMyDataSource()->modalAlertMessage(message, title, withCancel, nullptr);
+    return controller.modalAlertMessage(message, title, withCancel, nullptr);
 }
 }
 
@@ -60,10 +60,10 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         entry.setReconciled(old == u" " ? QStringLiteral("R") : QStringLiteral(" "));
     } else if ((column == cwColumnIds::desc && !isStorableText(text, true))
                || (column == cwColumnIds::note && !isStorableText(text, false))) {
-        alert(textMessage, "Invalid Text", false);
+        alert(*_mainDataSrc, textMessage, "Invalid Text", false);
         return;
     } else if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
-        alert(categoryMessage, "Invalid Category", false);
+        alert(*_mainDataSrc, categoryMessage, "Invalid Category", false);
         return;
     } else if (column == cwColumnIds::category) {
         change = QStringLiteral("Change Category");
@@ -83,7 +83,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         int flag = 0;
         text = validDay(text, &flag);
         if (flag == 1) {
-            alert(dayFormatMessage, invalidDayTitle, false);
+            alert(*_mainDataSrc, dayFormatMessage, invalidDayTitle, false);
             return;
         }
         change = QStringLiteral("Edit Day");
@@ -93,7 +93,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         int flag = 0;
         text = validCurrency(text, &flag);
         if (flag == 1) {
-            alert(amountFormatMessage, invalidCurrencyTitle, false);
+            alert(*_mainDataSrc, amountFormatMessage, invalidCurrencyTitle, false);
             return;
         }
         change = QStringLiteral("Edit Amount");
@@ -102,7 +102,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         return;
     }
 
-    cwYearChange step(*_mainDataSrc, change, changePlace());
+    cwYearChange step(_mainDataSrc->year(), change, changePlace());
     _dirty = true;
     _monthData[row] = working;
     writeMonthBack();
@@ -151,7 +151,7 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
     // Once the month was changed, the order shown is the order written, as it was for the changes.
     std::optional<cwYearChange> step;
     if (_dirty) {
-        step.emplace(*_mainDataSrc, QStringLiteral("Sort Entries"), changePlace());
+        step.emplace(_mainDataSrc->year(), QStringLiteral("Sort Entries"), changePlace());
         step->place().sortAfter = method;
         step->place().descendingAfter = descending;
     }
@@ -198,11 +198,11 @@ QSet<int> cwCheckViewData::selectedRows() const
 bool cwCheckViewData::addData()
 {
     if (_categorySelect.isEmpty()) {
-        alert("Please create a category first.", "No Categories Defined", false);
+        alert(*_mainDataSrc, "Please create a category first.", "No Categories Defined", false);
         return false;
     }
     {
-        cwYearChange step(*_mainDataSrc, QStringLiteral("Add Entry"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Add Entry"), changePlace());
         _dirty = true;
         _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
                                                   QStringLiteral(""), QStringLiteral(" ")),
@@ -227,7 +227,7 @@ void cwCheckViewData::delData()
         return;
     // The keyboard comes back to the list after the question, whatever the answer; a cancelled
     // delete leaves the rows selected for the next command.
-    const int answer = alert("Are you sure you want to delete selected item(s)?", "Confirm Delete", true);
+    const int answer = alert(*_mainDataSrc, "Are you sure you want to delete selected item(s)?", "Confirm Delete", true);
     if (_ourTableView)
         _ourTableView->setFocus(Qt::OtherFocusReason);
     if (answer != 1)
@@ -236,7 +236,7 @@ void cwCheckViewData::delData()
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end(), std::greater<int>());
     {
-        cwYearChange step(*_mainDataSrc, QStringLiteral("Delete Entries"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Delete Entries"), changePlace());
         _dirty = true;
         for (int row : std::as_const(ordered)) {
             if (row >= 0 && row < _monthData.size())
@@ -263,12 +263,12 @@ void cwCheckViewData::carryOverData()
         return;
     const QString nextId = _mainDataSrc->monthIdString(next);
     const QString question = QString("Insert data into %1 ?").arg(_mainDataSrc->monthFriendlyName(nextId));
-    if (alert(question, "Confirm Carry-Over", true) != 1)
+    if (alert(*_mainDataSrc, question, "Confirm Carry-Over", true) != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
-    cwYearChange step(*_mainDataSrc, QStringLiteral("Carry Over"), changePlace());
+    cwYearChange step(_mainDataSrc->year(), QStringLiteral("Carry Over"), changePlace());
     cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())

@@ -4,19 +4,20 @@
 #include <QString>
 #include <QStringList>
 
+class MyDataSource;
 class cwCheckViewData;
 
 // The open month of the register as rows of cells: the column titles, then one row per entry
 // with the texts of its columns, the check box as "X" or " ".
 QList<QStringList> registerRows(cwCheckViewData& data);
 
-// A month of the model's register as rows of cells, as the register opens it: sorted by day.
-QList<QStringList> monthRegisterRows(const QString& monthId);
+// A month of the controller's register as rows of cells, as the register opens it: sorted by day.
+QList<QStringList> monthRegisterRows(MyDataSource& controller, const QString& monthId);
 
 // The whole year's register as rows of cells: a month column (the month's short name) before
 // the register's columns, then every month as the register opens it, sorted by day, January
-// first. The entries are those of the model of the running program.
-QList<QStringList> yearRegisterRows();
+// first.
+QList<QStringList> yearRegisterRows(MyDataSource& controller);
 
 // The open month of the register as text: its rows as TAB-separated lines, then the month's
 // budget total and remaining amount.

@@ -1,10 +1,5 @@
 #include "support/cwModelFixture.h"
 
-cwStartedModel::cwStartedModel()
-{
-    model.createFixedRows();
-}
-
 cwStartedModel::~cwStartedModel()
 {
     model.takeHeadlessAlerts();

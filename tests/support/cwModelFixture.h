@@ -8,7 +8,6 @@
 // are dropped.
 struct cwStartedModel
 {
-    cwStartedModel();
     ~cwStartedModel();
     MyDataSource model;
 };

@@ -1,6 +1,5 @@
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
 
-#include "platform/cwDecimalNumber.h"
 #include "text/cwNumberText.h"
 
 namespace {
@@ -82,6 +81,13 @@ QString dividedTowardZero(const WholeNumber& whole, int divisor)
     return whole.negative ? u'-' + quotient : quotient;
 }
 
+const cwMonthList& monthListOf(const cwMonthMap& monthMap, const QString& monthId)
+{
+    static const cwMonthList none;
+    const auto found = monthMap.constFind(monthId);
+    return found == monthMap.constEnd() ? none : *found;
+}
+
 // What a month list's register entries add up to; element 0 is the envelope entry.
 cwDecimalNumber monthSpending(const cwMonthList& list)
 {
@@ -100,10 +106,22 @@ cwDecimalNumber envelopeOf(const cwMonthList& list)
 // What is left in one month's envelope from that month alone.
 cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId)
 {
-    static const cwMonthList none;
-    const auto found = monthMap.constFind(monthId);
-    const cwMonthList& list = found == monthMap.constEnd() ? none : *found;
+    const cwMonthList& list = monthListOf(monthMap, monthId);
     return envelopeOf(list).decimalNumberBySubtracting(monthSpending(list));
+}
+
+// With carry-over, what each category's months before the month left, in the order given.
+QList<cwDecimalNumber> leftBefore(const QList<const cwMonthMap*>& months, int month)
+{
+    QList<cwDecimalNumber> left;
+    left.reserve(months.size());
+    for (const cwMonthMap* category : months) {
+        cwDecimalNumber sum = cwDecimalNumber::zero();
+        for (int earlier = 0; earlier < month; ++earlier)
+            sum = sum.decimalNumberByAdding(leftInMonth(*category, cwMonths::ids[earlier]));
+        left.append(sum);
+    }
+    return left;
 }
 }  // namespace
 
@@ -111,114 +129,113 @@ cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId)
 // pass changes affects them, and so updateView stays linear in categories plus entries. Every
 // pass would recompute every average, and only the last pass's survive, so only the last
 // pass computes them.
-void MyDataSource::updateView()
+void cwYear::updateView()
 {
     const MonthMaps months = userMonthMaps();
     const int activeMonths = activeMonthCount(months);
-    for (const QString& monthId : _monthIds)
-        updateTotalsForMonth(monthId, months, monthId == _monthIds.last() ? activeMonths : -1);
-    reloadBudgetTable();
+    QList<cwDecimalNumber> carried(months.size(), cwDecimalNumber::zero());
+    for (int month = 0; month < cwMonths::count; ++month)
+        updateTotalsForMonth(month, months, month == cwMonths::count - 1 ? activeMonths : -1, &carried);
+    emit figuresChanged(-1);
 }
 
-void MyDataSource::updateTotalsForMonth(const QString& columnId)
+void cwYear::updateTotalsForMonth(const QString& columnId)
 {
     const MonthMaps months = userMonthMaps();
     const int activeMonths = activeMonthCount(months);
     const int first = cwMonths::indexOf(columnId);
-    if (!carriesEnvelopesOver() || first < 0) {
-        updateTotalsForMonth(columnId, months, activeMonths);
+    if (first < 0)
+        return;
+    if (!carriesEnvelopesOver()) {
+        updateTotalsForMonth(first, months, activeMonths, nullptr);
         return;
     }
     // What a month leaves is carried into every month after it.
-    for (int month = first; month < _monthIds.size(); ++month)
-        updateTotalsForMonth(_monthIds[month], months, month == _monthIds.size() - 1 ? activeMonths : -1);
+    QList<cwDecimalNumber> carried = leftBefore(months, first);
+    for (int month = first; month < cwMonths::count; ++month)
+        updateTotalsForMonth(month, months, month == cwMonths::count - 1 ? activeMonths : -1, &carried);
 }
 
-void MyDataSource::updateTotalsForMonth(const QString& columnId, const MonthMaps& months, int activeMonths)
+void cwYear::updateTotalsForMonth(int month, const MonthMaps& months, int activeMonths,
+                                  QList<cwDecimalNumber>* carriedIn)
 {
-    const int month = cwMonths::indexOf(columnId);
-    if (month < 0)
-        return;
-    const QString budget = calculateBudgetForColumnId(columnId, months);
+    const QString& columnId = cwMonths::ids[month];
+    const cwDecimalNumber base = budgetForMonth(columnId, months);
+    const QString budget = _envelopeMode ? base.stringValue() : _monthlyBudget.value(columnId);
     _catArray[0].months[month] = budget;
     _catArray[1].months[month] = budget;
     updateAveragesForCategory(0);
     if (_catArray.size() <= cwCategoryRow::fixedRowCount) {
         // The fixed rows' averages are always "", with or without categories.
         updateAveragesForCategory(1);
+        emit figuresChanged(month);
         return;
     }
 
-    static const cwMonthList none;
-    const cwDecimalNumber base = decimalOf(_catArray[1].months[month]);
     cwDecimalNumber total = cwDecimalNumber::zero();
-    // With carry-over, each category's cell of the month before (already current) adds to its cell.
+    // With carry-over, what each category's earlier months left adds to its cell.
     const bool carryIn = carriesEnvelopesOver() && month > 0;
     cwDecimalNumber carried = cwDecimalNumber::zero();
     for (qsizetype i = cwCategoryRow::fixedRowCount; i < _catArray.size(); ++i) {
+        const qsizetype user = i - cwCategoryRow::fixedRowCount;
         cwCategoryRow& row = _catArray[i];
-        const cwMonthMap& monthMap = *months[i - cwCategoryRow::fixedRowCount];
-        const auto found = monthMap.constFind(columnId);
-        const cwMonthList& list = found == monthMap.constEnd() ? none : *found;
+        const cwMonthList& list = monthListOf(*months[user], columnId);
         const cwDecimalNumber spent = monthSpending(list);
         cwDecimalNumber shown = _envelopeMode ? envelopeOf(list).decimalNumberBySubtracting(spent) : spent;
         if (carryIn) {
-            const cwDecimalNumber previous = decimalOf(row.months[month - 1]);
+            const cwDecimalNumber previous = (*carriedIn)[user];
             shown = shown.decimalNumberByAdding(previous);
             carried = carried.decimalNumberByAdding(previous);
         }
+        if (carriedIn)
+            (*carriedIn)[user] = shown;
         row.months[month] = shown.stringValue();
         total = total.decimalNumberByAdding(spent);
         if (activeMonths >= 0)
-            row.average = averageOfRow(row, *months[i - cwCategoryRow::fixedRowCount], activeMonths);
+            row.average = averageOfRow(row, *months[user], activeMonths);
     }
-    cwDecimalNumber remain = base.decimalNumberBySubtracting(total);
+    cwDecimalNumber remain = (_envelopeMode ? base : decimalOf(budget)).decimalNumberBySubtracting(total);
     if (carryIn)
         remain = remain.decimalNumberByAdding(carried);
     _catArray[1].months[month] = remain.stringValue();
     updateAveragesForCategory(1);
-    reloadBudgetTable();
+    emit figuresChanged(month);
 }
 
-QString MyDataSource::calculateBudgetForColumnId(const QString& monthId) const
-{
-    return calculateBudgetForColumnId(monthId, userMonthMaps());
-}
-
-QString MyDataSource::calculateBudgetForColumnId(const QString& monthId, const MonthMaps& months) const
+cwDecimalNumber cwYear::budgetForMonth(const QString& monthId, const MonthMaps& months) const
 {
     if (!_envelopeMode)
-        return _monthlyBudget.value(monthId);
+        return decimalOf(_monthlyBudget.value(monthId));
     cwDecimalNumber sum = cwDecimalNumber::zero();
     for (const cwMonthMap* category : months) {
         const auto found = category->constFind(monthId);
         sum = sum.decimalNumberByAdding(found == category->constEnd() ? decimalOf(QString()) : envelopeOf(*found));
     }
-    return sum.stringValue();
+    return sum;
 }
 
-QString MyDataSource::calculateCarriedBudgetForColumnId(const QString& monthId) const
+QString cwYear::calculateBudgetForColumnId(const QString& monthId) const
 {
-    const MonthMaps months = userMonthMaps();
-    const QString envelopes = calculateBudgetForColumnId(monthId, months);
+    if (!_envelopeMode)
+        return _monthlyBudget.value(monthId);
+    return budgetForMonth(monthId, userMonthMaps()).stringValue();
+}
+
+QString cwYear::calculateCarriedBudgetForColumnId(const QString& monthId) const
+{
     const int month = cwMonths::indexOf(monthId);
+    const QString envelopes = calculateBudgetForColumnId(monthId);
     if (!carriesEnvelopesOver() || month <= 0)
         return envelopes;
-    // Worked out from the model, not the table: the register may have changed earlier months
+    // Worked out from the entries, not the table: the register may have changed earlier months
     // since the table was last recomputed.
     cwDecimalNumber budget = decimalOf(envelopes);
-    for (const cwMonthMap* category : months)
-        for (int earlier = 0; earlier < month; ++earlier)
-            budget = budget.decimalNumberByAdding(leftInMonth(*category, _monthIds[earlier]));
+    for (const cwDecimalNumber& left : leftBefore(userMonthMaps(), month))
+        budget = budget.decimalNumberByAdding(left);
     return budget.stringValue();
 }
 
-bool MyDataSource::carriesEnvelopesOver() const
-{
-    return _envelopeMode && _envelopeCarryOver;
-}
-
-void MyDataSource::updateAveragesForCategory(int index)
+void cwYear::updateAveragesForCategory(int index)
 {
     cwCategoryRow& row = _catArray[index];
     if (cwCategoryRow::isFixedRow(index)) {
@@ -230,7 +247,7 @@ void MyDataSource::updateAveragesForCategory(int index)
 }
 
 // The month maps of the user categories in row order; they stay valid until _catData changes.
-MyDataSource::MonthMaps MyDataSource::userMonthMaps() const
+cwYear::MonthMaps cwYear::userMonthMaps() const
 {
     static const cwMonthMap none;
     MonthMaps months;
@@ -243,10 +260,10 @@ MyDataSource::MonthMaps MyDataSource::userMonthMaps() const
 }
 
 // The number of months in which any user category has at least one register entry.
-int MyDataSource::activeMonthCount(const MonthMaps& months) const
+int cwYear::activeMonthCount(const MonthMaps& months) const
 {
     int active = 0;
-    for (const QString& monthId : _monthIds) {
+    for (const QString& monthId : cwMonths::ids) {
         for (const cwMonthMap* category : months) {
             if (category->value(monthId).size() >= 2) {
                 ++active;
@@ -260,14 +277,14 @@ int MyDataSource::activeMonthCount(const MonthMaps& months) const
 // The whole numbers of all twelve month cells, summed exactly however many digits they have (past
 // what a decimal holds too), divided by the active months with the fraction cut toward zero. With carry-over the cells
 // hold running amounts; the average stays that of each month on its own.
-QString MyDataSource::averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const
+QString cwYear::averageOfRow(const cwCategoryRow& row, const cwMonthMap& monthMap, int activeMonths) const
 {
     if (activeMonths == 0)
         return QStringLiteral("0");
     const bool carrying = carriesEnvelopesOver();
     WholeNumber sum;
     for (int month = 0; month < cwMonths::count; ++month) {
-        const QString cell = carrying ? leftInMonth(monthMap, _monthIds[month]).stringValue() : row.months[month];
+        const QString cell = carrying ? leftInMonth(monthMap, cwMonths::ids[month]).stringValue() : row.months[month];
         sum = addedWholeNumbers(sum, wholeNumberOf(roundCurrency(cell)));
     }
     return dividedTowardZero(sum, activeMonths);

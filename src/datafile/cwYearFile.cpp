@@ -1,0 +1,289 @@
+#include "datafile/cwYearFile.h"
+
+#include "core/cwYear.h"
+#include "datafile/cwAppendString.h"
+#include "datafile/cwLineArray.h"
+#include "datafile/cwURLFormat.h"
+#include "register/cwEntryComparator.h"
+#include "text/cwNumberText.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+const QString kTab = QStringLiteral("\t");
+const QString kSpace = QStringLiteral(" ");
+
+// The entry count of a count line: its integer part, no entries when it is not a positive number.
+int entryCount(QStringView line)
+{
+    const double count = doubleValue(line.toString());
+    if (!(count >= 1))
+        return 0;
+    return count >= INT_MAX ? INT_MAX : static_cast<int>(count);
+}
+
+// Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
+// each distinct text is made once and shared by the entries that hold it. A pool stops growing at
+// a bound, so that a year of mostly distinct texts does not also pay for a large pool. Its index is
+// a small table of slots (a tag of the hash and a place in the list of texts) that stays in the
+// processor's cache, so that a text not in the pool, the usual case for notes, costs one probe.
+class TextPool
+{
+public:
+    // The text a piece of a line stands for: make(piece) the first time, the same text after.
+    template<typename Make>
+    QString text(QStringView piece, Make make)
+    {
+        if (_slots.empty())
+            _slots.resize(slotCount);
+        const size_t hash = qHash(piece);
+        const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
+        size_t at = hash & (slotCount - 1);
+        for (;; at = (at + 1) & (slotCount - 1)) {
+            const Slot& slot = _slots[at];
+            if (slot.place == 0)
+                break;
+            if (slot.tag == tag) {
+                const Made& found = _texts[slot.place - 1];
+                if (found.piece == piece)
+                    return found.made;
+            }
+        }
+        QString made = make(piece);
+        if (_texts.size() < textCount) {
+            _texts.push_back({made == piece ? made : piece.toString(), made});
+            _slots[at] = {tag, quint32(_texts.size())};
+        }
+        return made;
+    }
+    QString text(QStringView piece)
+    {
+        return text(piece, [](QStringView p) { return p.toString(); });
+    }
+
+private:
+    static constexpr size_t textCount = 16384;
+    static constexpr size_t slotCount = 2 * textCount;  // a power of two, at most half full
+    struct Made
+    {
+        QString piece;  // shares its characters with made where the two are equal
+        QString made;
+    };
+    struct Slot
+    {
+        quint32 tag = 0;
+        quint32 place = 0;  // 1 + the text's index in _texts, 0 for a free slot
+    };
+    std::vector<Slot> _slots;
+    std::vector<Made> _texts;
+};
+
+struct EntryPools
+{
+    TextPool descs;
+    TextPool notes;
+    TextPool amounts;
+};
+
+// Reads the three lines of one entry and answers whether the file held all three. A line lasts
+// only until the next is read, so each is taken apart at once; only the fields kept become texts
+// of their own. The amount line holds amount TAB reconciled (further pieces ignored), the day
+// line day TAB note, where every further TAB of the note reads as a space.
+bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
+{
+    std::optional<QStringView> line = reader.getNextLine();
+    if (!line)
+        return false;
+    const qsizetype amountEnd = line->indexOf(u'\t');
+    QString reconciled = kSpace;
+    if (amountEnd >= 0) {
+        const qsizetype reconciledEnd = line->indexOf(u'\t', amountEnd + 1);
+        reconciled = cwEntry::fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
+    }
+    QString amount = pools.amounts.text(amountEnd < 0 ? *line : line->first(amountEnd),
+                                        [](QStringView piece) { return validCurrency(piece.toString()); });
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    const qsizetype dayEnd = line->indexOf(u'\t');
+    QString day = cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
+    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
+    QString note = notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.text(notePiece, [](QStringView piece) {
+        QString text = piece.toString();
+        text.replace(u'\t', u' ');
+        return text;
+    });
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    entry = cwEntry(std::move(day), std::move(amount), pools.descs.text(*line), std::move(note), std::move(reconciled));
+    return true;
+}
+
+// Reads a month block's entries into its list: an entry whose description is "__ENVELOPE__"
+// at the head of the block replaces the envelope entry, every other entry is appended.
+// Answers how many entries the file held whole: fewer than count when it ended inside the block.
+int readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthList& list)
+{
+    list.reserve(list.size() + std::min(count, 1000));
+    for (int j = 0; j < count; ++j) {
+        cwEntry entry;
+        if (!readEntry(reader, pools, entry))
+            return j;
+        if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
+            list[0] = std::move(entry);
+        else
+            list.append(std::move(entry));
+    }
+    return count;
+}
+
+// A count line that leaves the lines after it in their places: a whole number, not negative.
+bool isEntryCount(QStringView line)
+{
+    bool ok = false;
+    return line.toInt(&ok) >= 0 && ok;
+}
+
+// Orders the register entries by day; element 0, the envelope entry, keeps its place
+// whatever day a hand-edited file gives the entries. The order is found on small keys, each
+// entry's reading of day and amount with its place, and the entries are then moved once.
+void sortRegisterEntries(cwMonthList& list)
+{
+    const auto before = [](const cwEntry& a, const cwEntry& b) { return cwCompareDays(a, b) < 0; };
+    if (std::is_sorted(list.begin() + 1, list.end(), before))
+        return;  // a year the program saved is mostly in day order already
+    struct Key
+    {
+        int day;
+        float amount;
+        qsizetype place;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.size() - 1);
+    for (qsizetype i = 1; i < list.size(); ++i)
+        keys.push_back({list[i].dayValue(), list[i].amountKey(), i});
+    // The same order as cwCompareDays: by day, then by amount.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.day != b.day ? a.day < b.day : b.amount > a.amount;
+    });
+    cwMonthList sorted;
+    sorted.reserve(list.size());
+    sorted.append(std::move(list[0]));
+    for (const Key& key : keys)
+        sorted.append(std::move(list[key.place]));
+    list = std::move(sorted);
+}
+}  // namespace
+
+cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
+{
+    cwLineArray reader(filePathToURL(fileName));
+    std::optional<QStringView> line = reader.getNextLine();
+    cwYearRead read;
+    if (!line) {
+        read.error = {cwReadError::Kind::notFound, 0, QStringLiteral("Source File %1 not found!\n").arg(fileName)};
+        return read;
+    }
+    if (*line != u"Ver 1") {
+        read.error = {cwReadError::Kind::notAYear, reader.lineNumber(), QStringLiteral("Selected file is NOT a valid data file\n")};
+        return read;
+    }
+
+    read.year = std::make_unique<cwYear>();
+    cwYear& year = *read.year;
+    QMap<QString, QString>& monthlyBudget = year.getMonthlyBudget();
+    cwCategoryData& catData = year.getCatDataDictionary();
+    // A file that ends early keeps everything read up to its last complete entry, and what was
+    // left out or cut short is told, with its line. A hostile file may hold any number of
+    // problems: the first few are kept.
+    const auto report = [&read](const QString& problem) {
+        if (++read.problemCount <= 20)
+            read.problems << problem;
+    };
+    line = reader.getNextLine();
+    for (int m = 0; m < cwMonths::count; ++m) {
+        if (!line) {
+            report(QStringLiteral("line %1: the file ends after %2 of the 12 monthly budgets.")
+                       .arg(reader.lineNumber())
+                       .arg(m));
+            break;
+        }
+        monthlyBudget.insert(cwMonths::ids[m], line->toString());
+        line = reader.getNextLine();
+    }
+    EntryPools pools;
+    QHash<QString, int> nextNumbers;  // nothing is removed while reading
+    while (line) {
+        // A name already in use gets a name of its own, so that both categories keep their entries.
+        // An empty name creates no category; its entries are read and dropped.
+        const qsizetype nameLine = reader.lineNumber();
+        const QString fileName = line->toString();
+        const QString name = line->isEmpty() ? QString() : year.uniqueCategoryName(fileName, &nextNumbers);
+        const bool created = year.createCategory(name, QStringLiteral("0")) == 1;
+        for (int m = 0; m < cwMonths::count; ++m) {
+            const std::optional<QStringView> countLine = reader.getNextLine();
+            if (!countLine) {
+                // The empty text after the file's last line break ends every file the writer writes.
+                if (!fileName.isEmpty() || m > 0)
+                    report(QStringLiteral("line %1: the file ends inside category \"%2\", after %3 of its 12 months.")
+                               .arg(QString::number(nameLine), fileName, QString::number(m)));
+                break;
+            }
+            if (m == 0 && !created)
+                report(QStringLiteral("line %1: a category without a name; its entries are left out.").arg(nameLine));
+            const QString where = QStringLiteral("[%1] of \"%2\"").arg(cwMonths::shortNames[m], fileName);
+            if (!isEntryCount(*countLine))
+                report(QStringLiteral("line %1: the entry count \"%2\" of %3 is not a whole number; "
+                                      "the lines after it are read out of place.")
+                           .arg(QString::number(reader.lineNumber()), countLine->toString(), where));
+            const qsizetype countLineNumber = reader.lineNumber();
+            cwMonthList dropped{cwEntry()};
+            cwMonthList& list = created ? catData[name][cwMonths::ids[m]] : dropped;
+            const int count = entryCount(*countLine);
+            const int entries = readMonthEntries(reader, pools, count, list);
+            if (options.sortByDay)
+                sortRegisterEntries(list);
+            if (entries < count) {
+                report(QStringLiteral("line %1: %2 counts %3 entries, but the file ends after %4 of them.")
+                           .arg(QString::number(countLineNumber), where, QString::number(count),
+                                QString::number(entries)));
+                break;
+            }
+        }
+        line = reader.getNextLine();
+    }
+    return read;
+}
+
+QByteArray writeYear(const cwYear& year)
+{
+    const QList<cwCategoryRow>& rows = year.getCatArray();
+    const cwCategoryData& catData = year.getCatDataDictionary();
+    QByteArray data;
+    data.reserve(1000);
+    appendString(data, QStringLiteral("; ****** MONTHLY_BUDGET ******"));
+    appendString(data, QStringLiteral("Ver 1"));
+    for (const QString& monthId : cwMonths::ids)
+        appendString(data, year.getMonthlyBudget().value(monthId));
+    for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
+        const QString& name = rows[i].desc;
+        appendString(data, QStringLiteral("; ****** CATEGORY_ID ******"));
+        appendString(data, name);
+        const cwMonthMap months = catData.value(name);
+        for (int m = 0; m < cwMonths::count; ++m) {
+            const cwMonthList list = months.value(cwMonths::ids[m]);
+            const QString count = QString::number(list.size());
+            appendString(data, QStringLiteral("; ****** [%1] %2 %3 Entries ******").arg(cwMonths::shortNames[m], name, count));
+            appendString(data, count);
+            for (const cwEntry& entry : list) {
+                appendString(data, entry.amount() + kTab + entry.reconciled());
+                appendString(data, entry.day() + kTab + entry.note());
+                appendString(data, entry.desc());
+            }
+        }
+    }
+    return data;
+}
