@@ -140,6 +140,8 @@ private slots:
     void newFileClearsRemainWithoutCategories();
     void preferencesUpdateTheRegisterTotals();
     void typingOnReadOnlyCellKeepsSelection();
+    void editAnnouncesOnlyChangedCells_data();
+    void editAnnouncesOnlyChangedCells();
     void nameColumnKeepsItsWidth_data();
     void nameColumnKeepsItsWidth();
     void windowLayoutRemembered_data();
@@ -1011,6 +1013,66 @@ void TestMainWindow::typingOnReadOnlyCellKeepsSelection()
     QTest::keyClicks(p.table(), "10");
     QCOMPARE(p.table()->selectedRow(), 4);
     QCOMPARE(p.table()->currentIndex(), QModelIndex(rentMarch));
+}
+
+void TestMainWindow::editAnnouncesOnlyChangedCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("changedColumns");  // in every row, or in the edited row alone
+    QTest::addColumn<bool>("everyRow");
+    QTest::newRow("budget") << 0 << "jan" << "300" << QStringList{"average", "jan"} << true;
+    QTest::newRow("category name") << 7 << "desc" << "Renamed" << QStringList{"desc"} << false;
+}
+
+void TestMainWindow::editAnnouncesOnlyChangedCells()
+{
+    QFETCH(int, row);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, changedColumns);
+    QFETCH(bool, everyRow);
+    Program p;
+    for (int i = 1; i <= 60; ++i)
+        p.source.createCategory(QString("Category %1").arg(i), "0");
+    cwTableView* table = p.table();
+    QAbstractItemModel* model = table->model();
+    // The cursor on a row far above the rows in sight.
+    table->selectRow(10);
+    table->selectionModel()->setCurrentIndex(model->index(10, table->columnWithIdentifier("mar")),
+                                             QItemSelectionModel::NoUpdate);
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    const int scrolled = table->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    QVERIFY(table->visualRect(table->currentIndex()).bottom() < 0);
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QVERIFY(model->setData(model->index(row, table->columnWithIdentifier(column)), typed, Qt::EditRole));
+    QTRY_COMPARE(p.cell(row, column), typed);
+
+    QCOMPARE(reset.count(), 0);
+    QSet<QPair<int, int>> announced;
+    for (const QList<QVariant>& signal : std::as_const(changed)) {
+        const auto from = signal[0].value<QModelIndex>();
+        const auto to = signal[1].value<QModelIndex>();
+        for (int r = from.row(); r <= to.row(); ++r) {
+            for (int c = from.column(); c <= to.column(); ++c)
+                announced.insert({r, c});
+        }
+    }
+    QSet<QPair<int, int>> expected;
+    for (const QString& id : changedColumns) {
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (everyRow || r == row)
+                expected.insert({r, table->columnWithIdentifier(id)});
+        }
+    }
+    QCOMPARE(announced, expected);
+    QCOMPARE(table->selectedRows(), QList<int>{10});
+    QCOMPARE(table->currentIndex(), model->index(10, table->columnWithIdentifier("mar")));
+    QCOMPARE(table->verticalScrollBar()->value(), scrolled);
 }
 
 void TestMainWindow::nameColumnKeepsItsWidth_data()

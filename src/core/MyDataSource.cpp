@@ -1,5 +1,7 @@
 #include "core/MyDataSource.h"
 
+#include <numeric>
+
 #include "core/cwYear.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
@@ -16,7 +18,11 @@ MyDataSource::MyDataSource()
         _monthFriendlyNames.insert(_monthIds[i], cwMonths::fullNames[i]);
     // Whatever shows the budget table reads it again when the year's rows or figures change.
     connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
-    connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::budgetFiguresChanged);
+    connect(&_year, &cwYear::categoryRenamed, this, [this](int index) {
+        if (_ourTableView)
+            _ourTableView->reloadDataForRowIndexes({index}, {_ourTableView->columnWithIdentifier(cwColumnIds::desc)});
+    });
     connect(&_year, &cwYear::changeRecorded, this, &MyDataSource::changeRecorded);
 }
 
@@ -107,5 +113,19 @@ void MyDataSource::reloadBudgetTable()
 {
     if (_ourTableView)
         _ourTableView->reloadData();
+    emit budgetTableChanged();
+}
+
+void MyDataSource::budgetFiguresChanged(int month)
+{
+    if (month < 0 || !_ourTableView) {
+        reloadBudgetTable();
+        return;
+    }
+    // A month's figures are its column in every row and, through them, every row's average.
+    QList<int> rows(_year.getCatArray().size());
+    std::iota(rows.begin(), rows.end(), 0);
+    _ourTableView->reloadDataForRowIndexes(rows, {_ourTableView->columnWithIdentifier(cwColumnIds::average),
+                                                  _ourTableView->columnWithIdentifier(_monthIds.value(month))});
     emit budgetTableChanged();
 }

@@ -239,6 +239,8 @@ signals:
 
 private:
     void reloadBudgetTable();
+    // The month's figures (its index), or every month's (-1), were recomputed.
+    void budgetFiguresChanged(int month);
     void bringMainWindowForward();  // initView without the totals, for one who has just computed them
 
     // ---- model state ----

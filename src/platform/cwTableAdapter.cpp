@@ -19,6 +19,7 @@ void cwTableAdapter::setDataSource(cwTableDataSource* source)
     beginResetModel();
     _source = source;
     endResetModel();
+    _rowsShown = rowCount();
 }
 
 cwTableDataSource* cwTableAdapter::dataSource() const
@@ -30,6 +31,36 @@ void cwTableAdapter::reload()
 {
     beginResetModel();
     endResetModel();
+    _rowsShown = rowCount();
+    _cellsAnnounced = true;
+}
+
+void cwTableAdapter::reloadCells(const QList<int>& rows, const QList<int>& columns)
+{
+    QList<int> sorted;
+    for (int row : rows) {
+        if (row >= 0 && row < _rowsShown)
+            sorted.append(row);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (int column : columns) {
+        if (column < 0 || column >= columnCount())
+            continue;
+        for (qsizetype first = 0; first < sorted.size();) {
+            qsizetype last = first;
+            while (last + 1 < sorted.size() && sorted[last + 1] == sorted[last] + 1)
+                ++last;
+            emit dataChanged(index(sorted[first], column), index(sorted[last], column));
+            first = last + 1;
+        }
+    }
+    _cellsAnnounced = true;
+}
+
+bool cwTableAdapter::rowCountChanged() const
+{
+    return rowCount() != _rowsShown;
 }
 
 int cwTableAdapter::rowCount(const QModelIndex& parent) const
@@ -76,18 +107,18 @@ bool cwTableAdapter::setData(const QModelIndex& index, const QVariant& value, in
     if (!_source || !index.isValid())
         return false;
     const QString column = _table->columnIdentifier(index.column());
-    if (_table->cellKind(index.column()) == cwTableView::CellKind::CheckBox) {
-        if (role != Qt::CheckStateRole)
-            return false;
-        const bool on = value.toInt() == Qt::Checked;
-        _source->setObjectValue(on ? 1 : 0, column, index.row());
-    } else {
-        if (role != Qt::EditRole)
-            return false;
+    const bool checkBox = _table->cellKind(index.column()) == cwTableView::CellKind::CheckBox;
+    if (role != (checkBox ? Qt::CheckStateRole : Qt::EditRole))
+        return false;
+    _cellsAnnounced = false;
+    if (checkBox)
+        _source->setObjectValue(value.toInt() == Qt::Checked ? 1 : 0, column, index.row());
+    else
         _source->setObjectValue(value.toString(), column, index.row());
-    }
-    // The source may have changed more than the cell (totals, other rows): redraw all of it.
-    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
+    // A source that said which cells its change touched has been heard; of any other the
+    // change may have reached more than the cell (totals, other rows): all of it is redrawn.
+    if (!_cellsAnnounced)
+        emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
     return true;
 }
 

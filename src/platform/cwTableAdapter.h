@@ -18,6 +18,11 @@ public:
     void setDataSource(cwTableDataSource* source);
     cwTableDataSource* dataSource() const;
     void reload();
+    // Tells the view that these cells of the source changed, without a reset: one announcement
+    // for each column's run of neighbouring rows.
+    void reloadCells(const QList<int>& rows, const QList<int>& columns);
+    // Whether the source has more or fewer rows than the view was last given.
+    bool rowCountChanged() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,4 +47,6 @@ private:
 
     cwTableView* _table;
     cwTableDataSource* _source = nullptr;
+    int _rowsShown = 0;  // the source's rows at the last reset
+    bool _cellsAnnounced = false;  // reloadCells ran while a cell was being stored
 };

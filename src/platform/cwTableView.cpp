@@ -268,6 +268,14 @@ void cwTableView::reloadData()
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
+void cwTableView::reloadDataForRowIndexes(const QList<int>& rows, const QList<int>& columns)
+{
+    if (_adapter->rowCountChanged())
+        reloadData();
+    else
+        _adapter->reloadCells(rows, columns);
+}
+
 void cwTableView::deselectAll()
 {
     selectionModel()->clearSelection();

@@ -59,6 +59,10 @@ public:
 
     // Asks the source again for everything and redraws.
     void reloadData();
+    // Asks the source again for these cells only: the selection, the current cell, an open
+    // editor and the scroll position stay as they are. When the source's number of rows changed,
+    // everything is asked again instead, as reloadData does.
+    void reloadDataForRowIndexes(const QList<int>& rows, const QList<int>& columns);
 
     void deselectAll();
     // Selects a row without asking the source; extend keeps the rows already selected. The
