@@ -2,7 +2,7 @@
 // 750,000 lines, in day order as the program saves them; a shuffled copy is timed too): (a) reading the file and splitting it into lines alone, the floor;
 // (b) loadFile including updateView; (c) buildData plus the atomic write. Targets: (b) within
 // 4x the floor, (c) within 3x. Times are processor time of the benchmark's thread.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "platform/cwUserDefaults.h"
 

@@ -2,7 +2,7 @@
 // of them), as coinwick --table reads them: every name after the first is made unique. Work
 // that grows linearly keeps the time per category about the same from one size to the next;
 // target: 20,000 under 1 s. Times are processor time of the benchmark's thread.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "platform/cwUserDefaults.h"
 

@@ -1,6 +1,6 @@
 // Times printing the budget table to PDF when one category's name is very long: 256 KB and
 // 1 MB, so the ratio shows how the work grows with the length of a field.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwPrintInfo.h"
 #include "platform/cwPrintOperation.h"
 #include "platform/cwUserDefaults.h"

@@ -2,7 +2,7 @@
 // month, changing one note and writing the month back, and the category lookup of a
 // description found nowhere (the whole open month and every earlier month are searched).
 // C = 500 and C = 1000 are both timed, so the ratio shows how the work grows.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewData.h"

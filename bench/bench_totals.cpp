@@ -1,7 +1,7 @@
 // Times updateView on generated years of C categories x 12 months x 20 entries, for C = 500
 // and C = 1000, and prints the ratio: the recomputation grows linearly with the categories
 // and entries when the ratio stays near 2 (the target is at most 2.3).
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "platform/cwUserDefaults.h"
 

@@ -3,7 +3,7 @@
 // holds once it is full: the process's memory after the step limit of edits and after three
 // times as many. Run for 40 categories and for the worst case of a single one, where every
 // edit copies the whole month's list.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "history/cwChangeHistory.h"
 #include "register/cwCheckViewData.h"

@@ -15,7 +15,8 @@
 // it only); PATH defaults to the coinwick next to this program; --no-window leaves out (4).
 // scripts/bench-year runs this on the comparison data and adds the third figure: opening the year
 // in the window against another program opening the same transactions.
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
@@ -172,6 +173,7 @@ void timeMonthSwitch(const QString& path)
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
     defaults.setObject(QStringLiteral(COINWICK_VERSION), QStringLiteral("CurrentVersion"));  // no about sheet
     MyDataSource model;
+    connectWindowCommands(model);
     if (!model.loadMainWindow()) {
         std::printf("(4) the main window did not start\n");
         return;

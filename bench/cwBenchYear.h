@@ -2,7 +2,7 @@
 
 // What the benchmarks share: generated years, the floor of reading a data file (read, decoded
 // and split into lines the straightforward way), and the clock they read.
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"
 #include "support/cwTestMain.h"
@@ -115,8 +115,8 @@ void TestBudgetModel::monthLookups_data()
     QTest::newRow("first") << "jan" << 0 << "January";
     QTest::newRow("may") << "may" << 4 << "May";
     QTest::newRow("last") << "dec" << 11 << "December";
-    QTest::newRow("capital letter") << "Jan" << 0 << QString();
-    QTest::newRow("not a month") << "average" << 0 << QString();
+    QTest::newRow("capital letter") << "Jan" << -1 << QString();
+    QTest::newRow("not a month") << "average" << -1 << QString();
 }
 
 void TestBudgetModel::monthLookups()
@@ -128,9 +128,9 @@ void TestBudgetModel::monthLookups()
     QCOMPARE(model.monthIndex(id), index);
     QCOMPARE(model.monthFriendlyName(id), friendly);
     QCOMPARE(model.monthFriendlyName(id).isNull(), friendly.isNull());
-    QCOMPARE(model.monthIdString(index), index == 0 ? QString("jan") : id);
-    QCOMPARE(model.monthIdString(12), QString("jan"));
-    QCOMPARE(model.monthIdString(-1), QString("jan"));
+    QCOMPARE(model.monthIdString(index), index < 0 ? QString() : id);
+    QVERIFY(model.monthIdString(12).isNull());
+    QVERIFY(model.monthIdString(-1).isNull());
     QCOMPARE(model.monthNames()[8], QString("Sep"));
 }
 

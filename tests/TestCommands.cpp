@@ -10,7 +10,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwBundle.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
@@ -76,6 +77,7 @@ bool TestCommands::startProgram()
 {
     _source = new MyDataSource;
     cwUserDefaults::standardUserDefaults().setObject(_source->getVersion(), "CurrentVersion");
+    connectWindowCommands(*_source);
     return _source->loadMainWindow();
 }
 

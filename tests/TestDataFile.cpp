@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"

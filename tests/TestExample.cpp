@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwTestMain.h"
 

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "core/cwTableColumn.h"
 #include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvWriter.h"

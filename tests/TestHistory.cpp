@@ -14,7 +14,7 @@
 
 #include <utility>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "core/cwDocumentGuard.h"
 #include "history/cwBackups.h"
 #include "platform/cwRecentDocuments.h"

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "app/cwWindowCommands.h"
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwCsvWriter.h"
 #include "exchange/cwExportCommands.h"
@@ -426,6 +427,7 @@ void TestImport::brokenStatementFromTheMenu()
     const QString broken = dir.filePath("broken.qif");
     QVERIFY(writeFile(broken, "!Type:Bank\r\nD01/02/2026\r\nT-1.00\r\nPA\r\n^\r\nD01/03/2026\r\nTabc\r\nPB\r\n^\r\n"));
     MyDataSource source;
+    connectWindowCommands(source);
     QVERIFY(source.loadMainWindow());
     fillKnownYear(source);
     const QStringList before = yearEntries(source);

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
@@ -88,6 +89,7 @@ void TestKeyboardWalk::walkWithoutAMouse()
     {
         MyDataSource source;
         QSignalSpy terminated(&source, &MyDataSource::terminateRequested);
+        connectWindowCommands(source);
         QVERIFY(source.loadMainWindow());
         QWidget* window = source.getMainWindow();
         window->activateWindow();

@@ -21,8 +21,9 @@
 
 #include <unistd.h>
 
-#include "app/cwFirstStartPage.h"
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/cwFirstStartPage.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwTableView.h"
@@ -47,7 +48,11 @@ struct Program
     MyDataSource source;
     QSignalSpy terminated{&source, &MyDataSource::terminateRequested};
 
-    Program() { QVERIFY(source.loadMainWindow()); }
+    Program()
+    {
+        connectWindowCommands(source);
+        QVERIFY(source.loadMainWindow());
+    }
 
     QWidget* window() { return source.getMainWindow(); }
     cwTableView* table() { return window()->findChild<cwTableView*>("_ourTableView"); }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "app/cwWindowCommands.h"
 #include "core/cwBudgetCellText.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwNewYear.h"
@@ -280,6 +281,7 @@ void TestOverview::smallYear()
 void TestOverview::windowFollowsTheModel()
 {
     MyDataSource source;
+    connectWindowCommands(source);
     QVERIFY(source.loadMainWindow());
     QWidget* window = source.getMainWindow();
     auto* view = window->findChild<QMenu*>("menuView");
@@ -352,6 +354,7 @@ void TestOverview::nextYearFromTheMenu()
     const QString thisYear = dir.filePath("household-2026.txt");
     const QString nextYear = dir.filePath("household-2027.txt");
     MyDataSource source;
+    connectWindowCommands(source);
     QVERIFY(source.loadMainWindow());
     QWidget* window = source.getMainWindow();
     cwStartedModel year;
@@ -495,6 +498,7 @@ void TestOverview::overviewOpensBesideAndCloses()
     QFETCH(int, closeKey);
     QFETCH(int, modifiers);
     MyDataSource source;
+    connectWindowCommands(source);
     QVERIFY(source.loadMainWindow());
     QWidget* window = source.getMainWindow();
     const QRect screen = window->screen()->availableGeometry();

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPrefWindowCtrl.h"
 #include "support/cwTestMain.h"

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "printing/cwPrintCommands.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwPrintInfo.h"
 #include "platform/cwPrintOperation.h"
 #include "platform/cwTableView.h"
@@ -167,6 +169,7 @@ struct Program
         cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
         defaults.setObject(QStringLiteral(COINWICK_VERSION), "CurrentVersion");
         defaults.setObject(dataFile, "DataFile");
+        connectWindowCommands(source);
         loaded = source.loadMainWindow();
     }
     cwTableView* table(const char* name) { return source.getMainWindow()->findChild<cwTableView*>(name); }
@@ -254,7 +257,7 @@ void TestPrintTableView::printCommandPrintsTheShownTable()
                 }
             dialog->reject();
         });
-        program.source.menuPrint();
+        printShownTable(program.source);
         QCOMPARE(previewPages, tab == 0 ? 2 : 1);
     }
 }

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
 #include "support/cwModelFixture.h"

@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "core/cwCategoryEditWinCtrl.h"
-#include "core/MyDataSource.h"
+#include "budget/cwCategoryEditWinCtrl.h"
+#include "budget/MyDataSource.h"
 #include "envelopes/cwEnvelopeWinController.h"
 #include "platform/cwTableView.h"
 #include "support/cwModelFixture.h"

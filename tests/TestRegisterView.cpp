@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/cwCategoryEditWinCtrl.h"
-#include "core/MyDataSource.h"
+#include "budget/cwCategoryEditWinCtrl.h"
+#include "budget/MyDataSource.h"
+#include "envelopes/cwEnvelopeCommands.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
@@ -125,6 +126,8 @@ void TestRegisterView::init()
     _ui = new Ui::MainMenu;
     _ui->setupUi(_window);
     _register = new cwCheckViewCtrl(_window, *_ui, *_model);
+    _model->serveRegister(_register);
+    serveEnvelopeSheets(*_model);
     _data = _register->getTableViewSource();
     _table = _register->getTableView();
     _ui->_ourTabView->setCurrentIndex(1);

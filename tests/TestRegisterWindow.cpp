@@ -12,7 +12,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
@@ -105,6 +106,7 @@ void TestRegisterWindow::initTestCase()
 void TestRegisterWindow::init()
 {
     _source = new MyDataSource;
+    connectWindowCommands(*_source);
     QVERIFY(_source->loadMainWindow());
     _source->createCategory("Food", "0");
     _source->createCategory("Rent", "0");

@@ -2,7 +2,7 @@
 // the budget table, the register's totals, the command line and the printout all agree on it.
 #include <QTemporaryDir>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "core/cwBudgetCellText.h"
 #include "core/cwTableColumn.h"
 #include "platform/cwPrintInfo.h"

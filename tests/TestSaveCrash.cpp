@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "support/cwTestMain.h"
 #include "support/cwTestFiles.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/cwSingleInstance.h"
 #include "app/cwWindowStart.h"
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwRunCoinwick.h"

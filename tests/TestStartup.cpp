@@ -3,7 +3,7 @@
 
 #include "app/cwCommandLine.h"
 #include "app/cwWindowStart.h"
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"

@@ -10,7 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "core/MyDataSource.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
 #include "core/cwYearChange.h"
 #include "history/cwChangeHistory.h"
 #include "platform/cwUserDefaults.h"
@@ -166,6 +167,7 @@ void TestSync::startProgram(bool syncData, const QString& dataFile)
     defaults.setObject(_source->getVersion(), "CurrentVersion");
     defaults.setBool(syncData, "SyncData");
     defaults.setObject(dataFile, "DataFile");
+    connectWindowCommands(*_source);
     QVERIFY(_source->loadMainWindow());
 }
 

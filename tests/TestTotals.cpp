@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "support/cwTestMain.h"
 #include "support/cwModelFixture.h"
 

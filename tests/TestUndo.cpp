@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "core/cwYearChange.h"
 #include "envelopes/cwEnvelopeWinController.h"
 #include "platform/cwTableView.h"

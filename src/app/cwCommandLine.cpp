@@ -5,7 +5,7 @@
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "datafile/cwYearFile.h"
 #include "exchange/cwCsvWriter.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "exchange/cwImportSheet.h"
 #include "ui_MainMenu.h"
 

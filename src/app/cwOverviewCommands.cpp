@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "overview/cwNewYearSheet.h"
 #include "overview/cwOverviewWindow.h"
 #include "ui_MainMenu.h"

@@ -1,5 +1,7 @@
 #include "app/cwPrintCommand.h"
+
 #include "app/cwCommandLine.h"
+#include "app/cwWindowCommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,8 +9,8 @@
 
 #include <cstdio>
 
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwPrintInfo.h"
 #include "platform/cwPrintOperation.h"
@@ -104,6 +106,7 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
         return refuse(QStringLiteral("--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));
+    connectWindowCommands(controller);
     if (!controller.loadMainWindow())
         return 1;
 

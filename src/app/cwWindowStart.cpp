@@ -10,8 +10,9 @@
 #include <sys/stat.h>
 
 #include "app/cwSingleInstance.h"
-#include "core/MyDataSource.h"
-#include "core/cwMainWindow.h"
+#include "app/cwWindowCommands.h"
+#include "budget/MyDataSource.h"
+#include "budget/cwMainWindow.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"
@@ -50,6 +51,7 @@ bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
     const QByteArray loadedAtStart =
         localPathBytes(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
+    connectWindowCommands(controller);
     if (!controller.loadMainWindow())
         return false;
     // A file named on the command line reaches the program as the system's request to open it,

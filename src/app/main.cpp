@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include "app/cwCommandLine.h"
 #include "app/cwSingleInstance.h"

@@ -28,6 +28,17 @@ int indexOf(const QString& monthId)
     }
     return -1;
 }
+
+QString idAt(int index)
+{
+    return index >= 0 && index < count ? ids[index] : QString();
+}
+
+QString fullName(const QString& monthId)
+{
+    const int index = indexOf(monthId);
+    return index < 0 ? QString() : fullNames[index];
+}
 }  // namespace cwMonths
 
 const QString cwEntry::envelopeDesc = QStringLiteral("__ENVELOPE__");

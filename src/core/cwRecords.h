@@ -14,12 +14,15 @@
 // are set, and those readings are kept beside the text.
 
 // The year's months: the month id is a month's key everywhere and the identifier of its column.
+// A text that is no month id, or an index outside 0 to 11, is no month: -1 or a null text.
 namespace cwMonths {
 inline constexpr int count = 12;
 extern const std::array<QString, count> ids;         // "jan" ... "dec"
 extern const std::array<QString, count> shortNames;  // "Jan" ... "Dec"
 extern const std::array<QString, count> fullNames;   // "January" ... "December"
 int indexOf(const QString& monthId);                 // -1 for any other text
+QString idAt(int index);                             // null outside 0 to 11
+QString fullName(const QString& monthId);            // "January" ... "December"; null for any other text
 }  // namespace cwMonths
 
 // The identifiers of the columns of the budget table and the register: the one place they are spelled.

@@ -4,7 +4,7 @@
 #include "datafile/cwAppendString.h"
 #include "datafile/cwLineArray.h"
 #include "datafile/cwURLFormat.h"
-#include "register/cwEntryComparator.h"
+#include "core/cwEntryComparator.h"
 #include "text/cwNumberText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwTableView.h"
 #include "text/cwAmountMessages.h"
 #include "text/cwNumberText.h"

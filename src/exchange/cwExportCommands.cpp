@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "core/cwBudgetListing.h"
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwCsvStatement.h"
 #include "exchange/cwCsvWriter.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "register/cwCheckViewData.h"
 

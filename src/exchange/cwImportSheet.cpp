@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwStatementFile.h"
 #include "core/cwTableColumn.h"

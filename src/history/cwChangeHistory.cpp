@@ -7,8 +7,8 @@
 #include <QUndoCommand>
 #include <QUrl>
 
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"

@@ -12,8 +12,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include "core/cwMainWindow.h"
-#include "core/MyDataSource.h"
+#include "budget/cwMainWindow.h"
+#include "budget/MyDataSource.h"
 #include "sheets/cwChoiceSheet.h"
 #include "platform/cwLog.h"
 #include "ui_MainMenu.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwNewYear.h"
 #include "platform/cwSavePanel.h"

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwOverviewCharts.h"
 #include "platform/cwPrintOperation.h"

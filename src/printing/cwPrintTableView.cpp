@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwPrintInfo.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"

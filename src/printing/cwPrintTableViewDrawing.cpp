@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
 

@@ -6,12 +6,11 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/cwCategoryEditWinCtrl.h"
-#include "core/MyDataSource.h"
+#include "core/cwRecords.h"
 #include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewData.h"
-#include "register/cwEntryComparator.h"
+#include "core/cwEntryComparator.h"
 #include "register/cwRegisterColumns.h"
 #include "ui_MainMenu.h"
 
@@ -24,7 +23,7 @@ int sortMethodForColumn(const QString& column)
 }
 }
 
-cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDataSource& controller)
+cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, cwRegisterHost& host)
     : _ourWindow(window)
     , _ourTableView(form.registerTable)
     , _title(form.registerTitle)
@@ -32,8 +31,7 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDa
     , _remainAmount(form.registerRemainAmount)
     , _remainTitle(form.registerRemainTitle)
     , _monthChooser(form.registerMonth)
-    , _controller(controller)
-    , _dataSource(std::make_unique<cwCheckViewData>(controller))
+    , _dataSource(std::make_unique<cwCheckViewData>(host))
 {
     addTableColumns(_ourTableView, registerColumns());
     _ourTableView->setLastColumnStretches();
@@ -48,8 +46,8 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDa
     connect(form.registerCarryOver, &QPushButton::clicked, this, &cwCheckViewCtrl::carryOver);
     connect(form.registerEditCategories, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditCategories);
     connect(form._fillEnvelope, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditEnvelopes);
-    for (const QString& monthId : _controller.monthIds())
-        _monthChooser->addItem(_controller.monthFriendlyName(monthId));
+    for (const QString& name : cwMonths::fullNames)
+        _monthChooser->addItem(name);
     connect(_monthChooser, &QComboBox::activated, this, [this](int index) {
         if (index != _monthIndex && !_dataSource->getMonthId().isNull())
             openMonth(index);
@@ -114,7 +112,7 @@ int cwCheckViewCtrl::getMonthIndex() const
 
 void cwCheckViewCtrl::setMonthTitle(const QString& monthId)
 {
-    _title->setText(_controller.monthFriendlyName(monthId));
+    _title->setText(cwMonths::fullName(monthId));
 }
 
 void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
@@ -133,7 +131,7 @@ void cwCheckViewCtrl::initView()
     _nextMonthIndex = -1;
     if (_monthIndex < 0 || _monthIndex > 11)
         _monthIndex = 0;
-    _dataSource->loadMonthData(_controller.monthIdString(_monthIndex));
+    _dataSource->loadMonthData(cwMonths::idAt(_monthIndex));
     _dataSource->sortByMethod(0);
     showSortArrow();
     emit monthChanged();
@@ -149,7 +147,7 @@ void cwCheckViewCtrl::openMonth(int index)
 {
     _dataSource->storeAndReleaseMonthData();
     _monthIndex = index;
-    _dataSource->loadMonthData(_controller.monthIdString(_monthIndex));
+    _dataSource->loadMonthData(cwMonths::idAt(_monthIndex));
     emit monthChanged();
 }
 
@@ -163,7 +161,7 @@ void cwCheckViewCtrl::showMonth(int index, int method, bool descending, const QL
     if (index < 0 || index > 11)
         return;
     _monthIndex = index;
-    _dataSource->reloadMonthData(_controller.monthIdString(index), method, descending, waiting);
+    _dataSource->reloadMonthData(cwMonths::idAt(index), method, descending, waiting);
     emit monthChanged();
 }
 
@@ -208,13 +206,11 @@ void cwCheckViewCtrl::btnEditCategories()
     QString monthId = _dataSource->getMonthId();
     const bool open = !monthId.isNull();
     if (!open)
-        monthId = _controller.monthIdString(_monthIndex);
+        monthId = cwMonths::idAt(_monthIndex);
     // The entries stay in view behind the editor: they are in the model already, and each
     // change the editor makes reaches the open month as it is made, its selection kept.
     _ourTableView->commitEditing();
-    if (!_categoryEditor)
-        _categoryEditor = std::make_unique<cwCategoryEditWinCtrl>(_controller);
-    _categoryEditor->openCustomModalSheet(_controller.getMainWindow());
+    emit categoryEditorRequested();
     if (open)
         _dataSource->reloadMonthData(monthId, _dataSource->getSortMethod(), _dataSource->isSortDescending());
     else
@@ -224,16 +220,16 @@ void cwCheckViewCtrl::btnEditCategories()
 
 void cwCheckViewCtrl::btnEditEnvelopes()
 {
-    const QString monthId = _dataSource->getMonthId().isNull() ? _controller.monthIdString(_monthIndex)
+    const QString monthId = _dataSource->getMonthId().isNull() ? cwMonths::idAt(_monthIndex)
                                                                : _dataSource->getMonthId();
-    _controller.openEnvelopeSheet(monthId);
+    emit envelopeSheetRequested(monthId);
     if (!_dataSource->getMonthId().isNull())
         _dataSource->updateTotals();
 }
 
 void cwCheckViewCtrl::btnHelp()
 {
-    _controller.btnHelp();
+    emit helpRequested();
 }
 
 bool cwCheckViewCtrl::shouldSelectTableColumn(const QString& column)

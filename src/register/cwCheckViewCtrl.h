@@ -11,8 +11,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QWidget;
-class MyDataSource;
-class cwCategoryEditWinCtrl;
+class cwRegisterHost;
 class cwCheckViewData;
 class cwTableView;
 namespace Ui {
@@ -28,8 +27,8 @@ class cwCheckViewCtrl : public QObject
 
 public:
     // Takes its outlets from the register page of the main window's form; shows the months of
-    // the controller's year.
-    cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, MyDataSource& controller);
+    // the host's year.
+    cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, cwRegisterHost& host);
     ~cwCheckViewCtrl() override;
 
     cwCheckViewData* getTableViewSource() const;
@@ -63,6 +62,11 @@ public slots:
 signals:
     // Another month is open, or the register opened or closed.
     void monthChanged();
+    // The user asked for the category editor, the month's envelope sheet or the help page; the
+    // register takes the changes in once the request returns.
+    void categoryEditorRequested();
+    void envelopeSheetRequested(const QString& monthId);
+    void helpRequested();
 
 private:
     void openMonth(int index);
@@ -77,7 +81,5 @@ private:
     QComboBox* _monthChooser;
     int _monthIndex = 0;
     int _nextMonthIndex = -1;
-    MyDataSource& _controller;
     std::unique_ptr<cwCheckViewData> _dataSource;
-    std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;
 };

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
+#include "register/cwRegisterHost.h"
 #include "platform/cwDecimalNumber.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
@@ -14,8 +15,8 @@ const int firstUserCategory = cwCategoryRow::fixedRowCount;
 const cwRegisterEntry noEntry{cwEntry(), QString(), false};
 }
 
-cwCheckViewData::cwCheckViewData(MyDataSource& controller)
-    : _mainDataSrc(&controller)
+cwCheckViewData::cwCheckViewData(cwRegisterHost& host)
+    : _mainDataSrc(&host)
     , _lastDayEntered("1")
 {
 }
@@ -60,8 +61,8 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
         _ourWindow->setMonthTitle(monthId);
     reloadCategoryList();
 
-    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
-    const cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
+    const cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
     for (int i = firstUserCategory; i < catArray.size(); ++i) {
         const QString& name = catArray.at(i).desc;
         const cwMonthList list = catData.value(name).value(monthId);
@@ -93,8 +94,8 @@ void cwCheckViewData::storeAndReleaseMonthData()
 
 void cwCheckViewData::writeMonthBack()
 {
-    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
-    cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
+    cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
     QHash<QString, cwMonthList> lists;  // category name -> its list of this month, envelope first
     for (int i = firstUserCategory; i < catArray.size(); ++i) {
         const QString& name = catArray.at(i).desc;
@@ -191,7 +192,7 @@ void cwCheckViewData::selectEntriesNotIn(const cwCategoryData& other)
         return;
     _ourTableView->deselectAll();
     // What this month holds that the other year's month does not, counted as a bag of entries.
-    const cwCategoryData& shown = _mainDataSrc->getCatDataDictionary();
+    const cwCategoryData& shown = _mainDataSrc->year().getCatDataDictionary();
     QHash<QString, int> wanted;
     for (auto category = shown.cbegin(); category != shown.cend(); ++category) {
         const cwMonthList mine = category->value(_monthId);
@@ -245,7 +246,7 @@ void cwCheckViewData::selectEntries(const QList<cwEntry>& entries)
 
 void cwCheckViewData::reloadCategoryList()
 {
-    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
     _categorySelect.clear();
     for (int i = firstUserCategory; i < catArray.size(); ++i)
         _categorySelect.append(catArray.at(i).desc);
@@ -267,7 +268,7 @@ int cwCheckViewData::getCategoryVisibleItems() const
 
 void cwCheckViewData::updateTotals()
 {
-    _budgetTotal = _mainDataSrc->calculateCarriedBudgetForColumnId(_monthId);
+    _budgetTotal = _mainDataSrc->year().calculateCarriedBudgetForColumnId(_monthId);
     cwDecimalNumber sum = cwDecimalNumber::zero();
     for (const cwRegisterEntry& entry : std::as_const(_monthData))
         sum = sum.decimalNumberByAdding(entry.entry.amountValue());

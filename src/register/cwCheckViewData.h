@@ -9,9 +9,9 @@
 
 #include "platform/cwTableDataSource.h"
 #include "core/cwYearChange.h"
-#include "register/cwRegisterEntry.h"
+#include "core/cwRegisterEntry.h"
 
-class MyDataSource;
+class cwRegisterHost;
 class cwCheckViewCtrl;
 class cwTableView;
 
@@ -22,8 +22,8 @@ class cwTableView;
 class cwCheckViewData : public cwTableDataSource
 {
 public:
-    // The months it shows are those of the controller's year.
-    explicit cwCheckViewData(MyDataSource& controller);
+    // The months it shows are those of the host's year.
+    explicit cwCheckViewData(cwRegisterHost& host);
 
     // The register view controller and table this instance serves; either may be null.
     void setOutlets(cwCheckViewCtrl* window, cwTableView* tableView);
@@ -87,7 +87,7 @@ private:
     cwTableView* _ourTableView = nullptr;
     QStringList _categorySelect;  // the item list of the category column's combo box
     int _categoryVisibleItems = 0;
-    MyDataSource* _mainDataSrc;
+    cwRegisterHost* _mainDataSrc;
     QString _monthId;
     QList<cwRegisterEntry> _monthData;
     QString _budgetTotal;

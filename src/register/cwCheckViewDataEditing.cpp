@@ -4,10 +4,11 @@
 #include <numeric>
 #include <optional>
 
-#include "core/MyDataSource.h"
+#include "core/cwYear.h"
+#include "register/cwRegisterHost.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
-#include "register/cwEntryComparator.h"
+#include "core/cwEntryComparator.h"
 #include "register/cwRegisterColumns.h"
 #include "text/cwAmountMessages.h"
 #include "text/cwNumberText.h"
@@ -20,9 +21,9 @@ const int amountColumn = 1;
 const QString textMessage = "Descriptions cannot begin with \";\" and texts cannot contain line breaks.";
 const QString categoryMessage = "Please choose one of the listed categories.";
 
-int alert(MyDataSource& controller, const QString& message, const QString& title, bool withCancel)
+int alert(cwRegisterHost& host, const QString& message, const QString& title, bool withCancel)
 {
-    return controller.modalAlertMessage(message, title, withCancel, nullptr);
+    return host.modalAlertMessage(message, title, withCancel, nullptr);
 }
 }
 
@@ -258,18 +259,18 @@ void cwCheckViewData::carryOverData()
     const QSet<int> rows = selectedRows();
     if (!validateSelection(rows, "Please select item(s) to carry-over."))
         return;
-    const int next = _mainDataSrc->monthIndex(_monthId) + 1;
+    const int next = cwMonths::indexOf(_monthId) + 1;
     if (next > 11)
         return;
-    const QString nextId = _mainDataSrc->monthIdString(next);
-    const QString question = QString("Insert data into %1 ?").arg(_mainDataSrc->monthFriendlyName(nextId));
+    const QString nextId = cwMonths::idAt(next);
+    const QString question = QString("Insert data into %1 ?").arg(cwMonths::fullName(nextId));
     if (alert(*_mainDataSrc, question, "Confirm Carry-Over", true) != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
     cwYearChange step(_mainDataSrc->year(), QStringLiteral("Carry Over"), changePlace());
-    cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
+    cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())
             continue;
@@ -293,10 +294,10 @@ QString cwCheckViewData::lookUpCategory(const QString& desc) const
             return _monthData.at(i).category;
     }
 
-    const QList<cwCategoryRow>& catArray = _mainDataSrc->getCatArray();
-    const cwCategoryData& catData = _mainDataSrc->getCatDataDictionary();
-    for (int month = _mainDataSrc->monthIndex(_monthId) - 1; month >= 0; --month) {
-        const QString monthId = _mainDataSrc->monthIdString(month);
+    const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
+    const cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
+    for (int month = cwMonths::indexOf(_monthId) - 1; month >= 0; --month) {
+        const QString monthId = cwMonths::idAt(month);
         for (int i = firstUserCategory; i < catArray.size(); ++i) {
             const QString& name = catArray.at(i).desc;
             const auto category = catData.constFind(name);

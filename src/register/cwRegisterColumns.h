@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cwTableColumn.h"
-#include "register/cwRegisterEntry.h"
+#include "core/cwRegisterEntry.h"
 
 // The register's columns in their on-screen order: reconciled mark, amount, day, description,
 // category, note.

@@ -18,19 +18,19 @@ QList<QStringList> registerRows(cwCheckViewData& data)
     return rows;
 }
 
-QList<QStringList> monthRegisterRows(MyDataSource& controller, const QString& monthId)
+QList<QStringList> monthRegisterRows(cwRegisterHost& host, const QString& monthId)
 {
-    cwCheckViewData data(controller);
+    cwCheckViewData data(host);
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // by day, as the register tab shows a month when it opens
     return registerRows(data);
 }
 
-QList<QStringList> yearRegisterRows(MyDataSource& controller)
+QList<QStringList> yearRegisterRows(cwRegisterHost& host)
 {
     QList<QStringList> rows{QStringList{QStringLiteral("Month")} + listedTitles(registerColumns())};
     for (int month = 0; month < cwMonths::count; ++month) {
-        const QList<QStringList> monthRows = monthRegisterRows(controller, cwMonths::ids[month]);
+        const QList<QStringList> monthRows = monthRegisterRows(host, cwMonths::ids[month]);
         for (qsizetype row = 1; row < monthRows.size(); ++row)
             rows.append(QStringList{cwMonths::shortNames[month]} + monthRows[row]);
     }

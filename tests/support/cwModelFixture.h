@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 // A model as the program starts it: the fixed rows in place. Alerts left unread when it goes
 // are dropped.

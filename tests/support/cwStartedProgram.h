@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "history/cwChangeHistory.h"
 #include "history/cwDocumentKeeper.h"
 

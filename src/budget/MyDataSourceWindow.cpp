@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -6,13 +6,10 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "app/cwFirstStartPage.h"
-#include "app/cwImportMenu.h"
-#include "app/cwOverviewCommands.h"
-#include "app/cwWindowMemory.h"
-#include "core/cwMainWindow.h"
+#include "budget/cwFirstStartPage.h"
+#include "budget/cwMainWindow.h"
+#include "budget/cwWindowMemory.h"
 #include "core/cwTableColumn.h"
-#include "exchange/cwExportCommands.h"
 #include "platform/cwRecentDocuments.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
@@ -55,6 +52,7 @@ bool MyDataSource::loadMainWindow()
     _fileMenu = ui->menuFile;
     auto* checkView = new cwCheckViewCtrl(window, *ui, *this);
     _checkView = checkView;
+    serveRegister(checkView);
     // The register lets go of its table before the window and its tables go.
     connect(this, &QObject::destroyed, window, [window, checkView] {
         delete checkView;
@@ -94,15 +92,13 @@ bool MyDataSource::loadMainWindow()
     connect(ui->actionOpen, &QAction::triggered, this, &MyDataSource::menuOpenFile);
     connect(ui->actionSave, &QAction::triggered, this, &MyDataSource::menuSave);
     connect(ui->actionSaveAs, &QAction::triggered, this, &MyDataSource::menuSaveAs);
-    connect(ui->actionPrint, &QAction::triggered, this, &MyDataSource::menuPrint);
     connect(ui->actionQuit, &QAction::triggered, this, &MyDataSource::menuQuit);
     connect(ui->actionPreferences, &QAction::triggered, this, &MyDataSource::openPrefsPanel);
     connect(ui->actionAbout, &QAction::triggered, this, &MyDataSource::openAboutPanel);
     connect(ui->actionHelp, &QAction::triggered, this, &MyDataSource::btnHelp);
     connect(ui->menuOpenRecent, &QMenu::aboutToShow, this, [this, ui] { fillRecentMenu(ui->menuOpenRecent, this); });
-    addOverviewCommands(window, *this);
-    addExportCommands(window, *this);
-    addImportCommand(window, *this);
+    // The features above the window put their commands into its menus now.
+    emit mainWindowLoaded(window);
 
     connect(ui->actionShowBudget, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(0); });
     connect(ui->actionShowRegister, &QAction::triggered, this, [this] { _ourTabView->setCurrentIndex(1); });
@@ -217,6 +213,13 @@ cwChangePlace MyDataSource::currentPlace() const
         place.descendingBefore = place.descendingAfter = month->isSortDescending();
     }
     return place;
+}
+
+void MyDataSource::serveRegister(cwCheckViewCtrl* checkView)
+{
+    connect(checkView, &cwCheckViewCtrl::categoryEditorRequested, this, &MyDataSource::openCategoryEditor);
+    connect(checkView, &cwCheckViewCtrl::envelopeSheetRequested, this, &MyDataSource::envelopeSheetRequested);
+    connect(checkView, &cwCheckViewCtrl::helpRequested, this, &MyDataSource::btnHelp);
 }
 
 int MyDataSource::getSelectedTab() const

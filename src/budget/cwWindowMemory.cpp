@@ -1,11 +1,11 @@
-#include "app/cwWindowMemory.h"
+#include "budget/cwWindowMemory.h"
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
 
-#include "core/cwMainWindow.h"
+#include "budget/cwMainWindow.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPreferenceKeys.h"

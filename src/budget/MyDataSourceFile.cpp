@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include "datafile/cwURLFormat.h"
 #include "datafile/cwYearFile.h"

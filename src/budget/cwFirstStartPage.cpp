@@ -1,4 +1,4 @@
-#include "app/cwFirstStartPage.h"
+#include "budget/cwFirstStartPage.h"
 
 #include <QAction>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/MyDataSource.h"
-#include "core/cwMainWindow.h"
+#include "budget/MyDataSource.h"
+#include "budget/cwMainWindow.h"
 #include "platform/cwBundle.h"
 #include "platform/cwTableView.h"
 #include "ui_MainMenu.h"

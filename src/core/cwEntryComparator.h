@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/cwRecords.h"
-#include "register/cwRegisterEntry.h"
+#include "core/cwRegisterEntry.h"
 
 // The orderings of register entries, in the order of the register's sort methods.
 enum class cwSortKey { day, category, amount, desc, note, none };

@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 // The year's entries added from outside the register, and its figures: the year works them out.
 

@@ -1,4 +1,4 @@
-#include "core/cwMainWindow.h"
+#include "budget/cwMainWindow.h"
 
 #include <QCloseEvent>
 

@@ -1,4 +1,4 @@
-#include "register/cwEntryComparator.h"
+#include "core/cwEntryComparator.h"
 
 #include <algorithm>
 

@@ -7,11 +7,14 @@
 #include <QHash>
 #include <QUrl>
 
+#include <memory>
+
 #include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
 #include "core/cwYear.h"
 #include "core/cwYearChange.h"
 #include "platform/cwTableDataSource.h"
+#include "register/cwRegisterHost.h"
 
 class QAbstractButton;
 class QTabWidget;
@@ -20,6 +23,7 @@ class cwMainWindow;
 class cwNotifyWinCtrl;
 class cwTableView;
 class cwCheckViewCtrl;
+class cwCategoryEditWinCtrl;
 class cwTask;
 class cwProgressWinController;
 class cwAboutWinCtrl;
@@ -34,18 +38,18 @@ class QMenu;
 // document commands and synchronisation. One instance lives for the whole run, handed to the
 // classes that work for it when they are made. Its members are defined in the source files of
 // the concerns they serve; those that read or change the year hand over to it.
-class MyDataSource : public QObject, public cwTableDataSource
+class MyDataSource : public QObject, public cwTableDataSource, public cwRegisterHost
 {
     Q_OBJECT
 
 public:
-    // ---- model and start-up (core/MyDataSource.cpp) ----
+    // ---- model and start-up (budget/MyDataSource.cpp) ----
     MyDataSource();
     ~MyDataSource() override;
     static void initialize();  // registers the preference defaults
 
     // The year the window shows.
-    cwYear& year() { return _year; }
+    cwYear& year() override { return _year; }
     const cwYear& year() const { return _year; }
     QList<cwCategoryRow>& getCatArray();
     cwCategoryData& getCatDataDictionary();
@@ -56,15 +60,16 @@ public:
     void setEnvelopeCarryOver(bool on);  // counts only in envelope mode
     bool carriesEnvelopesOver() const;
     cwCheckViewCtrl* getCheckView() const;
-    QWidget* getMainWindow() const;
+    QWidget* getMainWindow() const override;
 
-    QString monthFriendlyName(const QString& monthId) const;  // null QString for any other text
+    // The months as cwMonths gives them: a text that is no month id is no month (-1, a null text).
+    QString monthFriendlyName(const QString& monthId) const;
     int monthIndex(const QString& monthId) const;
     QString monthIdString(int index) const;
     const QStringList& monthIds() const;
     const QStringList& monthNames() const;
 
-    // ---- main window, start-up and tabs (app/MyDataSourceWindow.cpp) ----
+    // ---- main window, start-up and tabs (budget/MyDataSourceWindow.cpp) ----
     // Builds the main window from its form, connects it and runs the start-up sequence; false
     // when the program must end instead (the companion application could not be started).
     bool loadMainWindow();
@@ -79,11 +84,13 @@ public:
     // depends on changes, so that menu, shortcut and toolbar always agree.
     void validateMenuItems();
     void openPrefsPanel();  // then applies the envelope mode chosen to the table and the register
+    // Answers the register's requests: the category editor, a month's envelopes, the help page.
+    void serveRegister(cwCheckViewCtrl* checkView);
 
-    // ---- alerts (core/MyDataSourceAlert.cpp) ----
+    // ---- alerts (budget/MyDataSourceAlert.cpp) ----
     // 1 for OK, 0 for Cancel. Without a main window the alert is written to standard error,
     // kept for takeHeadlessAlerts() and answered OK.
-    int modalAlertMessage(const QString& message, const QString& title, bool withCancel, QWidget* window);
+    int modalAlertMessage(const QString& message, const QString& title, bool withCancel, QWidget* window) override;
     struct HeadlessAlert
     {
         QString title;
@@ -91,7 +98,7 @@ public:
     };
     QList<HeadlessAlert> takeHeadlessAlerts();
 
-    // ---- categories (core/MyDataSourceCategories.cpp; see cwYear) ----
+    // ---- categories (budget/MyDataSourceCategories.cpp; see cwYear) ----
     int createCategory(const QString& name, const QString& value);
     void renameCategory(int index, const QString& newName);
     void deleteCategoryByIndex(int index);
@@ -110,14 +117,14 @@ public:
     QString calculateCarriedBudgetForColumnId(const QString& monthId) const;
     void updateAveragesForCategory(int index);
 
-    // ---- data file (datafile/MyDataSourceFile.cpp) ----
+    // ---- data file (budget/MyDataSourceFile.cpp) ----
     QByteArray buildData() const;
     void loadFile(const QString& path);
     // What the last loadFile had to leave out or stop at, each with its line; empty when the
     // file was read whole. A year read so is shown, said so and marked as differing from its file.
     QStringList readProblems() const;
 
-    // ---- document commands (datafile/MyDataSourceDocument.cpp) ----
+    // ---- document commands (budget/MyDataSourceDocument.cpp) ----
     void setFileName(const QString& name);
     QString getFileName() const;
     QString getFilePath() const;  // the local path of the file the file name stands for; empty when none
@@ -152,12 +159,12 @@ public:
     // False when the year in use could not be left.
     bool startNewYearAs(const QString& plainPath);
 
-    // ---- change history (core/MyDataSourceChanges.cpp) ----
+    // ---- change history (budget/MyDataSourceChanges.cpp) ----
     // Every change a user makes is made inside a cwYearChange on the year, which records one
     // step (changeRecorded) when the year differs afterwards.
     cwYearState yearState() const;
-    // The tab shown, and the register's month and order when it shows (app/MyDataSourceWindow.cpp).
-    cwChangePlace currentPlace() const;
+    // The tab shown, and the register's month and order when it shows (budget/MyDataSourceWindow.cpp).
+    cwChangePlace currentPlace() const override;
     // Puts a recorded state back and recomputes every figure; the caller shows it.
     void restoreYear(const cwYearState& state);
     // A year replaced the one in the window (New, a load, a year made from another): nothing
@@ -170,7 +177,7 @@ public:
     void setYearModified(bool modified);
     bool isYearModified() const;
 
-    // ---- budget table (core/MyDataSourceGrid.cpp) ----
+    // ---- budget table (budget/MyDataSourceGrid.cpp) ----
     static QStringList budgetColumnIds(const QStringList& monthIds);  // the name, the average, the months
     int numberOfRowsInTableView() override;
     QVariant objectValueForTableColumn(const QString& column, int row) override;
@@ -188,7 +195,7 @@ public:
     void btnNewCategory();
     void btnDeleteCategory();
 
-    // ---- commands and menus (core/MyDataSourceCommands.cpp) ----
+    // ---- commands and menus (budget/MyDataSourceCommands.cpp) ----
     void btnHelp();
     void btnTest();
     void openAboutPanel();
@@ -202,14 +209,7 @@ public:
     // program must end instead of starting (the companion could not be found).
     bool startCompanionApplication();
 
-    // ---- envelopes (envelopes/MyDataSourceEnvelopes.cpp) ----
-    // The envelope sheet for the month, over the main window; every total is current afterwards.
-    void openEnvelopeSheet(const QString& monthId);
-
-    // ---- printing (printing/MyDataSourcePrint.cpp) ----
-    void menuPrint();  // prints the table the main window shows
-
-    // ---- synchronisation (sync/MyDataSourceSync.cpp) ----
+    // ---- synchronisation (budget/MyDataSourceSync.cpp) ----
     // Brings the current file's folder up to date, then loads _pendingFile: waited for, or with
     // detach in the background, where svnUpdateFinished handles the end.
     void doSvnUpdate(bool detach);
@@ -220,6 +220,11 @@ public:
     void waitForSvnUpdate();
 
 signals:
+    // The main window was built from its form: the features above the window (printing, export,
+    // import, the overview) put their commands into its menus. Emitted once, before start-up.
+    void mainWindowLoaded(cwMainWindow* window);
+    // The user asked for the envelope sheet of the month (a budget table's month or the register's).
+    void envelopeSheetRequested(const QString& monthId);
     // The program is done: the application should end (quit, or the main window closed).
     void terminateRequested();
     // A data file was opened for reading: the place for the recent-documents list.
@@ -247,7 +252,6 @@ private:
     cwYear _year;
     QStringList _monthIds;
     QStringList _monthNames;
-    QMap<QString, QString> _monthFriendlyNames;
     QString _fileName;
     QString _appVersion;
     int _selectedTab = 0;
@@ -276,6 +280,8 @@ private:
     cwPrefWindowCtrl* _prefWindow = nullptr;
     cwWSBudget* _budgetWorkSheet = nullptr;
     cwHelpWindow* _helpWindow = nullptr;
+    std::unique_ptr<cwCategoryEditWinCtrl> _categoryEditor;
+    void openCategoryEditor();  // over the main window; made at first use and kept
 
     // ---- document state ----
     int _quitCount = 0;

@@ -1,8 +1,8 @@
-#include "core/cwCategoryEditWinCtrl.h"
+#include "budget/cwCategoryEditWinCtrl.h"
 
 #include <QDialog>
 
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 #include "platform/cwTableView.h"
 #include "ui_CategoryEdit.h"
 

@@ -1,7 +1,8 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include <numeric>
 
+#include "budget/cwCategoryEditWinCtrl.h"
 #include "core/cwYear.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
@@ -14,8 +15,6 @@ MyDataSource::MyDataSource()
     _fileSynced = false;
     _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
     _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
-    for (int i = 0; i < _monthIds.size(); ++i)
-        _monthFriendlyNames.insert(_monthIds[i], cwMonths::fullNames[i]);
     // Whatever shows the budget table reads it again when the year's rows or figures change.
     connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
     connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::budgetFiguresChanged);
@@ -85,18 +84,17 @@ QWidget* MyDataSource::getMainWindow() const
 
 QString MyDataSource::monthFriendlyName(const QString& monthId) const
 {
-    return _monthFriendlyNames.value(monthId);
+    return cwMonths::fullName(monthId);
 }
 
 int MyDataSource::monthIndex(const QString& monthId) const
 {
-    const int index = _monthIds.indexOf(monthId);
-    return index < 0 ? 0 : index;
+    return cwMonths::indexOf(monthId);
 }
 
 QString MyDataSource::monthIdString(int index) const
 {
-    return index >= 0 && index < _monthIds.size() ? _monthIds[index] : _monthIds[0];
+    return cwMonths::idAt(index);
 }
 
 const QStringList& MyDataSource::monthIds() const

@@ -1,8 +1,9 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include <QAction>
 #include <QAbstractButton>
 
+#include "budget/cwCategoryEditWinCtrl.h"
 #include "platform/cwBundle.h"
 #include "platform/cwLog.h"
 #include "platform/cwTask.h"
@@ -12,6 +13,13 @@
 #include "sheets/cwPreferenceKeys.h"
 #include "sheets/cwPrefWindowCtrl.h"
 #include "sheets/cwWSBudget.h"
+
+void MyDataSource::openCategoryEditor()
+{
+    if (!_categoryEditor)
+        _categoryEditor = std::make_unique<cwCategoryEditWinCtrl>(*this);
+    _categoryEditor->openCustomModalSheet(_mainWindow);
+}
 
 void MyDataSource::btnHelp()
 {

@@ -1,4 +1,4 @@
-#include "core/MyDataSource.h"
+#include "budget/MyDataSource.h"
 
 #include <QMetaObject>
 #include <QMimeData>
@@ -120,7 +120,7 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
         return true;
     // In envelope mode a month's budget is the sum of its envelopes, set in the envelope sheet.
     _ourTableView->deselectAll();
-    openEnvelopeSheet(column);
+    emit envelopeSheetRequested(column);
     updateTotalsForMonth(column);
     return false;
 }
