@@ -103,11 +103,23 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         return;
     }
 
-    cwYearChange step(_mainDataSrc->year(), change, changePlace());
-    _dirty = true;
-    _monthData[row] = working;
-    writeMonthBack();
-    step.place().waitingAfter = waitingEntries();
+    // The cells of the row that now show something else: the one edited, and the category a
+    // description looked up.
+    QList<int> changedColumns;
+    if (_ourTableView) {
+        changedColumns.append(_ourTableView->columnWithIdentifier(column));
+        if (working.category != _monthData.at(row).category && column != cwColumnIds::category)
+            changedColumns.append(_ourTableView->columnWithIdentifier(cwColumnIds::category));
+    }
+    {
+        cwYearChange step(_mainDataSrc->year(), change, changePlace());
+        _dirty = true;
+        _monthData[row] = working;
+        writeMonthBack();
+        step.place().waitingAfter = waitingEntries();
+    }
+    if (_ourTableView)
+        _ourTableView->reloadDataForRowIndexes({row}, changedColumns);
     if (column == cwColumnIds::amount)
         updateTotals();
 }
