@@ -287,3 +287,14 @@ QByteArray writeYear(const cwYear& year)
     }
     return data;
 }
+
+QString readProblemsMessage(const QString& path, const cwYearRead& read)
+{
+    constexpr qsizetype shown = 5;
+    QStringList lines = read.problems.mid(0, shown);
+    if (read.problemCount > shown)
+        lines << QStringLiteral("… and %1 more.").arg(read.problemCount - shown);
+    return QStringLiteral("%1 could not be read whole:\n%2\n"
+                          "The year shows what could be read; saving it replaces the file with what is shown.")
+        .arg(path, lines.join(u'\n'));
+}

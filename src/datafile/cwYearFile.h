@@ -42,6 +42,10 @@ struct cwYearRead
 // left out or stopped at.
 cwYearRead readYear(const QString& fileName, const cwReadOptions& options = {});
 
+// What the program says of a year it could not read whole (at the local path given): the first
+// few problems, each with its line.
+QString readProblemsMessage(const QString& path, const cwYearRead& read);
+
 // The data file's bytes for the year: the monthly budgets, then every user category with its
 // twelve months of entries, the envelope entry first.
 QByteArray writeYear(const cwYear& year);
