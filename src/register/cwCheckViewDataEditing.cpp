@@ -1,7 +1,6 @@
 #include "register/cwCheckViewData.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "core/cwYear.h"
@@ -172,14 +171,7 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
     _sortDescending = descending;
     // The rows are put in order as numbers, so that the selected entries can stay selected in
     // the rows the sort moves them to; equal entries keep their order, as in cwSortEntries.
-    const cwSortKey key = cwSortKeyForMethod(method);
-    QList<int> order(_monthData.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) {
-                         const int order = cwEntryCompare(_monthData.at(a), _monthData.at(b), key);
-                         return descending ? order > 0 : order < 0;
-                     });
+    const QList<int> order = cwSortedRows(_monthData, cwSortKeyForMethod(method), descending);
     const QSet<int> selected = selectedRows();
     QList<cwRegisterEntry> sorted;
     sorted.reserve(order.size());
