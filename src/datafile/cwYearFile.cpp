@@ -176,11 +176,10 @@ void sortRegisterEntries(cwMonthList& list)
         sorted.append(std::move(list[key.place]));
     list = std::move(sorted);
 }
-}  // namespace
 
-cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
+// The year in the reader's lines; the file name is what a missing file is called.
+cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwReadOptions& options)
 {
-    cwLineArray reader(filePathToURL(fileName));
     std::optional<QStringView> line = reader.getNextLine();
     cwYearRead read;
     if (!line) {
@@ -256,6 +255,20 @@ cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
         line = reader.getNextLine();
     }
     return read;
+}
+
+}  // namespace
+
+cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
+{
+    cwLineArray reader(filePathToURL(fileName));
+    return readYearLines(reader, fileName, options);
+}
+
+cwYearRead readYearBytes(const QByteArray& bytes, const cwReadOptions& options)
+{
+    cwLineArray reader(bytes);
+    return readYearLines(reader, QString(), options);
 }
 
 QByteArray writeYear(const cwYear& year)
