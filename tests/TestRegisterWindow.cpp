@@ -21,6 +21,7 @@
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
+#include "support/cwAnnouncedCells.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -418,19 +419,10 @@ void TestRegisterWindow::editAnnouncesOnlyChangedCells()
         QCOMPARE(model->index(row, edited).data().toString(), typed.toString());
 
     QCOMPARE(reset.count(), 0);
-    QSet<QPair<int, int>> announced;
-    for (const QList<QVariant>& signal : std::as_const(changed)) {
-        const auto from = signal[0].value<QModelIndex>();
-        const auto to = signal[1].value<QModelIndex>();
-        for (int r = from.row(); r <= to.row(); ++r) {
-            for (int c = from.column(); c <= to.column(); ++c)
-                announced.insert({r, c});
-        }
-    }
     QSet<QPair<int, int>> expected;
     for (const QString& id : changedColumns)
         expected.insert({row, _table->columnWithIdentifier(id)});
-    QCOMPARE(announced, expected);
+    QCOMPARE(announcedCells(changed), expected);
     QCOMPARE(_table->selectedRows(), QList<int>({5, 6}));
     QCOMPARE(_table->currentIndex(), model->index(6, _table->columnWithIdentifier("note")));
     QCOMPARE(_table->verticalScrollBar()->value(), scrolled);
