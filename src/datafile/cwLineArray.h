@@ -37,7 +37,7 @@ private:
     QFile _file;
     bool _fileValid = false;
     QByteArray _bytes;             // the file's bytes from the next line on, as far as read
-    QString _line;                 // the line last handed out
+    QString _line;                 // holds the line last handed out, and more
     qsizetype _nextLineStart = 0;  // in _bytes
     bool _fileAtEnd = false;
     bool _lineGiven = false;       // whether a line was read since the file's start
