@@ -15,6 +15,17 @@ namespace {
 const QString kTab = QStringLiteral("\t");
 const QString kSpace = QStringLiteral(" ");
 
+// Where the first TAB at or after from is, -1 when there is none. The pieces of an entry's
+// lines are a few characters long: a plain loop finds their ends at the least cost.
+qsizetype tabIndex(QStringView line, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < line.size(); ++i) {
+        if (line[i] == u'\t')
+            return i;
+    }
+    return -1;
+}
+
 // The entry count of a count line: its integer part, no entries when it is not a positive number.
 int entryCount(QStringView line)
 {
@@ -42,8 +53,10 @@ public:
     Value value(QStringView piece, Make make)
     {
         constexpr TextOf textOf;
-        if (_slots.empty())
+        if (_slots.empty()) {
             _slots.resize(firstSlotCount);
+            _values.reserve(valueCount);  // a block the system gives a page at a time, as it is filled
+        }
         const size_t hash = qHash(piece);
         const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
         const size_t mask = _slots.size() - 1;
@@ -129,10 +142,10 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     std::optional<QStringView> line = reader.getNextLine();
     if (!line)
         return false;
-    const qsizetype amountEnd = line->indexOf(u'\t');
+    const qsizetype amountEnd = tabIndex(*line);
     QString reconciled = kSpace;
     if (amountEnd >= 0) {
-        const qsizetype reconciledEnd = line->indexOf(u'\t', amountEnd + 1);
+        const qsizetype reconciledEnd = tabIndex(*line, amountEnd + 1);
         reconciled = cwEntry::fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
     }
     entry = pools.amounts.value(amountEnd < 0 ? *line : line->first(amountEnd), [](QStringView piece) {
@@ -141,14 +154,15 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     line = reader.getNextLine();
     if (!line)
         return false;
-    const qsizetype dayEnd = line->indexOf(u'\t');
+    const qsizetype dayEnd = tabIndex(*line);
     // In the order the constructor sets them: the day, then the mark.
     entry.setDay(cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd)));
     entry.setReconciled(std::move(reconciled));
     const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
     entry.setNote(notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.value(notePiece, [](QStringView piece) {
         QString text = piece.toString();
-        text.replace(u'\t', u' ');
+        if (tabIndex(piece) >= 0)
+            text.replace(u'\t', u' ');
         return text;
     }));
     line = reader.getNextLine();
