@@ -199,7 +199,8 @@ bool isEntryCount(QStringView line)
 
 // Orders the register entries by day; element 0, the envelope entry, keeps its place
 // whatever day a hand-edited file gives the entries. The order is found on small keys, each
-// entry's reading of day and amount with its place, and the entries are then moved once.
+// entry's reading of day and amount with its place, and the entries are then moved in place,
+// along the cycles of that order.
 void sortRegisterEntries(cwMonthList& list)
 {
     const auto before = [](const cwEntry& a, const cwEntry& b) { return cwCompareDays(a, b) < 0; };
@@ -219,12 +220,25 @@ void sortRegisterEntries(cwMonthList& list)
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.day != b.day ? a.day < b.day : b.amount > a.amount;
     });
-    cwMonthList sorted;
-    sorted.reserve(list.size());
-    sorted.append(std::move(list[0]));
-    for (const Key& key : keys)
-        sorted.append(std::move(list[key.place]));
-    list = std::move(sorted);
+    // from[i]: where the entry that ends at place i stands now; 0 once place i holds its entry.
+    std::vector<qsizetype> from(list.size(), 0);
+    for (size_t k = 0; k < keys.size(); ++k)
+        from[k + 1] = keys[k].place;
+    cwEntry* entries = list.data();
+    for (qsizetype start = 1; start < list.size(); ++start) {
+        if (from[start] == 0 || from[start] == start)
+            continue;
+        cwEntry first = std::move(entries[start]);
+        qsizetype at = start;
+        while (from[at] != start) {
+            const qsizetype next = from[at];
+            entries[at] = std::move(entries[next]);
+            from[at] = 0;
+            at = next;
+        }
+        entries[at] = std::move(first);
+        from[at] = 0;
+    }
 }
 }  // namespace
 
