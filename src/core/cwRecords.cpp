@@ -152,9 +152,9 @@ void cwEntry::setReconciled(QString mark)
         code = Mark::null;
     else if (mark.isEmpty())
         code = Mark::empty;
-    else if (mark.size() == 1 && mark[0] == u' ')
+    else if (mark.size() == 1 && mark.at(0) == u' ')
         code = Mark::space;
-    else if (mark.size() == 1 && mark[0] == u'R')
+    else if (mark.size() == 1 && mark.at(0) == u'R')
         code = Mark::reconciled;
     _mark = code;
     if (code != Mark::odd) {

@@ -44,6 +44,18 @@ int entryCount(QStringView line)
 // text is the piece it was made from: a piece that making changes (an amount written in another
 // form, a note with a TAB) is made each time.
 // TextOf answers a value's text: the text itself, or the amount of an entry.
+// A hash of a piece of a line (FNV-1a over its characters, the high half folded into the low):
+// the pieces are a few characters long, and this costs a few instructions a character.
+size_t pieceHash(QStringView piece)
+{
+    quint64 hash = 14695981039346656037ull;
+    for (const QChar c : piece) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ull;
+    }
+    return size_t(hash ^ (hash >> 32));
+}
+
 template<typename Value, typename TextOf>
 class Pool
 {
@@ -57,7 +69,7 @@ public:
             _slots.resize(firstSlotCount);
             _values.reserve(valueCount);  // a block the system gives a page at a time, as it is filled
         }
-        const size_t hash = qHash(piece);
+        const size_t hash = pieceHash(piece);
         const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
         const size_t mask = _slots.size() - 1;
         size_t at = hash & mask;
@@ -98,7 +110,7 @@ private:
         for (const Slot& slot : _slots) {
             if (slot.place == 0)
                 continue;
-            size_t at = qHash(QStringView(textOf(_values[slot.place - 1]))) & mask;
+            size_t at = pieceHash(textOf(_values[slot.place - 1])) & mask;
             while (grown[at].place != 0)
                 at = (at + 1) & mask;
             grown[at] = slot;
