@@ -30,7 +30,7 @@ public:
     QStringList lines() const;  // every line, comment lines included
 
 private:
-    static constexpr qsizetype chunkSize = 256 * 1024;
+    static constexpr qsizetype chunkSize = 64 * 1024;
     bool readMore();  // appends the file's next block to the held bytes; false at the file's end
 
     QString _url;
