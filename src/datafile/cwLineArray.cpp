@@ -120,8 +120,9 @@ std::optional<QStringView> cwLineArray::getNextLine()
         ++_lineNumber;
         _lastLineGiven = end < 0;
         _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
-        const QStringView line(_line.constData(),
-                               decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line));
+        // Decoded first: decoding may move the buffer's block.
+        const qsizetype length = decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
+        const QStringView line(_line.constData(), length);
         if (end < 0 || !line.startsWith(u';'))
             return line;
     }
