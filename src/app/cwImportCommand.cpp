@@ -185,8 +185,8 @@ int cwImportCommand::run(int argc, char* argv[])
     if (!read.problems.isEmpty())
         return fail(QStringLiteral("%1 could not be read whole; nothing was added:\n  %2")
                         .arg(parser.value(intoOption), read.problems.join(QStringLiteral("\n  "))));
-    // The register's lookup works on a controller, which registers the preferences' defaults:
-    // in a store of its own, away from the user's.
+    // The register's lookup works on a controller, which may read preferences: from a store
+    // of its own, away from the user's.
     cwUserDefaults::standardUserDefaults().useInMemoryStore();
     MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
     model.year().takeContents(*read.year);
