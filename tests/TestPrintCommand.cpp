@@ -329,6 +329,9 @@ void TestPrintCommand::refusals_data()
     QTest::newRow("unknown month") << QStringList{"--print", yearFile, "--output", "OUT", "--register", "march"} << 2
                                    << QStringLiteral("--register");
     QTest::newRow("no output") << QStringList{"--print", yearFile} << 2 << QStringLiteral("--output");
+    // PART stands for the year's file cut short: the window would ask about it, and nobody would answer.
+    QTest::newRow("year read in part") << QStringList{"--print", "PART", "--output", "OUT"} << 1
+                                       << QStringLiteral("could not be read whole");
 }
 
 void TestPrintCommand::refusals()
@@ -339,6 +342,13 @@ void TestPrintCommand::refusals()
 
     QTemporaryDir folder;
     arguments.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("refused.pdf")));
+    QTemporaryDir years;
+    QFile whole(yearFile);
+    QFile part(years.filePath(QStringLiteral("part.txt")));
+    QVERIFY(whole.open(QIODevice::ReadOnly) && part.open(QIODevice::WriteOnly));
+    part.write(whole.read(whole.size() / 2));
+    part.close();
+    arguments.replaceInStrings(QStringLiteral("PART"), part.fileName());
     QString errors;
     QCOMPARE(print(arguments, &errors), status);
     QVERIFY2(errors.contains(message), qPrintable(errors));

@@ -272,6 +272,11 @@ void TestYear::roundTrip()
     const cwYearRead reread = readYear(again);
     QVERIFY(reread.year);
     QCOMPARE(writeYear(*reread.year), written);
+
+    // The file's bytes read from memory give the same year.
+    const cwYearRead inMemory = readYearBytes(bytes);
+    QVERIFY(inMemory.year);
+    QCOMPARE(writeYear(*inMemory.year), written);
 }
 
 void TestYear::readingSortsOnlyWhenAsked()
@@ -321,6 +326,13 @@ void TestYear::readErrorsNameTheLine()
     QFETCH(QString, message);
     QCOMPARE(read.error.line, line);
     QCOMPARE(read.error.message, message.isEmpty() ? QStringLiteral("Source File %1 not found!\n").arg(path) : message);
+
+    // Bytes held in memory are never missing: no bytes are no year.
+    const cwYearRead inMemory = readYearBytes(bytes);
+    QVERIFY(!inMemory.year);
+    QCOMPARE(int(inMemory.error.kind), int(cwReadError::Kind::notAYear));
+    QCOMPARE(inMemory.error.line, qMax(line, qsizetype(1)));
+    QCOMPARE(inMemory.error.message, QStringLiteral("Selected file is NOT a valid data file\n"));
 }
 
 QTEST_GUILESS_MAIN(TestYear)

@@ -5,14 +5,14 @@
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
-#include "budget/MyDataSource.h"
+#include "app/cwCommandLineHost.h"
+#include "core/cwYear.h"
 #include "datafile/cwURLFormat.h"
 #include "datafile/cwYearFile.h"
 #include "exchange/cwCsvWriter.h"
 #include "overview/cwNewYear.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwBundle.h"
-#include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterListing.h"
 
@@ -99,13 +99,6 @@ const QHash<QString, bool> kWindowSystemOptions = {
     {"reverse", false}, {"widgetcount", false},
 };
 
-// The controller the register's listing reads its year from. The process ends once the listing
-// is written: the controller is left to the process's end, as the year of yearForOneRun is.
-MyDataSource& controllerForOneRun()
-{
-    return *new MyDataSource;
-}
-
 // Every byte, a NUL inside a field included.
 void write(std::FILE* stream, const QByteArray& bytes)
 {
@@ -127,17 +120,20 @@ void writeRows(const QList<QStringList>& rows, bool csv)
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
+void complain(const QString& message)
+{
+    QByteArray text = "coinwick: " + message.toUtf8();
+    if (!text.endsWith('\n'))
+        text.append('\n');
+    write(stderr, text);
+    std::fflush(stderr);
+}
+
 cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
 {
     cwYearRead read = readYear(fileName, options);
-    if (!read.year) {
-        // Said as every other complaint of the command line is: after the program's name.
-        QByteArray text = "coinwick: " + read.error.message.toUtf8();
-        if (!text.endsWith('\n'))
-            text.append('\n');
-        write(stderr, text);
-        std::fflush(stderr);
-    }
+    if (!read.year)
+        complain(read.error.message);
     return read;
 }
 
@@ -269,19 +265,6 @@ int cwCommandLine::run(int argc, char* argv[])
                       parser.isSet(csv));
 }
 
-bool cwCommandLine::loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver)
-{
-    cwUserDefaults::standardUserDefaults().useInMemoryStore();
-    // The shell gives a path's bytes, maybe relative.
-    const std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
-    if (!year)
-        return false;
-    model.setEnvelopeMode(envelope);
-    model.setEnvelopeCarryOver(carryOver);
-    model.year().takeContents(*year);
-    return true;
-}
-
 int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv)
 {
     const cwYear* year = yearForOneRun(file, envelope, carryOver);
@@ -293,21 +276,22 @@ int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver
 
 int cwCommandLine::printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver, bool csv)
 {
-    MyDataSource& model = controllerForOneRun();
-    if (monthId == kWholeYear) {
-        if (!loadModel(model, file, envelope, carryOver))
-            return 1;
-        writeRows(yearRegisterRows(model), csv);
-        return 0;
-    }
-    if (!model.monthIds().contains(monthId)) {
+    if (monthId != kWholeYear && cwMonths::indexOf(monthId) < 0) {
+        const QStringList months(cwMonths::ids.begin(), cwMonths::ids.end());
         write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2, or %3.\n")
-                          .arg(monthId, model.monthIds().join(u' '), kWholeYear));
+                          .arg(monthId, months.join(u' '), kWholeYear));
         return 2;
     }
-    if (!loadModel(model, file, envelope, carryOver))
-        return 1;
-    cwCheckViewData data(model);
+    cwYear* year = yearForOneRun(file, envelope, carryOver);
+    if (!year)
+        return 1;  // the reader's message is already on standard error
+    // The register's host is left to the process's end, as the year is.
+    cwCommandLineHost& host = *new cwCommandLineHost(*year);
+    if (monthId == kWholeYear) {
+        writeRows(yearRegisterRows(host), csv);
+        return 0;
+    }
+    cwCheckViewData data(host);
     data.loadMonthData(monthId);
     data.sortByMethod(0);  // as the register tab shows a month when it opens
     if (csv)

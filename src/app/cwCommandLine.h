@@ -7,8 +7,11 @@
 
 #include "datafile/cwYearFile.h"
 
-class MyDataSource;
 class cwYear;
+
+// Says a complaint as every complaint of the command line is said: on standard error, after the
+// program's name, ending its line.
+void complain(const QString& message);
 
 // The year of the data file a kept file name stands for, read as the window reads it unless the
 // options say otherwise; its year is null when the file holds no year, which is said on standard
@@ -40,7 +43,6 @@ public:
     static int run(int argc, char* argv[]);
 
 private:
-    static bool loadModel(MyDataSource& model, const QString& file, bool envelope, bool carryOver);
     static int printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv);
     static int printRegister(const QString& monthId, const QString& file, bool envelope, bool carryOver, bool csv);
     static int writeNewYear(const QString& file, const QString& output, bool carryUnreconciled);

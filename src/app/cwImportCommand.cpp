@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "budget/MyDataSource.h"
+#include "app/cwCommandLineHost.h"
+#include "core/cwYear.h"
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwCsvReader.h"
 #include "exchange/cwCsvStatement.h"
@@ -16,7 +17,6 @@
 #include "exchange/cwStatementFile.h"
 #include "history/cwBackups.h"
 #include "platform/cwAtomicWrite.h"
-#include "platform/cwUserDefaults.h"
 
 namespace {
 
@@ -185,11 +185,8 @@ int cwImportCommand::run(int argc, char* argv[])
     if (!read.problems.isEmpty())
         return fail(QStringLiteral("%1 could not be read whole; nothing was added:\n  %2")
                         .arg(parser.value(intoOption), read.problems.join(QStringLiteral("\n  "))));
-    // The register's lookup works on a controller, which may read preferences: from a store
-    // of its own, away from the user's.
-    cwUserDefaults::standardUserDefaults().useInMemoryStore();
-    MyDataSource& model = *new MyDataSource;  // the process ends once the file is written
-    model.year().takeContents(*read.year);
+    cwYear& intoYear = *read.year;
+    cwCommandLineHost host(intoYear);  // the register's lookup reads the year through it
 
     cwCsvMapping mapping;
     if (kind == cwStatementKind::Csv) {
@@ -258,7 +255,7 @@ int cwImportCommand::run(int argc, char* argv[])
                                other.startsWith(u'M') ? QStringLiteral("month first") : QStringLiteral("day first")));
     }
 
-    const QStringList categories = importCategories(model);
+    const QStringList categories = importCategories(intoYear);
     if (categories.isEmpty())
         return fail(QStringLiteral("%1 has no categories: add one first").arg(parser.value(intoOption)));
     const QString fallback = parser.value(categoryOption);
@@ -268,7 +265,7 @@ int cwImportCommand::run(int argc, char* argv[])
 
     if (!parser.isSet(yearOption))
         year = defaultImportYear(fileNameForPath(dataPath), statement.rows);
-    const QList<cwImportRow> plan = planImport(model, statement.rows, year);
+    const QList<cwImportRow> plan = planImport(host, statement.rows, year);
 
     QStringList uncategorised;
     for (const cwImportRow& planned : plan) {
@@ -303,13 +300,13 @@ int cwImportCommand::run(int argc, char* argv[])
     report += QStringLiteral("%1 added, %2 skipped.\n").arg(added).arg(plan.size() - added + statement.skipped.size());
 
     if (added > 0) {
-        model.addEntries(importedEntries(plan, fallback));
+        intoYear.addEntries(importedEntries(plan, fallback));
         // The version replaced goes to the backups, as a save in the window keeps it; a backup
         // that cannot be kept stops no import.
         const QString backupFailure = cwBackups().keep(dataPath);
         if (!backupFailure.isEmpty())
             write(stderr, QStringLiteral("coinwick: no backup was kept of %1: %2\n").arg(dataPath, backupFailure));
-        if (!writeToFileAtomically(dataPath, model.buildData()))
+        if (!writeToFileAtomically(dataPath, writeYear(intoYear)))
             return fail(QStringLiteral("cannot write %1; nothing was added").arg(parser.value(intoOption)));
     }
     write(stdout, report);

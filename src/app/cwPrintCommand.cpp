@@ -5,18 +5,23 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSet>
 #include <QTabWidget>
 
 #include <cstdio>
 
 #include "budget/cwMainWindow.h"
 #include "budget/MyDataSource.h"
+#include "core/cwBudgetCellText.h"
+#include "core/cwYear.h"
 #include "datafile/cwURLFormat.h"
+#include "datafile/cwYearFile.h"
 #include "platform/cwPrintInfo.h"
 #include "platform/cwPrintOperation.h"
 #include "platform/cwUserDefaults.h"
 #include "printing/cwPrintTableView.h"
 #include "register/cwCheckViewCtrl.h"
+#include "text/cwAmountMessages.h"
 #include "ui_MainMenu.h"
 
 namespace {
@@ -36,19 +41,34 @@ int refuse(const QString& message)
     return 2;
 }
 
-// The data file read as the main window would read it, without a window: its alerts, and
-// those of the budget table's cells, go to standard error. True when there were none,
-// so that the window's copy will show no alert sheet that nobody could answer.
+// The data file read as the main window would read it, and the budget table's cells looked at
+// as the window would draw them. True when the window would show no alert, which nobody could
+// answer; otherwise what it would say is on standard error.
 bool loadsWithoutAlerts(const QString& path)
 {
-    MyDataSource model;
-    model.loadFile(path);
-    const int rows = int(model.getCatArray().size());
-    const int columns = int(MyDataSource::budgetColumnIds(model.monthIds()).size());
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            model.getDataForColumnIndex(column, row);
-    return model.takeHeadlessAlerts().isEmpty();
+    const cwYearRead read = readYearOfFile(path);
+    if (!read.year)
+        return false;  // the reader's message is already on standard error
+    if (!read.problems.isEmpty()) {
+        complain(readProblemsMessage(localPathForFileName(path), read));
+        return false;
+    }
+    read.year->updateView();
+    const QList<cwCategoryRow>& rows = read.year->getCatArray();
+    const QStringList columns = MyDataSource::budgetColumnIds(QStringList(cwMonths::ids.begin(), cwMonths::ids.end()));
+    QSet<QString> reported;  // each value that is not a number is told once, as the window does
+    for (int row = 0; row < rows.size(); ++row) {
+        for (const QString& column : columns) {
+            const QString& value = rows[row].value(column);
+            int flag = 0;
+            budgetCellText(row, column, value, &flag);
+            if (flag != 0 && !reported.contains(value)) {
+                reported.insert(value);
+                complain(amountFormatMessage);
+            }
+        }
+    }
+    return reported.isEmpty();
 }
 
 }  // namespace

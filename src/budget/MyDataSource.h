@@ -33,10 +33,12 @@ class cwHelpWindow;
 class cwDocumentGuard;
 class QAction;
 
-// The application controller above the year it shows (a cwYear): the budget table, the
-// document commands and synchronisation. One instance lives for the whole run, handed to the
-// classes that work for it when they are made. Its members are defined in the source files of
-// the concerns they serve; those that read or change the year hand over to it.
+// The window controller above the year it shows (a cwYear): the budget table, the document
+// commands and synchronisation, and the register's host. One instance lives for the whole run,
+// handed to the classes that work for it when they are made. Its members are defined in one
+// source file per concern, all in this folder; those that read or change the year hand over to
+// it. The features above the window (printing, export, import, the overview, the envelope sheet)
+// reach it through its signals and put their own commands into its menus.
 class MyDataSource : public QObject, public cwTableDataSource, public cwRegisterHost
 {
     Q_OBJECT

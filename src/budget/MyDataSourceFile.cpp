@@ -8,20 +8,6 @@
 #include <QFileInfo>
 #include <QTime>
 
-namespace {
-// What the window says of a year it could not read whole: the first few problems, each with its line.
-QString readProblemsMessage(const QString& path, const QStringList& problems, qsizetype problemCount)
-{
-    constexpr qsizetype shown = 5;
-    QStringList lines = problems.mid(0, shown);
-    if (problemCount > shown)
-        lines << QStringLiteral("… and %1 more.").arg(problemCount - shown);
-    return QStringLiteral("%1 could not be read whole:\n%2\n"
-                          "The year shows what could be read; saving it replaces the file with what is shown.")
-        .arg(path, lines.join(u'\n'));
-}
-}  // namespace
-
 QByteArray MyDataSource::buildData() const
 {
     return writeYear(_year);
@@ -52,7 +38,7 @@ void MyDataSource::loadFile(const QString& path)
     // A year read in part is not what its file holds: saving it is a change, and is shown as one.
     yearReplaced(_readProblems.isEmpty());
     if (!_readProblems.isEmpty() && _mainWindow)
-        modalAlertMessage(readProblemsMessage(localPath, _readProblems, read.problemCount), QStringLiteral("WARNING"),
+        modalAlertMessage(readProblemsMessage(localPath, read), QStringLiteral("WARNING"),
                           false, nullptr);
     emit statusMessage(_readProblems.isEmpty()
                            ? QStringLiteral("Opened %1 at %2").arg(shownName, QTime::currentTime().toString(QStringLiteral("HH:mm")))

@@ -72,6 +72,14 @@ cwLineArray::cwLineArray(const QString& urlString)
     resetLineIndex();
 }
 
+cwLineArray::cwLineArray(const QByteArray& bytes)
+    : _fileValid(true)
+    , _inMemory(true)
+    , _memory(bytes)
+{
+    resetLineIndex();
+}
+
 bool cwLineArray::readMore()
 {
     if (_fileAtEnd)
@@ -110,20 +118,20 @@ std::optional<QStringView> cwLineArray::getNextLine()
 
 void cwLineArray::resetLineIndex()
 {
-    _bytes.clear();
+    _bytes = _inMemory ? _memory : QByteArray();
     _nextLineStart = 0;
     _lineGiven = false;
     _lastLineGiven = false;
     _lineNumber = 0;
-    _fileAtEnd = !_fileValid || !_file.seek(0);
+    _fileAtEnd = _inMemory || !_fileValid || !_file.seek(0);
 }
 
 QStringList cwLineArray::lines() const
 {
     QFile file;
-    if (!_fileValid || !openRegularFile(file, _url))
+    if (!_fileValid || (!_inMemory && !openRegularFile(file, _url)))
         return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = _inMemory ? _memory : file.readAll();
     QStringList all;
     qsizetype start = 0;
     while (true) {

@@ -18,6 +18,8 @@ class cwLineArray
 public:
     // A file that cannot be opened gives a reader whose getNextLine() answers nothing at once.
     explicit cwLineArray(const QString& urlString);
+    // The lines of bytes held in memory (a year that never was a file, or was read already).
+    explicit cwLineArray(const QByteArray& bytes);
     cwLineArray(const cwLineArray&) = delete;
     cwLineArray& operator=(const cwLineArray&) = delete;
 
@@ -36,6 +38,8 @@ private:
     QString _url;
     QFile _file;
     bool _fileValid = false;
+    bool _inMemory = false;        // the lines are those of _memory, not of a file
+    QByteArray _memory;
     QByteArray _bytes;             // the file's bytes from the next line on, as far as read
     QString _line;                 // the line last handed out
     qsizetype _nextLineStart = 0;  // in _bytes

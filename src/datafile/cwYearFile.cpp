@@ -176,11 +176,10 @@ void sortRegisterEntries(cwMonthList& list)
         sorted.append(std::move(list[key.place]));
     list = std::move(sorted);
 }
-}  // namespace
 
-cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
+// The year in the reader's lines; the file name is what a missing file is called.
+cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwReadOptions& options)
 {
-    cwLineArray reader(filePathToURL(fileName));
     std::optional<QStringView> line = reader.getNextLine();
     cwYearRead read;
     if (!line) {
@@ -258,6 +257,20 @@ cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
     return read;
 }
 
+}  // namespace
+
+cwYearRead readYear(const QString& fileName, const cwReadOptions& options)
+{
+    cwLineArray reader(filePathToURL(fileName));
+    return readYearLines(reader, fileName, options);
+}
+
+cwYearRead readYearBytes(const QByteArray& bytes, const cwReadOptions& options)
+{
+    cwLineArray reader(bytes);
+    return readYearLines(reader, QString(), options);
+}
+
 QByteArray writeYear(const cwYear& year)
 {
     const QList<cwCategoryRow>& rows = year.getCatArray();
@@ -286,4 +299,15 @@ QByteArray writeYear(const cwYear& year)
         }
     }
     return data;
+}
+
+QString readProblemsMessage(const QString& path, const cwYearRead& read)
+{
+    constexpr qsizetype shown = 5;
+    QStringList lines = read.problems.mid(0, shown);
+    if (read.problemCount > shown)
+        lines << QStringLiteral("… and %1 more.").arg(read.problemCount - shown);
+    return QStringLiteral("%1 could not be read whole:\n%2\n"
+                          "The year shows what could be read; saving it replaces the file with what is shown.")
+        .arg(path, lines.join(u'\n'));
 }

@@ -41,6 +41,12 @@ struct cwYearRead
 // file that ends early gives everything read up to its last complete entry, and says what it
 // left out or stopped at.
 cwYearRead readYear(const QString& fileName, const cwReadOptions& options = {});
+// Reads a year from the bytes of a data file held in memory, by the same rules.
+cwYearRead readYearBytes(const QByteArray& bytes, const cwReadOptions& options = {});
+
+// What the program says of a year it could not read whole (at the local path given): the first
+// few problems, each with its line.
+QString readProblemsMessage(const QString& path, const cwYearRead& read);
 
 // The data file's bytes for the year: the monthly budgets, then every user category with its
 // twelve months of entries, the envelope entry first.

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-#include "budget/MyDataSource.h"
+#include "core/cwYear.h"
+#include "register/cwRegisterHost.h"
 #include "datafile/cwURLFormat.h"
 #include "register/cwCheckViewData.h"
 
@@ -21,16 +22,16 @@ QString duplicateKey(int day, const QString& amount, const QString& desc)
 }
 }  // namespace
 
-QStringList importCategories(MyDataSource& model)
+QStringList importCategories(const cwYear& year)
 {
     QStringList names;
-    const QList<cwCategoryRow>& rows = model.getCatArray();
+    const QList<cwCategoryRow>& rows = year.getCatArray();
     for (qsizetype i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i)
         names.append(rows[i].desc);
     return names;
 }
 
-QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year)
+QList<cwImportRow> planImport(cwRegisterHost& host, const QList<cwStatementRow>& rows, int year)
 {
     QList<cwStatementRow> ordered = rows;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -39,8 +40,7 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
     // The register's own lookup, on each month as the register opens it.
     QMap<int, std::shared_ptr<cwCheckViewData>> months;
     QHash<QString, int> unmatched;  // duplicate key -> entries of the year not yet matched to a row
-    const QStringList monthIds = model.monthIds();
-    const QStringList categories = importCategories(model);
+    const QStringList categories = importCategories(host.year());
     QList<cwImportRow> plan;
     for (const cwStatementRow& row : std::as_const(ordered)) {
         cwImportRow planned{row, cwImportStatus::New, QString()};
@@ -51,8 +51,8 @@ QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& 
         }
         const int month = row.date.month() - 1;
         if (!months.contains(month)) {
-            auto data = std::make_shared<cwCheckViewData>(model);
-            data->loadMonthData(monthIds[month]);
+            auto data = std::make_shared<cwCheckViewData>(host);
+            data->loadMonthData(cwMonths::ids[month]);
             for (int i = 0; i < data->count(); ++i) {
                 const cwEntry& entry = data->entryAtRow(i).entry;
                 unmatched[QString::number(month) + u'\t' + duplicateKey(entry.dayValue(), entry.amount(), entry.desc())]++;

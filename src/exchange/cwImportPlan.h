@@ -7,7 +7,8 @@
 #include "core/cwFiledEntry.h"
 #include "exchange/cwStatement.h"
 
-class MyDataSource;
+class cwRegisterHost;
+class cwYear;
 
 // What the import does with each row of a statement, for one year of it.
 enum class cwImportStatus {
@@ -27,14 +28,14 @@ struct cwImportRow
 };
 
 // The year's user categories, in their order: what an imported row may be filed under.
-QStringList importCategories(MyDataSource& model);
+QStringList importCategories(const cwYear& year);
 
 // The statement's rows as they would go into the year: in date order, each with its status and
 // category. A row the year already holds (same month, day, amount and description) is a
 // duplicate, each entry of the year standing for one row at most: two equal rows of a
 // statement are two transactions, and a second import of the statement adds neither. The
 // register's lookup is used, on the controller's year.
-QList<cwImportRow> planImport(MyDataSource& model, const QList<cwStatementRow>& rows, int year);
+QList<cwImportRow> planImport(cwRegisterHost& host, const QList<cwStatementRow>& rows, int year);
 
 // The year a statement is imported for: the one in the data file's name when it holds one
 // ("household-2026.txt"), else the year most of its rows are dated in (the later on a tie);

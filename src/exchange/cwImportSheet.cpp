@@ -208,7 +208,7 @@ cwImportSheet::cwImportSheet()
 
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 {
-    if (importCategories(model).isEmpty()) {
+    if (importCategories(model.year()).isEmpty()) {
         model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
                                 false, window);
         return;
@@ -264,7 +264,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     }
     const int year = defaultImportYear(model.getFileName(), _statement.rows);
     _year->setValue(year > 0 ? year : QDate::currentDate().year());
-    const QStringList categories = importCategories(model);
+    const QStringList categories = importCategories(model.year());
     _fallbackCategory->clear();
     _fallbackCategory->addItem(QStringLiteral("Choose…"), QString());
     for (const QString& name : categories)
@@ -448,7 +448,7 @@ void cwImportSheet::setObjectValue(const QVariant& value, const QString& column,
     if (column != cwColumnIds::category || !shouldEditTableColumn(column, row))
         return;
     const QString name = value.toString();
-    if (!importCategories(*_model).contains(name)) {
+    if (!importCategories(_model->year()).contains(name)) {
         _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
                                   QStringLiteral("Invalid Category"), false, _myCustomSheet);
         return;
