@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
     defaults.useInMemoryStore();
-    defaults.setObject(QStringLiteral(COINWICK_VERSION), QStringLiteral("CurrentVersion"));  // no about sheet
+    defaults.set(cwPreferenceKey::currentVersion, QStringLiteral(COINWICK_VERSION));  // no about sheet
     const int repetitions = std::max(1, QApplication::arguments().value(1, QStringLiteral("7")).toInt());
 
     QTemporaryDir dir;

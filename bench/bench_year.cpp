@@ -171,7 +171,7 @@ double median(std::vector<double> values)
 void timeMonthSwitch(const QString& path)
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(QStringLiteral(COINWICK_VERSION), QStringLiteral("CurrentVersion"));  // no about sheet
+    defaults.set(cwPreferenceKey::currentVersion, QStringLiteral(COINWICK_VERSION));  // no about sheet
     MyDataSource model;
     connectWindowCommands(model);
     if (!model.loadMainWindow()) {

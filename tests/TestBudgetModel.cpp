@@ -90,21 +90,22 @@ void TestBudgetModel::preferenceDefaults()
 {
     MyDataSource model;
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    QVERIFY(defaults.boolForKey("SortData"));
-    for (const char* key : {"SyncData", "SVNRunScript", "EnvelopeView", "EnvelopeCarryOver"})
-        QVERIFY2(!defaults.boolForKey(key), key);
-    QCOMPARE(defaults.stringForKey("DataFile"), QString(""));
-    QCOMPARE(defaults.stringForKey("CurrentVersion"), QString(""));
+    QVERIFY(defaults.boolForKey(cwPreferenceKey::sortData));
+    for (cwPreferenceKey key : {cwPreferenceKey::syncData, cwPreferenceKey::svnRunScript, cwPreferenceKey::envelopeView,
+                                cwPreferenceKey::envelopeCarryOver})
+        QVERIFY2(!defaults.boolForKey(key), qPrintable(preferenceName(key)));
+    QCOMPARE(defaults.stringForKey(cwPreferenceKey::dataFile), QString(""));
+    QCOMPARE(defaults.stringForKey(cwPreferenceKey::currentVersion), QString(""));
 
     // A stored value wins over the default and survives a new store.
-    defaults.setBool(false, "SortData");
-    defaults.setObject("/tmp/a.txt", "DataFile");
+    defaults.set(cwPreferenceKey::sortData, false);
+    defaults.set(cwPreferenceKey::dataFile, "/tmp/a.txt");
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Coinwick", "Coinwick");
     QVERIFY(stored.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     QCOMPARE(stored.value("DataFile").toString(), QString("/tmp/a.txt"));
-    QVERIFY(!defaults.boolForKey("SortData"));
-    defaults.setBool(true, "SortData");
-    defaults.setObject("", "DataFile");
+    QVERIFY(!defaults.boolForKey(cwPreferenceKey::sortData));
+    defaults.set(cwPreferenceKey::sortData, true);
+    defaults.set(cwPreferenceKey::dataFile, "");
 }
 
 void TestBudgetModel::monthLookups_data()

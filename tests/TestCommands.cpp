@@ -76,7 +76,7 @@ void TestCommands::cleanup()
 bool TestCommands::startProgram()
 {
     _source = new MyDataSource;
-    cwUserDefaults::standardUserDefaults().setObject(_source->getVersion(), "CurrentVersion");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::currentVersion, _source->getVersion());
     connectWindowCommands(*_source);
     return _source->loadMainWindow();
 }
@@ -96,8 +96,8 @@ void TestCommands::companionIsStartedWithoutArguments()
 {
     const QString marker = _resources->filePath("started");
     makeCompanion(QString("echo \"$#\" > '%1'").arg(marker));
-    cwUserDefaults::standardUserDefaults().setBool(true, "SyncData");
-    cwUserDefaults::standardUserDefaults().setBool(true, "SVNRunScript");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::syncData, true);
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::svnRunScript, true);
 
     cwSheetAnswerer::instance().expect("Continue", "Continue launching Coinwick", "OK");
     QVERIFY(startProgram());
@@ -127,21 +127,21 @@ void TestCommands::missingCompanionEndsStartUp()
     QFETCH(bool, runScriptAfter);
     if (companion == "-")
         QVERIFY(QDir(_resources->path()).mkpath("Fernhollow.app"));
-    cwUserDefaults::standardUserDefaults().setBool(true, "SyncData");
-    cwUserDefaults::standardUserDefaults().setBool(true, "SVNRunScript");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::syncData, true);
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::svnRunScript, true);
 
     cwSheetAnswerer::instance().expect(
         "Script NOT found", "Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n", button);
     QVERIFY(!startProgram());
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
-    QCOMPARE(cwUserDefaults::standardUserDefaults().boolForKey("SVNRunScript"), runScriptAfter);
+    QCOMPARE(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::svnRunScript), runScriptAfter);
 }
 
 void TestCommands::companionNeedsSynchronisation()
 {
     const QString marker = _resources->filePath("started");
     makeCompanion(QString("echo \"$#\" > '%1'").arg(marker));
-    cwUserDefaults::standardUserDefaults().setBool(true, "SVNRunScript");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::svnRunScript, true);
     QVERIFY(startProgram());  // an alert would fail the test
     QTest::qWait(300);
     QVERIFY(!QFile::exists(marker));
@@ -179,7 +179,7 @@ void TestCommands::envelopeChoiceTakesEffectWhenPreferencesClose()
 // checked, and drop it once it is cleared.
 void TestCommands::carryOverTakesEffectWhenPreferencesClose()
 {
-    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::envelopeView, true);
     QVERIFY(startProgram());
     _source->createCategory("Food", "0");
     for (const char* month : {"jan", "feb"})

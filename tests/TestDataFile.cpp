@@ -81,7 +81,7 @@ QStringList category(const QString& name, const QStringList& january)
 
 void TestDataFile::init()
 {
-    cwUserDefaults::standardUserDefaults().setBool(true, "SortData");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::sortData, true);
 }
 
 QString TestDataFile::writeFile(const QByteArray& bytes)
@@ -216,7 +216,7 @@ void TestDataFile::readerRules()
 
 void TestDataFile::sortDataOffKeepsFileOrder()
 {
-    cwUserDefaults::standardUserDefaults().setBool(false, "SortData");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::sortData, false);
     StartedModel started;
     started.model.loadFile(writeFile(fileText(
         category("Food", {"3", "9\t ", "0\t", "__ENVELOPE__", "1\t ", "12\t", "b", "2\t ", "3\t", "c"}))));
@@ -242,7 +242,7 @@ void TestDataFile::eraseThenLoadAgain()
         QCOMPARE(model.getCatArray()[0].value(month), QString("0"));
         QCOMPARE(model.getCatArray()[1].value(month), QString("0"));
     }
-    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), kFixture);
+    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::dataFile), kFixture);
 
     model.loadFile(kFixture);
     QCOMPARE(model.getCatDataDictionary().keys(), QStringList{"Groceries"});
@@ -280,7 +280,7 @@ void TestDataFile::failures()
     QCOMPARE(alerts[0].message, missing ? QString("Source File %1 not found!\n").arg(path)
                                         : QString("Selected file is NOT a valid data file\n"));
     QCOMPARE(noted.size(), missing ? 0 : 1);
-    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), QString(""));
+    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::dataFile), QString(""));
     QCOMPARE(model.getCatArray(), rowsBefore);
     QCOMPARE(model.getMonthlyBudget().value("jan"), QString("0"));
 }
@@ -359,7 +359,7 @@ void TestDataFile::incompleteReadIsReported()
 // up to what the format itself changes: amounts become "%.2f" and a TAB in a note a space.
 void TestDataFile::roundTripOfRandomModels()
 {
-    cwUserDefaults::standardUserDefaults().setBool(false, "SortData");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::sortData, false);
     QRandomGenerator random(20261211);
     const QStringList words{"Café", "rent", "€uro", "a\tb", " lead", "trail ", "Ölmühle", "50%", "x;y", "日本", ""};
     auto text = [&](int parts) {

@@ -17,7 +17,6 @@
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwStartedProgram.h"
@@ -188,8 +187,8 @@ void TestExport::initTestCase()
 void TestExport::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
-    defaults.setBool(false, cwPreferenceKeys::envelopeView);
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::envelopeView, false);
 }
 
 void TestExport::cleanup()

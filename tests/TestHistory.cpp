@@ -132,8 +132,8 @@ private:
 void TestHistory::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
-    defaults.setBool(false, "SyncData");
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::syncData, false);
     cwRecentDocuments::clearRecentDocuments();
     _files = new QTemporaryDir;
     QDir(_files->path()).mkdir("work");

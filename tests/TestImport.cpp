@@ -21,7 +21,6 @@
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwRegisterListing.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
@@ -177,8 +176,8 @@ void choose(QComboBox* chooser, const QString& text)
 void TestImport::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
-    defaults.setObject(QString(), cwPreferenceKeys::dataFile);
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
 }
 
 void TestImport::cleanup()

@@ -12,7 +12,6 @@
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
@@ -40,8 +39,8 @@ private:
 void TestKeyboardWalk::initTestCase()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
-    defaults.setObject(QString(), cwPreferenceKeys::dataFile);
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
 }
 
 void TestKeyboardWalk::cleanup()

@@ -61,6 +61,12 @@ void TestLineArray::lines_data()
     QTest::newRow("blank before ;") << QByteArray(" ;x\r\n;y\r\nz") << QStringList{" ;x", "z"};
     QTest::newRow("empty lines are data") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
     QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9\r\n\xe2\x82\xac 5") << QStringList{"Café", "€ 5"};
+    QTest::newRow("a long line, then a short one")
+        << QByteArray("weekly shopping at the corner shop\r\nab") << QStringList{"weekly shopping at the corner shop", "ab"};
+    QTest::newRow("UTF-8 after eight ASCII bytes")
+        << QByteArray("Groceries caf\xc3\xa9 and more\r\nx") << QStringList{"Groceries café and more", "x"};
+    QTest::newRow("Latin-1 after eight ASCII bytes")
+        << QByteArray("Groceries caf\xe9 and more") << QStringList{"Groceries café and more"};
     QTest::newRow("not UTF-8 reads as Latin-1") << QByteArray("Caf\xe9\r\n\xff\x80")
                                                 << QStringList{"Café", QString::fromLatin1("\xff\x80")};
     // Each line is decoded on its own: one stray byte leaves every other line's names intact.

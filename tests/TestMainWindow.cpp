@@ -30,7 +30,6 @@
 #include "platform/cwBundle.h"
 #include "platform/cwNegativeAmount.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "support/cwAnnouncedCells.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
@@ -164,7 +163,7 @@ private:
 void TestMainWindow::firstStartShowsAboutOnce()
 {
     // A start after the version changed (the first start has none stored) shows the about sheet.
-    cwUserDefaults::standardUserDefaults().setObject(QString(), "CurrentVersion");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::currentVersion, QString());
     auto& answers = cwSheetAnswerer::instance();
     QString aboutText;
     answers.expect("About Window", QString(), "Close",
@@ -193,15 +192,15 @@ void TestMainWindow::firstStartShowsAboutOnce()
 void TestMainWindow::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
-    defaults.setObject(QString(), "DataFile");
-    defaults.setBool(false, "EnvelopeView");
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
+    defaults.set(cwPreferenceKey::envelopeView, false);
     // Every test starts with the window as the program first shows it.
-    defaults.setObject(QString(), cwPreferenceKeys::windowGeometry);
-    defaults.setBool(false, cwPreferenceKeys::windowMaximized);
-    defaults.setObject(QString(), cwPreferenceKeys::budgetColumnWidths);
-    defaults.setObject(QString(), cwPreferenceKeys::registerColumnWidths);
-    defaults.setInteger(0, cwPreferenceKeys::lastTab);
+    defaults.set(cwPreferenceKey::windowGeometry, QString());
+    defaults.set(cwPreferenceKey::windowMaximized, false);
+    defaults.set(cwPreferenceKey::budgetColumnWidths, QString());
+    defaults.set(cwPreferenceKey::registerColumnWidths, QString());
+    defaults.set(cwPreferenceKey::lastTab, 0);
 }
 
 void TestMainWindow::cleanup()
@@ -268,7 +267,7 @@ void TestMainWindow::readOnlyCells()
 
 void TestMainWindow::envelopeModeBudgetCellOpensEnvelopes()
 {
-    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::envelopeView, true);
     Program p;
     p.addCategory("Rent");
     p.addCategory("Food");
@@ -479,7 +478,7 @@ void TestMainWindow::alertsWorkAfterRefusedEnvelope()
     // The refusal is shown over the envelope sheet, which goes away when it closes; the
     // notice must not go with it.
     QFETCH(bool, fromRegister);
-    cwUserDefaults::standardUserDefaults().setBool(true, "EnvelopeView");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::envelopeView, true);
     Program p;
     p.addCategory("Food");
     auto* tabs = p.window()->findChild<QTabWidget*>("_ourTabView");
@@ -611,7 +610,7 @@ void TestMainWindow::saveAsShowsNameWithoutEscapes()
     p.action("actionSaveAs")->trigger();
     QVERIFY(p.source.getFileName().endsWith("/My%20Budget.txt"));
     QCOMPARE(p.window()->windowTitle(), path + "[*]");
-    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey("DataFile"), p.source.getFileName());
+    QCOMPARE(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::dataFile), p.source.getFileName());
     QCOMPARE(readFile(path), p.source.buildData());
     // The status line names the file as a person reads it, when saved and when opened.
     const auto status = [&p] { return static_cast<QMainWindow*>(p.window())->statusBar()->currentMessage(); };
@@ -1182,7 +1181,7 @@ void TestMainWindow::budgetCellsExplainThemselves()
     QFETCH(QString, column);
     QFETCH(QString, hint);
     QFETCH(bool, red);
-    cwUserDefaults::standardUserDefaults().setBool(envelopes, "EnvelopeView");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::envelopeView, envelopes);
     Program p;
     p.addCategory("Food");
     p.source.getMonthlyBudget()["mar"] = budget;

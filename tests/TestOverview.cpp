@@ -29,7 +29,6 @@
 #include "overview/cwOverviewFigures.h"
 #include "overview/cwOverviewWindow.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
@@ -145,9 +144,9 @@ QByteArray expectedNextYear(const QString& folder, bool carry)
 void TestOverview::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, cwPreferenceKeys::currentVersion);
-    defaults.setObject(QString(), cwPreferenceKeys::dataFile);
-    defaults.setBool(false, cwPreferenceKeys::envelopeView);
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
+    defaults.set(cwPreferenceKey::envelopeView, false);
 }
 
 void TestOverview::cleanup()

@@ -3,15 +3,16 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 
-#include "budget/MyDataSource.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwPrefWindowCtrl.h"
 #include "support/cwTestMain.h"
 
-// The preferences sheet through its real controls: what it shows, what each click stores.
+// The preferences store's keys, and the preferences sheet through its real controls: what it
+// shows, what each click stores.
 class TestPreferences : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void everyKeyKeepsItsNameAndDefault_data();
+    void everyKeyKeepsItsNameAndDefault();
+    void changedOnlyForARealChange_data();
+    void changedOnlyForARealChange();
     void showsTheStoredOptions_data();
     void showsTheStoredOptions();
     void closingUntouchedWritesNothing();
@@ -34,6 +39,7 @@ private:
     void withSheetOpen(const std::function<void()>& steps);
     QAbstractButton* button(const char* name) const;
     static QSettings stored();
+    static QVariant read(cwPreferenceKey key);
     static cwUserDefaults& defaults() { return cwUserDefaults::standardUserDefaults(); }
 
     QMainWindow _parent;
@@ -47,7 +53,6 @@ QSettings TestPreferences::stored()
 
 void TestPreferences::initTestCase()
 {
-    MyDataSource::initialize();
     _parent.resize(800, 600);
     _parent.show();
     _prefs = new cwPrefWindowCtrl;
@@ -63,6 +68,108 @@ void TestPreferences::init()
     QSettings settings = stored();
     settings.clear();
     settings.sync();
+}
+
+// What the store answers for the key, read as the key's type.
+QVariant TestPreferences::read(cwPreferenceKey key)
+{
+    switch (preferenceDefault(key).typeId()) {
+    case QMetaType::Bool:
+        return defaults().boolForKey(key);
+    case QMetaType::Int:
+        return defaults().integerForKey(key);
+    default:
+        return defaults().stringForKey(key);
+    }
+}
+
+// The names are those of preference files written by earlier versions: they must not change.
+void TestPreferences::everyKeyKeepsItsNameAndDefault_data()
+{
+    QTest::addColumn<cwPreferenceKey>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("byDefault");
+    QTest::addColumn<QVariant>("other");
+    QTest::newRow("sync") << cwPreferenceKey::syncData << "SyncData" << QVariant(false) << QVariant(true);
+    QTest::newRow("run script") << cwPreferenceKey::svnRunScript << "SVNRunScript" << QVariant(false) << QVariant(true);
+    QTest::newRow("sort") << cwPreferenceKey::sortData << "SortData" << QVariant(true) << QVariant(false);
+    QTest::newRow("envelopes") << cwPreferenceKey::envelopeView << "EnvelopeView" << QVariant(false) << QVariant(true);
+    QTest::newRow("carry over") << cwPreferenceKey::envelopeCarryOver << "EnvelopeCarryOver" << QVariant(false)
+                                << QVariant(true);
+    QTest::newRow("data file") << cwPreferenceKey::dataFile << "DataFile" << QVariant(QString())
+                               << QVariant(QString("/home/a/My Budget, 2026.txt"));
+    QTest::newRow("version") << cwPreferenceKey::currentVersion << "CurrentVersion" << QVariant(QString())
+                             << QVariant(QString("1.2"));
+    QTest::newRow("geometry") << cwPreferenceKey::windowGeometry << "WindowGeometry" << QVariant(QString())
+                              << QVariant(QString("10,20,800,600"));
+    QTest::newRow("maximised") << cwPreferenceKey::windowMaximized << "WindowMaximized" << QVariant(false)
+                               << QVariant(true);
+    QTest::newRow("budget widths") << cwPreferenceKey::budgetColumnWidths << "BudgetColumnWidths"
+                                   << QVariant(QString()) << QVariant(QString("190,74,66"));
+    QTest::newRow("register widths") << cwPreferenceKey::registerColumnWidths << "RegisterColumnWidths"
+                                     << QVariant(QString()) << QVariant(QString("40,200"));
+    QTest::newRow("tab") << cwPreferenceKey::lastTab << "LastTab" << QVariant(0) << QVariant(1);
+    QTest::newRow("recent") << cwPreferenceKey::recentDocuments << "RecentDocuments" << QVariant(QString())
+                            << QVariant(QString("/a.txt\n/b.txt"));
+}
+
+void TestPreferences::everyKeyKeepsItsNameAndDefault()
+{
+    QFETCH(cwPreferenceKey, key);
+    QFETCH(QString, name);
+    QFETCH(QVariant, byDefault);
+    QFETCH(QVariant, other);
+    QCOMPARE(preferenceName(key), name);
+    QCOMPARE(preferenceDefault(key), byDefault);
+    QCOMPARE(read(key), byDefault);
+
+    defaults().set(key, other);
+    QCOMPARE(read(key), other);
+    QCOMPARE(stored().value(name).toString(), other.toString());
+    // What an earlier run stored, read back as the text the file keeps.
+    QSettings earlier = stored();
+    earlier.setValue(name, other.toString());
+    earlier.sync();
+    QCOMPARE(read(key), other);
+}
+
+void TestPreferences::changedOnlyForARealChange_data()
+{
+    QTest::addColumn<cwPreferenceKey>("key");
+    QTest::addColumn<QString>("storedText");  // as an earlier run left it in the file; null for none
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("the default again") << cwPreferenceKey::sortData << QString() << QVariant(true) << false;
+    QTest::newRow("off from the default") << cwPreferenceKey::sortData << QString() << QVariant(false) << true;
+    QTest::newRow("empty text over none") << cwPreferenceKey::dataFile << QString() << QVariant(QString()) << false;
+    QTest::newRow("the same text") << cwPreferenceKey::dataFile << "/a.txt" << QVariant("/a.txt") << false;
+    QTest::newRow("another text") << cwPreferenceKey::dataFile << "/a.txt" << QVariant("/b.txt") << true;
+    QTest::newRow("a switch kept as text") << cwPreferenceKey::syncData << "true" << QVariant(true) << false;
+    QTest::newRow("a switch turned off") << cwPreferenceKey::syncData << "true" << QVariant(false) << true;
+    QTest::newRow("a number kept as text") << cwPreferenceKey::lastTab << "1" << QVariant(1) << false;
+    QTest::newRow("another number") << cwPreferenceKey::lastTab << "1" << QVariant(0) << true;
+}
+
+void TestPreferences::changedOnlyForARealChange()
+{
+    QFETCH(cwPreferenceKey, key);
+    QFETCH(QString, storedText);
+    QFETCH(QVariant, value);
+    QFETCH(bool, changes);
+    if (!storedText.isNull()) {
+        QSettings earlier = stored();
+        earlier.setValue(preferenceName(key), storedText);
+        earlier.sync();
+    }
+    QSignalSpy changed(&defaults(), &cwUserDefaults::changed);
+
+    defaults().set(key, value);
+    QCOMPARE(changed.count(), changes ? 1 : 0);
+    if (changes)
+        QCOMPARE(changed.first().first().value<cwPreferenceKey>(), key);
+    defaults().set(key, value);  // stored already: nothing more to say
+    QCOMPARE(changed.count(), changes ? 1 : 0);
+    QCOMPARE(read(key), value);
 }
 
 QAbstractButton* TestPreferences::button(const char* name) const
@@ -106,11 +213,11 @@ void TestPreferences::showsTheStoredOptions()
     QFETCH(bool, sortData);
     QFETCH(bool, envelope);
     QFETCH(bool, carryOver);
-    defaults().setBool(syncData, "SyncData");
-    defaults().setBool(runScript, "SVNRunScript");
-    defaults().setBool(sortData, "SortData");
-    defaults().setBool(envelope, "EnvelopeView");
-    defaults().setBool(carryOver, "EnvelopeCarryOver");
+    defaults().set(cwPreferenceKey::syncData, syncData);
+    defaults().set(cwPreferenceKey::svnRunScript, runScript);
+    defaults().set(cwPreferenceKey::sortData, sortData);
+    defaults().set(cwPreferenceKey::envelopeView, envelope);
+    defaults().set(cwPreferenceKey::envelopeCarryOver, carryOver);
 
     withSheetOpen([&] {
         QCOMPARE(_prefs->_syncDataCheckBox->isChecked(), syncData);
@@ -128,42 +235,42 @@ void TestPreferences::closingUntouchedWritesNothing()
 {
     withSheetOpen([] {});
     QCOMPARE(stored().allKeys(), QStringList());
-    // The registered defaults showed: sorting on, everything else off.
-    QVERIFY(defaults().boolForKey("SortData"));
-    QVERIFY(!defaults().boolForKey("SyncData"));
+    // The defaults showed: sorting on, everything else off.
+    QVERIFY(defaults().boolForKey(cwPreferenceKey::sortData));
+    QVERIFY(!defaults().boolForKey(cwPreferenceKey::syncData));
 }
 
 void TestPreferences::everyClickStoresAtOnce_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<cwPreferenceKey>("key");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
-    QTest::newRow("sort off") << "_sortDataCheckBox" << "SortData" << true << false;
-    QTest::newRow("sort on") << "_sortDataCheckBox" << "SortData" << false << true;
-    QTest::newRow("sync on") << "_syncDataCheckBox" << "SyncData" << false << true;
-    QTest::newRow("sync off") << "_syncDataCheckBox" << "SyncData" << true << false;
-    QTest::newRow("envelope view") << "_envelopeView" << "EnvelopeView" << false << true;
-    QTest::newRow("standard view") << "_standardView" << "EnvelopeView" << true << false;
-    QTest::newRow("carry over on") << "_carryOverEnvelopes" << "EnvelopeCarryOver" << false << true;
-    QTest::newRow("carry over off") << "_carryOverEnvelopes" << "EnvelopeCarryOver" << true << false;
+    QTest::newRow("sort off") << "_sortDataCheckBox" << cwPreferenceKey::sortData << true << false;
+    QTest::newRow("sort on") << "_sortDataCheckBox" << cwPreferenceKey::sortData << false << true;
+    QTest::newRow("sync on") << "_syncDataCheckBox" << cwPreferenceKey::syncData << false << true;
+    QTest::newRow("sync off") << "_syncDataCheckBox" << cwPreferenceKey::syncData << true << false;
+    QTest::newRow("envelope view") << "_envelopeView" << cwPreferenceKey::envelopeView << false << true;
+    QTest::newRow("standard view") << "_standardView" << cwPreferenceKey::envelopeView << true << false;
+    QTest::newRow("carry over on") << "_carryOverEnvelopes" << cwPreferenceKey::envelopeCarryOver << false << true;
+    QTest::newRow("carry over off") << "_carryOverEnvelopes" << cwPreferenceKey::envelopeCarryOver << true << false;
 }
 
 void TestPreferences::everyClickStoresAtOnce()
 {
     QFETCH(QString, control);
-    QFETCH(QString, key);
+    QFETCH(cwPreferenceKey, key);
     QFETCH(bool, before);
     QFETCH(bool, after);
-    defaults().setBool(before, key);
-    if (key == "EnvelopeCarryOver")
-        defaults().setBool(true, "EnvelopeView");  // its box shows in envelope mode
+    defaults().set(key, before);
+    if (key == cwPreferenceKey::envelopeCarryOver)
+        defaults().set(cwPreferenceKey::envelopeView, true);  // its box shows in envelope mode
     const QStringList keysBefore = stored().allKeys();
 
     withSheetOpen([&] {
         button(control.toLatin1())->click();
         // Stored while the sheet is still open, and nothing else with it.
-        QCOMPARE(stored().value(key).toBool(), after);
+        QCOMPARE(stored().value(preferenceName(key)).toBool(), after);
         QCOMPARE(stored().allKeys(), keysBefore);
     });
     QCOMPARE(defaults().boolForKey(key), after);
@@ -171,8 +278,8 @@ void TestPreferences::everyClickStoresAtOnce()
 
 void TestPreferences::syncBoxGatesTheScriptBoxWithoutClearingIt()
 {
-    defaults().setBool(true, "SyncData");
-    defaults().setBool(true, "SVNRunScript");
+    defaults().set(cwPreferenceKey::syncData, true);
+    defaults().set(cwPreferenceKey::svnRunScript, true);
 
     withSheetOpen([&] {
         QVERIFY(_prefs->_svnRunScript->isEnabled());
@@ -182,8 +289,8 @@ void TestPreferences::syncBoxGatesTheScriptBoxWithoutClearingIt()
         _prefs->_svnRunScript->click();  // out of reach while synchronisation is off
         QVERIFY(_prefs->_svnRunScript->isChecked());
     });
-    QVERIFY(!defaults().boolForKey("SyncData"));
-    QVERIFY(defaults().boolForKey("SVNRunScript"));
+    QVERIFY(!defaults().boolForKey(cwPreferenceKey::syncData));
+    QVERIFY(defaults().boolForKey(cwPreferenceKey::svnRunScript));
 
     withSheetOpen([&] {
         QVERIFY(_prefs->_svnRunScript->isChecked());
@@ -194,7 +301,7 @@ void TestPreferences::syncBoxGatesTheScriptBoxWithoutClearingIt()
         _prefs->_svnRunScript->click();
         QCOMPARE(stored().value("SVNRunScript").toBool(), false);
     });
-    QVERIFY(defaults().boolForKey("SyncData"));
+    QVERIFY(defaults().boolForKey(cwPreferenceKey::syncData));
 }
 
 void TestPreferences::viewChoiceSelectsItsButton()
@@ -222,7 +329,7 @@ void TestPreferences::carryOverBoxFollowsTheViewChoice()
         QVERIFY(!_prefs->_carryOverEnvelopes->isVisible());
     });
     // Hiding the box keeps its option.
-    QVERIFY(defaults().boolForKey("EnvelopeCarryOver"));
+    QVERIFY(defaults().boolForKey(cwPreferenceKey::envelopeCarryOver));
 }
 
 CW_TEST_MAIN(TestPreferences)

@@ -167,8 +167,8 @@ struct Program
     explicit Program(const QString& dataFile = QString())
     {
         cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-        defaults.setObject(QStringLiteral(COINWICK_VERSION), "CurrentVersion");
-        defaults.setObject(dataFile, "DataFile");
+        defaults.set(cwPreferenceKey::currentVersion, QStringLiteral(COINWICK_VERSION));
+        defaults.set(cwPreferenceKey::dataFile, dataFile);
         connectWindowCommands(source);
         loaded = source.loadMainWindow();
     }

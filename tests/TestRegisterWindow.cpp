@@ -105,7 +105,7 @@ void TestRegisterWindow::typeIntoCell(cwTableView* table, int column, int row, c
 void TestRegisterWindow::initTestCase()
 {
     // No about sheet: this is not the first start of this version.
-    cwUserDefaults::standardUserDefaults().setObject(QString(COINWICK_VERSION), "CurrentVersion");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::currentVersion, QString(COINWICK_VERSION));
 }
 
 void TestRegisterWindow::init()

@@ -68,9 +68,9 @@ void TestSingleInstance::init()
     _files = new QTemporaryDir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(_runtime->path()));
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
-    defaults.setObject(QString(), "DataFile");
-    defaults.setBool(false, "SyncData");
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
+    defaults.set(cwPreferenceKey::syncData, false);
 }
 
 void TestSingleInstance::cleanup()
@@ -139,7 +139,7 @@ void TestSingleInstance::sameFileIsNotReadAgain()
 {
     const QString path = _files->filePath("year.txt");
     QVERIFY(writeFile(path, year));
-    cwUserDefaults::standardUserDefaults().setObject(path, "DataFile");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::dataFile, path);
     MyDataSource controller;
     cwSingleInstance instance;
     QCOMPARE(instance.start({}), cwSingleInstance::Start::Serving);

@@ -46,8 +46,8 @@ cwRunResult run(const QStringList& arguments)
 void TestStartup::init()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(COINWICK_VERSION, "CurrentVersion");
-    defaults.setObject(QString(), "DataFile");
+    defaults.set(cwPreferenceKey::currentVersion, COINWICK_VERSION);
+    defaults.set(cwPreferenceKey::dataFile, QString());
 }
 
 void TestStartup::cleanup()
@@ -147,7 +147,7 @@ void TestStartup::fileOnCommandLine()
     const QString folder = _files.path();
     QVERIFY(QFile::copy(COINWICK_TEST_DATA "/groceries.txt", folder + "/year.txt") || QFile::exists(folder + "/year.txt"));
     QVERIFY(writeFile(folder + "/My Budget.txt", "not a budget\r\n"));
-    cwUserDefaults::standardUserDefaults().setObject(folder + "/" + stored, "DataFile");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::dataFile, folder + "/" + stored);
     auto& answers = cwSheetAnswerer::instance();
     if (!newYear.isEmpty())
         answers.expect("New Year",

@@ -164,9 +164,9 @@ void TestSync::startProgram(bool syncData, const QString& dataFile)
 {
     _source = new MyDataSource;
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    defaults.setObject(_source->getVersion(), "CurrentVersion");
-    defaults.setBool(syncData, "SyncData");
-    defaults.setObject(dataFile, "DataFile");
+    defaults.set(cwPreferenceKey::currentVersion, _source->getVersion());
+    defaults.set(cwPreferenceKey::syncData, syncData);
+    defaults.set(cwPreferenceKey::dataFile, dataFile);
     connectWindowCommands(*_source);
     QVERIFY(_source->loadMainWindow());
 }
@@ -280,14 +280,12 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
     const QString outside = _dir->filePath("budget.txt");  // a folder that is no working copy
     QVERIFY(writeFile(outside, dataFile({"Fuel"})));
     startProgram(true, QString());
-    QList<QAction*> tagged;
-    for (QAction* item : _source->getMainWindow()->findChildren<QAction*>()) {
-        if (item->property("tag").toInt() >= 20002 && item->property("tag").toInt() <= 20005)
-            tagged << item;
-    }
-    QCOMPARE(tagged.size(), 4);
-    for (QAction* item : tagged)
-        QCOMPARE(_source->validateMenuItem(item), item->property("tag").toInt() != 20005);
+    QList<QAction*> fileCommands;
+    for (const char* name : {"actionNew", "actionOpen", "actionSave", "actionSaveAs"})
+        fileCommands << _source->getMainWindow()->findChild<QAction*>(name);
+    QVERIFY(!fileCommands.contains(nullptr));
+    for (QAction* item : fileCommands)
+        QCOMPARE(item->isEnabled(), item->objectName() != "actionSave");
 
     expectAlert("SVN update returned status 1!\n");
     _source->openFile(outside);
@@ -296,11 +294,8 @@ void TestSync::failedWaitedUpdateLoadsAndClosesTheGate()
 
     // The governed items are off at once, menu opened or not, for the rest of the run; Save As
     // stays, to keep the year in another file.
-    for (QAction* item : tagged) {
-        const bool saveAs = item->objectName() == "actionSaveAs";
-        QCOMPARE(_source->validateMenuItem(item), saveAs);
-        QCOMPARE(item->isEnabled(), saveAs);
-    }
+    for (QAction* item : fileCommands)
+        QCOMPARE(item->isEnabled(), item->objectName() == "actionSaveAs");
     cwSheetAnswerer::instance().expect("WARNING", refusedSave(outside), "Cancel");
     _source->menuSave();
     expectAlert("File operations not allowed due to SVN sync failure!\n");
@@ -588,7 +583,7 @@ void TestSync::syncOffRunsNoClient()
     startProgram(false, _file);
     QCOMPARE(categories(), QStringList{"Food"});
     if (turnedOnLater)
-        cwUserDefaults::standardUserDefaults().setBool(true, "SyncData");
+        cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::syncData, true);
     _source->createCategory("Car", "0");
     _source->menuQuit();
     QVERIFY(readFile(_file).contains("\r\nCar\r\n"));

@@ -128,7 +128,7 @@ private:
 
 void TestUndo::initTestCase()
 {
-    cwUserDefaults::standardUserDefaults().setObject(QString(COINWICK_VERSION), "CurrentVersion");
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::currentVersion, QString(COINWICK_VERSION));
 }
 
 void TestUndo::init()

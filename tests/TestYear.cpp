@@ -24,6 +24,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void readingSortsOnlyWhenAsked();
+    void entriesOfOneAmountKeepTheirOwnFields();
     void readErrorsNameTheLine_data();
     void readErrorsNameTheLine();
 };
@@ -296,6 +297,42 @@ void TestYear::readingSortsOnlyWhenAsked()
     };
     QCOMPARE(descriptions(readYear(path)), (QStringList{cwEntry::envelopeDesc, "Late", "Early"}));
     QCOMPARE(descriptions(readYear(path, cwReadOptions{true})), (QStringList{cwEntry::envelopeDesc, "Early", "Late"}));
+}
+
+// Entries of an amount met before start from one reading of it: each keeps its own day, mark,
+// note and description, odd ones included, and the amount a hand-made form is read into.
+void TestYear::entriesOfOneAmountKeepTheirOwnFields()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("year.txt");
+    cwYear year;
+    year.createCategory("Food", "0");
+    year.getCatDataDictionary()["Food"]["mar"] = {cwEntry::envelope("30"),
+                                                  cwEntry("x3", "5.00", "Baker", "", "Q"),
+                                                  cwEntry("4", "5.00", "Fuel", "weekly", "R"),
+                                                  cwEntry("", "5.00", "", "weekly", ""),
+                                                  cwEntry("31", "5", "Baker", "weekly", " "),
+                                                  cwEntry("7", "5", "Post", "", " ")};
+    QVERIFY(writeFile(path, writeYear(year)));
+    const cwMonthList expected{cwEntry::envelope("30.00"),
+                               cwEntry("x3", "5.00", "Baker", "", "Q"),
+                               cwEntry("4", "5.00", "Fuel", "weekly", "R"),
+                               cwEntry("", "5.00", "", "weekly", ""),
+                               cwEntry("31", "5.00", "Baker", "weekly", " "),
+                               cwEntry("7", "5.00", "Post", "", " ")};
+    const cwYearRead read = readYear(path);
+    QVERIFY(read.year);
+    const cwMonthList& list = read.year->getCatDataDictionary()["Food"]["mar"];
+    QCOMPARE(list.size(), expected.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QCOMPARE(list[i].day(), expected[i].day());
+        QCOMPARE(list[i].dayValue(), expected[i].dayValue());
+        QCOMPARE(list[i].reconciled(), expected[i].reconciled());
+        QCOMPARE(list[i].note(), expected[i].note());
+        QCOMPARE(list[i].desc(), expected[i].desc());
+        QCOMPARE(list[i].amount(), expected[i].amount());
+        QCOMPARE(list[i].amountValue().stringValue(), expected[i].amountValue().stringValue());
+    }
 }
 
 void TestYear::readErrorsNameTheLine_data()

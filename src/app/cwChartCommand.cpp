@@ -74,7 +74,8 @@ int cwChartCommand::run(int argc, char* argv[])
             return refuse(QStringLiteral("--month needs --chart categories and a month id (jan ... dec)"));
     }
 
-    const cwYear* year = yearForOneRun(parser.positionalArguments().first(), parser.isSet(envelopeOption), false);
+    const cwYear* year = yearForOneRun(parser.positionalArguments().first(), parser.isSet(envelopeOption), false,
+                                         cwReadOptions{false});
     if (!year)
         return 1;  // the reader's message is already on standard error
 

@@ -137,10 +137,10 @@ cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
     return read;
 }
 
-cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver)
+cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver, const cwReadOptions& options)
 {
     // The shell gives a path's bytes, maybe relative.
-    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file)).year;
+    std::unique_ptr<cwYear> year = readYearOfFile(fileNameForArgument(file), options).year;
     if (year) {
         year->setEnvelopeMode(envelope);
         year->setEnvelopeCarryOver(carryOver);
@@ -267,7 +267,7 @@ int cwCommandLine::run(int argc, char* argv[])
 
 int cwCommandLine::printTable(const QString& file, bool envelope, bool carryOver, bool raw, bool csv)
 {
-    const cwYear* year = yearForOneRun(file, envelope, carryOver);
+    const cwYear* year = yearForOneRun(file, envelope, carryOver, cwReadOptions{false});
     if (!year)
         return 1;  // the reader's message is already on standard error
     writeRows(budgetTableRows(year->getCatArray(), !raw), csv);

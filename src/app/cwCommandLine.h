@@ -20,7 +20,8 @@ cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options 
 // The year of the data file the shell names (a path's bytes, maybe relative) with its figures
 // computed in the mode asked for, or null. A command-line mode ends the process once its output
 // is written: the year is left to the process's end instead of being taken apart entry by entry.
-cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver);
+// A mode that shows only figures reads the months in the file's order: no figure depends on it.
+cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver, const cwReadOptions& options = {true});
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);

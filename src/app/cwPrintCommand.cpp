@@ -21,7 +21,6 @@
 #include "platform/cwUserDefaults.h"
 #include "printing/cwPrintTableView.h"
 #include "register/cwCheckViewCtrl.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "text/cwAmountMessages.h"
 #include "ui_MainMenu.h"
 
@@ -120,9 +119,9 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
 
     // The main window as the user would find it with this file, never shown: no about
     // sheet, no synchronisation.
-    defaults.setObject(QStringLiteral(COINWICK_VERSION), cwPreferenceKeys::currentVersion);
-    defaults.setObject(path, cwPreferenceKeys::dataFile);
-    defaults.setBool(false, cwPreferenceKeys::syncData);
+    defaults.set(cwPreferenceKey::currentVersion, QStringLiteral(COINWICK_VERSION));
+    defaults.set(cwPreferenceKey::dataFile, path);
+    defaults.set(cwPreferenceKey::syncData, false);
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
         return refuse(QStringLiteral("--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));

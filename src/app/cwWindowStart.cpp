@@ -15,7 +15,6 @@
 #include "budget/cwMainWindow.h"
 #include "datafile/cwURLFormat.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "ui_MainMenu.h"
 
 namespace {
@@ -50,7 +49,7 @@ void openOrStartYear(MyDataSource& controller, const QString& path)
 bool startMainWindow(MyDataSource& controller, const QStringList& files)
 {
     const QByteArray loadedAtStart =
-        localPathBytes(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKeys::dataFile));
+        localPathBytes(cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::dataFile));
     connectWindowCommands(controller);
     if (!controller.loadMainWindow())
         return false;

@@ -5,12 +5,9 @@
 #include "budget/cwCategoryEditWinCtrl.h"
 #include "core/cwYear.h"
 #include "platform/cwTableView.h"
-#include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 
 MyDataSource::MyDataSource()
 {
-    initialize();
     _appVersion = QStringLiteral(COINWICK_VERSION);
     _fileSynced = false;
     _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
@@ -26,11 +23,6 @@ MyDataSource::MyDataSource()
 }
 
 MyDataSource::~MyDataSource() = default;
-
-void MyDataSource::initialize()
-{
-    cwUserDefaults::standardUserDefaults().registerDefaults(cwPreferenceKeys::defaults());
-}
 
 QList<cwCategoryRow>& MyDataSource::getCatArray()
 {

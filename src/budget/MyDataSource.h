@@ -32,7 +32,6 @@ class cwWSBudget;
 class cwHelpWindow;
 class cwDocumentGuard;
 class QAction;
-class QMenu;
 
 // The window controller above the year it shows (a cwYear): the budget table, the document
 // commands and synchronisation, and the register's host. One instance lives for the whole run,
@@ -48,7 +47,6 @@ public:
     // ---- model and start-up (budget/MyDataSource.cpp) ----
     MyDataSource();
     ~MyDataSource() override;
-    static void initialize();  // registers the preference defaults
 
     // The year the window shows.
     cwYear& year() override { return _year; }
@@ -82,9 +80,19 @@ public:
     int getSelectedTab() const;
     // Takes over into the model what either table's open editor holds.
     void commitOpenEdits();
-    // Enables each command of the File menu by validateMenuItem; runs whenever what that
-    // depends on changes, so that menu, shortcut and toolbar always agree.
+    // Enables every command of the window's menus, and the buttons that reach the same
+    // commands, by what each needs; runs whenever that changes, so that menu, shortcut and
+    // button always agree.
     void validateMenuItems();
+    // What a File command needs to be enabled. After a failed update no command may touch a
+    // file; Save As, needing nothing, keeps the year in another file.
+    enum class FileCommandNeed {
+        fileOperations,        // New, Open, Restore Backup
+        currentFile,           // Save: a file to save into, too
+        changesToCurrentFile,  // Revert to Saved: changes not yet saved, too
+    };
+    // A File command a feature adds, enabled by validateMenuItems from then on.
+    void addFileCommand(QAction* command, FileCommandNeed need);
     void openPrefsPanel();  // then applies the envelope mode chosen to the table and the register
     // Answers the register's requests: the category editor, a month's envelopes, the help page.
     void serveRegister(cwCheckViewCtrl* checkView);
@@ -203,10 +211,6 @@ public:
     void openAboutPanel();
     void menuWSBudget();
     void modalWorkSheet();
-    // By the item's "tag" property: 20002 and 20003 need file operations to be allowed, 20005 a
-    // current file too; every other item is enabled (Save As, 20004, keeps the year in another
-    // file after a failed update).
-    bool validateMenuItem(const QAction* item) const;
     // Starts the companion application when SVNRunScript and SyncData are on. False when the
     // program must end instead of starting (the companion could not be found).
     bool startCompanionApplication();
@@ -266,7 +270,7 @@ private:
     QTabWidget* _ourTabView = nullptr;
     QAbstractButton* _fillEnvelope = nullptr;
     QAbstractButton* _menuWSBudget = nullptr;
-    QMenu* _fileMenu = nullptr;
+    QHash<QAction*, FileCommandNeed> _fileCommands;  // the File commands that need something
     cwNotifyWinCtrl* _dynamicAlertSheet = nullptr;  // made at the first alert with a window
 
     // ---- budget table state ----

@@ -10,7 +10,6 @@
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwAboutWinCtrl.h"
 #include "sheets/cwHelpWindow.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "sheets/cwPrefWindowCtrl.h"
 #include "sheets/cwWSBudget.h"
 
@@ -66,26 +65,10 @@ void MyDataSource::modalWorkSheet()
     _budgetWorkSheet->modalCustomSheet(_mainWindow);
 }
 
-bool MyDataSource::validateMenuItem(const QAction* item) const
-{
-    const int tag = item->property("tag").toInt();
-    // An item that acts on the changes not yet saved has nothing to do without any.
-    if (item->property("needsChanges").toBool() && !_yearModified)
-        return false;
-    // After a failed update, Save As still keeps the year in another file.
-    if (tag == 20005)
-        return !_fileName.isEmpty() && !_syncFailed;
-    if (tag == 20004)
-        return true;
-    if (tag >= 20002 && tag <= 20003)
-        return !_syncFailed;
-    return true;
-}
-
 bool MyDataSource::startCompanionApplication()
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    if (!defaults.boolForKey(cwPreferenceKeys::svnRunScript) || !defaults.boolForKey(cwPreferenceKeys::syncData))
+    if (!defaults.boolForKey(cwPreferenceKey::svnRunScript) || !defaults.boolForKey(cwPreferenceKey::syncData))
         return true;
 
     const QString executable = cwBundle::executablePath(cwBundle::resourcePath() + QStringLiteral("/Fernhollow.app"));
@@ -96,7 +79,7 @@ bool MyDataSource::startCompanionApplication()
             QStringLiteral("Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n"),
             QStringLiteral("Script NOT found"), true, _mainWindow);
         if (answer == 1)
-            defaults.setBool(false, cwPreferenceKeys::svnRunScript);
+            defaults.set(cwPreferenceKey::svnRunScript, false);
         return false;
     }
     modalAlertMessage(QStringLiteral("Continue launching Coinwick"), QStringLiteral("Continue"), false, _mainWindow);

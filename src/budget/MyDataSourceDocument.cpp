@@ -19,7 +19,6 @@
 #include "platform/cwSavePanel.h"
 #include "platform/cwUserDefaults.h"
 #include "sheets/cwChoiceSheet.h"
-#include "sheets/cwPreferenceKeys.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ const char* const syncFailureMessage = "File operations not allowed due to SVN s
 
 bool syncWanted()
 {
-    return cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
+    return cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::syncData);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ bool syncWanted()
 void MyDataSource::setFileName(const QString& name)
 {
     _fileName = name;
-    cwUserDefaults::standardUserDefaults().setObject(name, cwPreferenceKeys::dataFile);
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::dataFile, name);
     // The file's name, or the program's for an untitled year, marked while the year differs from its file.
     if (_mainWindow) {
         QString shown = name.isEmpty() ? QGuiApplication::applicationDisplayName()

@@ -4,7 +4,6 @@
 #include "datafile/cwYearFile.h"
 #include "platform/cwLog.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 
 #include <QFileInfo>
 #include <QTime>
@@ -24,7 +23,7 @@ void MyDataSource::loadFile(const QString& path)
     const QString localPath = localPathForFileName(path);
     const QString shownName = QFileInfo(localPath).fileName();  // as a person reads it, no escapes
     cwReadOptions options;
-    options.sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::sortData);
+    options.sortByDay = cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::sortData);
     cwYearRead read = readYear(path, options);
     if (read.error.kind != cwReadError::Kind::notFound)
         emit recentDocumentNoted(QUrl(url));

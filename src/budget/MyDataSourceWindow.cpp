@@ -15,7 +15,6 @@
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "sheets/cwPrefWindowCtrl.h"
 #include "ui_MainMenu.h"
 
@@ -49,7 +48,9 @@ bool MyDataSource::loadMainWindow()
     _ourTableView = ui->_ourTableView;
     _fillEnvelope = ui->_fillEnvelope;
     _menuWSBudget = ui->_menuWSBudget;
-    _fileMenu = ui->menuFile;
+    addFileCommand(ui->actionNew, FileCommandNeed::fileOperations);
+    addFileCommand(ui->actionOpen, FileCommandNeed::fileOperations);
+    addFileCommand(ui->actionSave, FileCommandNeed::currentFile);
     auto* checkView = new cwCheckViewCtrl(window, *ui, *this);
     _checkView = checkView;
     serveRegister(checkView);
@@ -127,7 +128,7 @@ bool MyDataSource::loadMainWindow()
     // The register comes back only over a year loaded at start: one that a background update
     // still brings in, or none at all, opens on the budget table.
     const bool loadedNow = !_fileName.isEmpty() &&
-                           !cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::syncData);
+                           !cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::syncData);
     if (rememberedTab() == 1 && loadedNow)
         _ourTabView->setCurrentIndex(1);
     if (_fileName.isEmpty() && _year.getCatArray().size() == cwCategoryRow::fixedRowCount)
@@ -146,14 +147,14 @@ bool MyDataSource::awakeFromNib()
     _menuWSBudget->setEnabled(false);
     _menuWSBudget->hide();
 
-    _fileName = defaults.stringForKey(cwPreferenceKeys::dataFile);
-    _year.setEnvelopeMode(defaults.boolForKey(cwPreferenceKeys::envelopeView));
-    _year.setEnvelopeCarryOver(defaults.boolForKey(cwPreferenceKeys::envelopeCarryOver));
+    _fileName = defaults.stringForKey(cwPreferenceKey::dataFile);
+    _year.setEnvelopeMode(defaults.boolForKey(cwPreferenceKey::envelopeView));
+    _year.setEnvelopeCarryOver(defaults.boolForKey(cwPreferenceKey::envelopeCarryOver));
     _fillEnvelope->setEnabled(_year.isEnvelopeEnabled());
     _mainWindow->show();
 
-    if (defaults.stringForKey(cwPreferenceKeys::currentVersion) != _appVersion) {
-        defaults.setObject(_appVersion, cwPreferenceKeys::currentVersion);
+    if (defaults.stringForKey(cwPreferenceKey::currentVersion) != _appVersion) {
+        defaults.set(cwPreferenceKey::currentVersion, _appVersion);
         openAboutPanel();
     }
     if (!startCompanionApplication())
@@ -235,12 +236,31 @@ void MyDataSource::commitOpenEdits()
         _checkView->getTableView()->commitEditing();
 }
 
+void MyDataSource::addFileCommand(QAction* command, FileCommandNeed need)
+{
+    _fileCommands.insert(command, need);
+}
+
 void MyDataSource::validateMenuItems()
 {
-    if (!_fileMenu)
+    if (!_mainWindow)
         return;
-    for (QAction* item : _fileMenu->actions())
-        item->setEnabled(validateMenuItem(item));
+    const bool fileOperations = !_syncFailed;
+    const bool currentFile = fileOperations && !_fileName.isEmpty();
+    for (auto it = _fileCommands.cbegin(); it != _fileCommands.cend(); ++it) {
+        switch (it.value()) {
+        case FileCommandNeed::fileOperations:
+            it.key()->setEnabled(fileOperations);
+            break;
+        case FileCommandNeed::currentFile:
+            it.key()->setEnabled(currentFile);
+            break;
+        case FileCommandNeed::changesToCurrentFile:
+            // Acting on the changes not yet saved, it has nothing to do without any.
+            it.key()->setEnabled(currentFile && _yearModified);
+            break;
+        }
+    }
 
     // The budget and register commands, and the buttons that reach the same commands, are
     // enabled where they would do something: on their own tab, within the year, with rows to
@@ -274,8 +294,8 @@ void MyDataSource::openPrefsPanel()
         _prefWindow->setParent(this);
     }
     _prefWindow->openCustomModalSheet(_mainWindow);
-    _year.setEnvelopeMode(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeView));
-    _year.setEnvelopeCarryOver(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKeys::envelopeCarryOver));
+    _year.setEnvelopeMode(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::envelopeView));
+    _year.setEnvelopeCarryOver(cwUserDefaults::standardUserDefaults().boolForKey(cwPreferenceKey::envelopeCarryOver));
     if (_fillEnvelope)
         _fillEnvelope->setEnabled(_year.isEnvelopeEnabled());
     validateMenuItems();

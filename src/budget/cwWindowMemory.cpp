@@ -8,7 +8,6 @@
 #include "budget/cwMainWindow.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "ui_MainMenu.h"
 
 namespace {
@@ -49,19 +48,19 @@ bool reachable(const QRect& frame)
 void restoreWindowLayout(cwMainWindow* window)
 {
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
-    const QList<int> geometry = numbersOf(defaults.stringForKey(cwPreferenceKeys::windowGeometry));
+    const QList<int> geometry = numbersOf(defaults.stringForKey(cwPreferenceKey::windowGeometry));
     if (geometry.size() == 4 && geometry[2] > 0 && geometry[3] > 0) {
         const QRect place(geometry[0], geometry[1], geometry[2], geometry[3]);
         // A place off every screen (one taken away since) leaves the window where it starts anyway.
         if (reachable(place))
             window->setGeometry(place);
     }
-    if (defaults.boolForKey(cwPreferenceKeys::windowMaximized))
+    if (defaults.boolForKey(cwPreferenceKey::windowMaximized))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 
     Ui::MainMenu* ui = window->ui();
-    ui->_ourTableView->setColumnWidths(numbersOf(defaults.stringForKey(cwPreferenceKeys::budgetColumnWidths)));
-    ui->registerTable->setColumnWidths(numbersOf(defaults.stringForKey(cwPreferenceKeys::registerColumnWidths)));
+    ui->_ourTableView->setColumnWidths(numbersOf(defaults.stringForKey(cwPreferenceKey::budgetColumnWidths)));
+    ui->registerTable->setColumnWidths(numbersOf(defaults.stringForKey(cwPreferenceKey::registerColumnWidths)));
 }
 
 void rememberWindowLayout(cwMainWindow* window, int shownTab)
@@ -69,16 +68,15 @@ void rememberWindowLayout(cwMainWindow* window, int shownTab)
     cwUserDefaults& defaults = cwUserDefaults::standardUserDefaults();
     const bool maximized = window->isMaximized();
     const QRect place = maximized ? window->normalGeometry() : window->geometry();
-    defaults.setObject(numbersText({place.x(), place.y(), place.width(), place.height()}),
-                       cwPreferenceKeys::windowGeometry);
-    defaults.setBool(maximized, cwPreferenceKeys::windowMaximized);
+    defaults.set(cwPreferenceKey::windowGeometry, numbersText({place.x(), place.y(), place.width(), place.height()}));
+    defaults.set(cwPreferenceKey::windowMaximized, maximized);
     Ui::MainMenu* ui = window->ui();
-    defaults.setObject(numbersText(ui->_ourTableView->columnWidths()), cwPreferenceKeys::budgetColumnWidths);
-    defaults.setObject(numbersText(ui->registerTable->columnWidths()), cwPreferenceKeys::registerColumnWidths);
-    defaults.setInteger(shownTab, cwPreferenceKeys::lastTab);
+    defaults.set(cwPreferenceKey::budgetColumnWidths, numbersText(ui->_ourTableView->columnWidths()));
+    defaults.set(cwPreferenceKey::registerColumnWidths, numbersText(ui->registerTable->columnWidths()));
+    defaults.set(cwPreferenceKey::lastTab, shownTab);
 }
 
 int rememberedTab()
 {
-    return cwUserDefaults::standardUserDefaults().integerForKey(cwPreferenceKeys::lastTab);
+    return cwUserDefaults::standardUserDefaults().integerForKey(cwPreferenceKey::lastTab);
 }

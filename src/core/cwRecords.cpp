@@ -74,9 +74,9 @@ QString cwEntry::fieldText(QStringView piece)
 {
     if (piece.isEmpty())
         return emptyText;
-    if (piece == spaceText)
+    if (piece.size() == 1 && piece[0] == u' ')
         return spaceText;
-    if (piece == reconciledText)
+    if (piece.size() == 1 && piece[0] == u'R')
         return reconciledText;
     const int day = dayCodeOf(piece);
     return day >= 0 ? dayTexts[day] : piece.toString();
@@ -152,9 +152,9 @@ void cwEntry::setReconciled(QString mark)
         code = Mark::null;
     else if (mark.isEmpty())
         code = Mark::empty;
-    else if (mark == spaceText)
+    else if (mark.size() == 1 && mark.at(0) == u' ')
         code = Mark::space;
-    else if (mark == reconciledText)
+    else if (mark.size() == 1 && mark.at(0) == u'R')
         code = Mark::reconciled;
     _mark = code;
     if (code != Mark::odd) {

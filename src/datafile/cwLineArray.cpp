@@ -32,33 +32,44 @@ qsizetype findLineEnd(const QByteArray& bytes, qsizetype from)
 // is refused and no byte lost for its encoding: the writer writes UTF-8, and a line of another
 // encoding leaves the names on every other line as they were written. A byte order mark is
 // dropped only where the file begins. The text goes into the given buffer, whose block is reused
-// from line to line.
-void decodeLine(QByteArrayView bytes, bool fileStart, QString& text)
+// from line to line and only grows; answers the text's length.
+qsizetype decodeLine(QByteArrayView bytes, bool fileStart, QString& buffer)
 {
-    text.resize(bytes.size());
-    QChar* out = text.data();
+    const qsizetype size = bytes.size();
+    if (buffer.size() < size)
+        buffer.resize(std::max(size, 2 * buffer.size()));
+    QChar* out = buffer.data();
     const char* in = bytes.data();
     qsizetype i = 0;
-    while (i < bytes.size() && static_cast<uchar>(in[i]) < 0x80) {
-        out[i] = QLatin1Char(in[i]);
+    // Plain ASCII, the same in both encodings, eight bytes at a time while no byte has its high bit.
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, in + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = QChar(char16_t(static_cast<uchar>(in[i + k])));
+    }
+    while (i < size && static_cast<uchar>(in[i]) < 0x80) {
+        out[i] = QChar(char16_t(static_cast<uchar>(in[i])));
         ++i;
     }
-    if (i == bytes.size())
-        return;  // plain ASCII, the same in both encodings
+    if (i == size)
+        return size;
     QStringDecoder::Flags flags = QStringDecoder::Flag::Stateless;
     if (!fileStart)
         flags |= QStringDecoder::Flag::ConvertInitialBom;
     QStringDecoder utf8(QStringDecoder::Utf8, flags);
-    text.resize(utf8.requiredSpace(bytes.size()));
-    const QChar* end = utf8.appendToBuffer(text.data(), bytes);
-    if (!utf8.hasError()) {
-        text.resize(end - text.constData());
-        return;
-    }
-    text.resize(bytes.size());
-    out = text.data();
-    for (i = 0; i < bytes.size(); ++i)
+    const qsizetype space = utf8.requiredSpace(size);
+    if (buffer.size() < space)
+        buffer.resize(space);
+    out = buffer.data();
+    const QChar* end = utf8.appendToBuffer(out, bytes);
+    if (!utf8.hasError())
+        return end - out;
+    for (i = 0; i < size; ++i)
         out[i] = QLatin1Char(in[i]);
+    return size;
 }
 }  // namespace
 
@@ -109,9 +120,11 @@ std::optional<QStringView> cwLineArray::getNextLine()
         ++_lineNumber;
         _lastLineGiven = end < 0;
         _nextLineStart = end < 0 ? _bytes.size() : end + lineEnd.size();
-        decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
-        if (end < 0 || !_line.startsWith(u';'))
-            return QStringView(_line);
+        // Decoded first: decoding may move the buffer's block.
+        const qsizetype length = decodeLine(QByteArrayView(_bytes).sliced(start, lineEndAt - start), fileStart, _line);
+        const QStringView line(_line.constData(), length);
+        if (end < 0 || !line.startsWith(u';'))
+            return line;
     }
     return std::nullopt;
 }
@@ -137,7 +150,7 @@ QStringList cwLineArray::lines() const
     while (true) {
         const qsizetype end = findLineEnd(bytes, start);
         QString line;
-        decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0, line);
+        line.resize(decodeLine(QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start), start == 0, line));
         all.append(line);
         if (end < 0)
             return all;

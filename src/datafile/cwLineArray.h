@@ -32,7 +32,7 @@ public:
     QStringList lines() const;  // every line, comment lines included
 
 private:
-    static constexpr qsizetype chunkSize = 256 * 1024;
+    static constexpr qsizetype chunkSize = 64 * 1024;
     bool readMore();  // appends the file's next block to the held bytes; false at the file's end
 
     QString _url;
@@ -41,7 +41,7 @@ private:
     bool _inMemory = false;        // the lines are those of _memory, not of a file
     QByteArray _memory;
     QByteArray _bytes;             // the file's bytes from the next line on, as far as read
-    QString _line;                 // the line last handed out
+    QString _line;                 // holds the line last handed out, and more
     qsizetype _nextLineStart = 0;  // in _bytes
     bool _fileAtEnd = false;
     bool _lineGiven = false;       // whether a line was read since the file's start

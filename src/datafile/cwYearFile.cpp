@@ -15,6 +15,17 @@ namespace {
 const QString kTab = QStringLiteral("\t");
 const QString kSpace = QStringLiteral(" ");
 
+// Where the first TAB at or after from is, -1 when there is none. The pieces of an entry's
+// lines are a few characters long: a plain loop finds their ends at the least cost.
+qsizetype tabIndex(QStringView line, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < line.size(); ++i) {
+        if (line[i] == u'\t')
+            return i;
+    }
+    return -1;
+}
+
 // The entry count of a count line: its integer part, no entries when it is not a positive number.
 int entryCount(QStringView line)
 {
@@ -27,64 +38,111 @@ int entryCount(QStringView line)
 // Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
 // each distinct text is made once and shared by the entries that hold it. A pool stops growing at
 // a bound, so that a year of mostly distinct texts does not also pay for a large pool. Its index is
-// a small table of slots (a tag of the hash and a place in the list of texts) that stays in the
-// processor's cache, so that a text not in the pool, the usual case for notes, costs one probe.
-class TextPool
+// a table of slots (a tag of the hash and a place in the list of values) that grows with the values
+// it holds, so that a pool of a few texts (the shops of a year) stays in the processor's cache and
+// a text not in the pool, the usual case for notes, costs one probe. A value is kept only when its
+// text is the piece it was made from: a piece that making changes (an amount written in another
+// form, a note with a TAB) is made each time.
+// TextOf answers a value's text: the text itself, or the amount of an entry.
+// A hash of a piece of a line (FNV-1a over its characters, the high half folded into the low):
+// the pieces are a few characters long, and this costs a few instructions a character.
+size_t pieceHash(QStringView piece)
+{
+    quint64 hash = 14695981039346656037ull;
+    for (const QChar c : piece) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ull;
+    }
+    return size_t(hash ^ (hash >> 32));
+}
+
+template<typename Value, typename TextOf>
+class Pool
 {
 public:
-    // The text a piece of a line stands for: make(piece) the first time, the same text after.
+    // The value a piece of a line stands for: make(piece) the first time, the same value after.
     template<typename Make>
-    QString text(QStringView piece, Make make)
+    Value value(QStringView piece, Make make)
     {
-        if (_slots.empty())
-            _slots.resize(slotCount);
-        const size_t hash = qHash(piece);
+        constexpr TextOf textOf;
+        if (_slots.empty()) {
+            _slots.resize(firstSlotCount);
+            _values.reserve(valueCount);  // a block the system gives a page at a time, as it is filled
+        }
+        const size_t hash = pieceHash(piece);
         const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
-        size_t at = hash & (slotCount - 1);
-        for (;; at = (at + 1) & (slotCount - 1)) {
+        const size_t mask = _slots.size() - 1;
+        size_t at = hash & mask;
+        for (;; at = (at + 1) & mask) {
             const Slot& slot = _slots[at];
             if (slot.place == 0)
                 break;
             if (slot.tag == tag) {
-                const Made& found = _texts[slot.place - 1];
-                if (found.piece == piece)
-                    return found.made;
+                const Value& found = _values[slot.place - 1];
+                if (textOf(found) == piece)
+                    return found;
             }
         }
-        QString made = make(piece);
-        if (_texts.size() < textCount) {
-            _texts.push_back({made == piece ? made : piece.toString(), made});
-            _slots[at] = {tag, quint32(_texts.size())};
+        Value made = make(piece);
+        if (_values.size() < valueCount && textOf(made) == piece) {
+            _values.push_back(made);
+            _slots[at] = {tag, quint32(_values.size())};
+            if (_values.size() * 2 > _slots.size())
+                grow();
         }
         return made;
     }
-    QString text(QStringView piece)
-    {
-        return text(piece, [](QStringView p) { return p.toString(); });
-    }
 
 private:
-    static constexpr size_t textCount = 16384;
-    static constexpr size_t slotCount = 2 * textCount;  // a power of two, at most half full
-    struct Made
-    {
-        QString piece;  // shares its characters with made where the two are equal
-        QString made;
-    };
+    static constexpr size_t valueCount = 16384;
+    static constexpr size_t firstSlotCount = 64;  // a power of two; the table stays at most half full
     struct Slot
     {
         quint32 tag = 0;
-        quint32 place = 0;  // 1 + the text's index in _texts, 0 for a free slot
+        quint32 place = 0;  // 1 + the value's index in _values, 0 for a free slot
     };
+
+    void grow()
+    {
+        constexpr TextOf textOf;
+        std::vector<Slot> grown(_slots.size() * 2);
+        const size_t mask = grown.size() - 1;
+        for (const Slot& slot : _slots) {
+            if (slot.place == 0)
+                continue;
+            size_t at = pieceHash(textOf(_values[slot.place - 1])) & mask;
+            while (grown[at].place != 0)
+                at = (at + 1) & mask;
+            grown[at] = slot;
+        }
+        _slots = std::move(grown);
+    }
+
     std::vector<Slot> _slots;
-    std::vector<Made> _texts;
+    std::vector<Value> _values;
 };
+
+struct TextItself
+{
+    const QString& operator()(const QString& text) const { return text; }
+};
+
+struct EntryAmount
+{
+    const QString& operator()(const cwEntry& entry) const { return entry.amount(); }
+};
+
+QString plainText(QStringView piece)
+{
+    return piece.toString();
+}
 
 struct EntryPools
 {
-    TextPool descs;
-    TextPool notes;
-    TextPool amounts;
+    Pool<QString, TextItself> descs;
+    Pool<QString, TextItself> notes;
+    // Entries that hold only an amount, read once: an entry of the same amount starts as a copy.
+    Pool<cwEntry, EntryAmount> amounts;
 };
 
 // Reads the three lines of one entry and answers whether the file held all three. A line lasts
@@ -96,29 +154,33 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     std::optional<QStringView> line = reader.getNextLine();
     if (!line)
         return false;
-    const qsizetype amountEnd = line->indexOf(u'\t');
+    const qsizetype amountEnd = tabIndex(*line);
     QString reconciled = kSpace;
     if (amountEnd >= 0) {
-        const qsizetype reconciledEnd = line->indexOf(u'\t', amountEnd + 1);
+        const qsizetype reconciledEnd = tabIndex(*line, amountEnd + 1);
         reconciled = cwEntry::fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
     }
-    QString amount = pools.amounts.text(amountEnd < 0 ? *line : line->first(amountEnd),
-                                        [](QStringView piece) { return validCurrency(piece.toString()); });
-    line = reader.getNextLine();
-    if (!line)
-        return false;
-    const qsizetype dayEnd = line->indexOf(u'\t');
-    QString day = cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
-    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
-    QString note = notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.text(notePiece, [](QStringView piece) {
-        QString text = piece.toString();
-        text.replace(u'\t', u' ');
-        return text;
+    entry = pools.amounts.value(amountEnd < 0 ? *line : line->first(amountEnd), [](QStringView piece) {
+        return cwEntry(QString(), validCurrency(piece.toString()), QString(), QString(), QString());
     });
     line = reader.getNextLine();
     if (!line)
         return false;
-    entry = cwEntry(std::move(day), std::move(amount), pools.descs.text(*line), std::move(note), std::move(reconciled));
+    const qsizetype dayEnd = tabIndex(*line);
+    // In the order the constructor sets them: the day, then the mark.
+    entry.setDay(cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd)));
+    entry.setReconciled(std::move(reconciled));
+    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
+    entry.setNote(notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.value(notePiece, [](QStringView piece) {
+        QString text = piece.toString();
+        if (tabIndex(piece) >= 0)
+            text.replace(u'\t', u' ');
+        return text;
+    }));
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    entry.setDesc(pools.descs.value(*line, plainText));
     return true;
 }
 
@@ -149,7 +211,8 @@ bool isEntryCount(QStringView line)
 
 // Orders the register entries by day; element 0, the envelope entry, keeps its place
 // whatever day a hand-edited file gives the entries. The order is found on small keys, each
-// entry's reading of day and amount with its place, and the entries are then moved once.
+// entry's reading of day and amount with its place, and the entries are then moved in place,
+// along the cycles of that order.
 void sortRegisterEntries(cwMonthList& list)
 {
     const auto before = [](const cwEntry& a, const cwEntry& b) { return cwCompareDays(a, b) < 0; };
@@ -169,12 +232,25 @@ void sortRegisterEntries(cwMonthList& list)
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.day != b.day ? a.day < b.day : b.amount > a.amount;
     });
-    cwMonthList sorted;
-    sorted.reserve(list.size());
-    sorted.append(std::move(list[0]));
-    for (const Key& key : keys)
-        sorted.append(std::move(list[key.place]));
-    list = std::move(sorted);
+    // from[i]: where the entry that ends at place i stands now; 0 once place i holds its entry.
+    std::vector<qsizetype> from(list.size(), 0);
+    for (size_t k = 0; k < keys.size(); ++k)
+        from[k + 1] = keys[k].place;
+    cwEntry* entries = list.data();
+    for (qsizetype start = 1; start < list.size(); ++start) {
+        if (from[start] == 0 || from[start] == start)
+            continue;
+        cwEntry first = std::move(entries[start]);
+        qsizetype at = start;
+        while (from[at] != start) {
+            const qsizetype next = from[at];
+            entries[at] = std::move(entries[next]);
+            from[at] = 0;
+            at = next;
+        }
+        entries[at] = std::move(first);
+        from[at] = 0;
+    }
 }
 
 // The year in the reader's lines; the file name is what a missing file is called.

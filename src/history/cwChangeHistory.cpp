@@ -86,12 +86,11 @@ void cwChangeHistory::attachToWindow()
 
     auto* revert = new QAction(tr("Re&vert to Saved…"), window);
     revert->setObjectName(QStringLiteral("actionRevertToSaved"));
-    revert->setProperty("tag", 20005);  // needs a current file, refused while synchronisation has failed
-    revert->setProperty("needsChanges", true);
     const QList<QAction*> fileItems = ui->menuFile->actions();
     const qsizetype saveAs = fileItems.indexOf(ui->actionSaveAs);
     ui->menuFile->insertAction(fileItems.value(saveAs + 1), revert);
     connect(revert, &QAction::triggered, this, &cwChangeHistory::menuRevertToSaved);
+    _controller.addFileCommand(revert, MyDataSource::FileCommandNeed::changesToCurrentFile);
     _controller.setYearModified(!_stack.isClean());
 }
 

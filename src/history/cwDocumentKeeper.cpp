@@ -49,10 +49,10 @@ void cwDocumentKeeper::attachToWindow()
     Ui::MainMenu* ui = window->ui();
     auto* restore = new QAction(tr("Restore &Backup…"), window);
     restore->setObjectName(QStringLiteral("actionRestoreBackup"));
-    restore->setProperty("tag", 20003);  // a file command: refused while synchronisation has failed
     ui->menuFile->insertAction(ui->actionPrint, restore);
     ui->menuFile->insertSeparator(ui->actionPrint);
     connect(restore, &QAction::triggered, this, &cwDocumentKeeper::menuRestoreBackup);
+    _controller.addFileCommand(restore, MyDataSource::FileCommandNeed::fileOperations);
     _controller.validateMenuItems();
 }
 

@@ -6,12 +6,10 @@
 
 namespace {
 
-const char* const key = "RecentDocuments";
-
 // One path a line: a line break cannot stand in a budget file name the program writes.
 void store(const QStringList& paths)
 {
-    cwUserDefaults::standardUserDefaults().setObject(paths.join('\n'), key);
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::recentDocuments, paths.join('\n'));
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ void cwRecentDocuments::noteNewRecentDocumentURL(const QString& url)
 
 QStringList cwRecentDocuments::recentDocumentPaths()
 {
-    return cwUserDefaults::standardUserDefaults().stringForKey(key).split('\n', Qt::SkipEmptyParts);
+    return cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::recentDocuments).split('\n', Qt::SkipEmptyParts);
 }
 
 void cwRecentDocuments::clearRecentDocuments()

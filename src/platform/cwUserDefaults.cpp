@@ -2,6 +2,23 @@
 
 #include <QSettings>
 
+namespace {
+
+// A value as the key's type: the settings file gives back text for whatever was stored.
+QVariant asKeyType(cwPreferenceKey key, const QVariant& value)
+{
+    switch (preferenceDefault(key).typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+        return value.toInt();
+    default:
+        return value.toString();
+    }
+}
+
+}  // namespace
+
 cwUserDefaults::cwUserDefaults() = default;
 cwUserDefaults::~cwUserDefaults() = default;
 
@@ -17,60 +34,42 @@ void cwUserDefaults::useInMemoryStore()
     _memory.clear();
 }
 
-void cwUserDefaults::registerDefaults(const QMap<QString, QVariant>& defaults)
-{
-    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
-        _registered.insert(it.key(), it.value());
-}
-
-bool cwUserDefaults::boolForKey(const QString& key) const
+bool cwUserDefaults::boolForKey(cwPreferenceKey key) const
 {
     return valueForKey(key).toBool();
 }
 
-QString cwUserDefaults::stringForKey(const QString& key) const
+QString cwUserDefaults::stringForKey(cwPreferenceKey key) const
 {
     return valueForKey(key).toString();
 }
 
-int cwUserDefaults::integerForKey(const QString& key) const
+int cwUserDefaults::integerForKey(cwPreferenceKey key) const
 {
     return valueForKey(key).toInt();
 }
 
-void cwUserDefaults::setInteger(int value, const QString& key)
+void cwUserDefaults::set(cwPreferenceKey key, const QVariant& value)
 {
-    setValue(key, value);
+    const QVariant before = valueForKey(key);
+    const QVariant now = asKeyType(key, value);
+    if (_inMemory)
+        _memory.insert(key, now);
+    else
+        settings()->setValue(preferenceName(key), now);  // QSettings writes it out from the event loop and at exit
+    if (now != before)
+        emit changed(key);
 }
 
-void cwUserDefaults::setBool(bool value, const QString& key)
-{
-    setValue(key, value);
-}
-
-void cwUserDefaults::setObject(const QString& value, const QString& key)
-{
-    setValue(key, value);
-}
-
-QVariant cwUserDefaults::valueForKey(const QString& key) const
+QVariant cwUserDefaults::valueForKey(cwPreferenceKey key) const
 {
     if (_inMemory) {
         if (_memory.contains(key))
             return _memory.value(key);
-    } else if (settings()->contains(key)) {
-        return settings()->value(key);
+    } else if (settings()->contains(preferenceName(key))) {
+        return asKeyType(key, settings()->value(preferenceName(key)));
     }
-    return _registered.value(key);
-}
-
-void cwUserDefaults::setValue(const QString& key, const QVariant& value)
-{
-    if (_inMemory) {
-        _memory.insert(key, value);
-        return;
-    }
-    settings()->setValue(key, value);  // QSettings writes it out from the event loop and at exit
+    return preferenceDefault(key);
 }
 
 QSettings* cwUserDefaults::settings() const

@@ -4,7 +4,6 @@
 #include <QDialog>
 
 #include "platform/cwUserDefaults.h"
-#include "sheets/cwPreferenceKeys.h"
 #include "ui_PrefWindow.h"
 
 namespace {
@@ -40,13 +39,13 @@ cwPrefWindowCtrl::~cwPrefWindowCtrl() = default;
 
 void cwPrefWindowCtrl::openCustomModalSheet(QWidget* parent)
 {
-    const bool syncData = defaults().boolForKey(cwPreferenceKeys::syncData);
+    const bool syncData = defaults().boolForKey(cwPreferenceKey::syncData);
     _syncDataCheckBox->setChecked(syncData);
-    _svnRunScript->setChecked(defaults().boolForKey(cwPreferenceKeys::svnRunScript));
+    _svnRunScript->setChecked(defaults().boolForKey(cwPreferenceKey::svnRunScript));
     _svnRunScript->setEnabled(syncData);
-    _sortDataCheckBox->setChecked(defaults().boolForKey(cwPreferenceKeys::sortData));
-    setEnvelopeMode(defaults().boolForKey(cwPreferenceKeys::envelopeView));
-    _carryOverEnvelopes->setChecked(defaults().boolForKey(cwPreferenceKeys::envelopeCarryOver));
+    _sortDataCheckBox->setChecked(defaults().boolForKey(cwPreferenceKey::sortData));
+    setEnvelopeMode(defaults().boolForKey(cwPreferenceKey::envelopeView));
+    _carryOverEnvelopes->setChecked(defaults().boolForKey(cwPreferenceKey::envelopeCarryOver));
     openModalSheet(parent);
 }
 
@@ -60,37 +59,37 @@ void cwPrefWindowCtrl::setEnvelopeMode(bool on)
 
 void cwPrefWindowCtrl::sortData()
 {
-    defaults().setBool(_sortDataCheckBox->isChecked(), cwPreferenceKeys::sortData);
+    defaults().set(cwPreferenceKey::sortData, _sortDataCheckBox->isChecked());
 }
 
 void cwPrefWindowCtrl::syncDataWithSVN()
 {
     const bool on = _syncDataCheckBox->isChecked();
-    defaults().setBool(on, cwPreferenceKeys::syncData);
+    defaults().set(cwPreferenceKey::syncData, on);
     // The script box keeps its state; it is only out of reach while synchronisation is off.
     _svnRunScript->setEnabled(on);
 }
 
 void cwPrefWindowCtrl::svnRunScript()
 {
-    defaults().setBool(_svnRunScript->isChecked(), cwPreferenceKeys::svnRunScript);
+    defaults().set(cwPreferenceKey::svnRunScript, _svnRunScript->isChecked());
 }
 
 void cwPrefWindowCtrl::standardSelected()
 {
-    defaults().setBool(false, cwPreferenceKeys::envelopeView);
+    defaults().set(cwPreferenceKey::envelopeView, false);
     setEnvelopeMode(false);
 }
 
 void cwPrefWindowCtrl::envelopeSelected()
 {
-    defaults().setBool(true, cwPreferenceKeys::envelopeView);
+    defaults().set(cwPreferenceKey::envelopeView, true);
     setEnvelopeMode(true);
 }
 
 void cwPrefWindowCtrl::envelopeCarryOverSelected()
 {
-    defaults().setBool(_carryOverEnvelopes->isChecked(), cwPreferenceKeys::envelopeCarryOver);
+    defaults().set(cwPreferenceKey::envelopeCarryOver, _carryOverEnvelopes->isChecked());
 }
 
 void cwPrefWindowCtrl::closePressed()

@@ -9,12 +9,11 @@
 #include "history/cwBackups.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
-#include "sheets/cwPreferenceKeys.h"
 
 cwStartedProgram::cwStartedProgram(const QString& file, const QString& backups)
     : keeper(source, cwBackups(backups))
 {
-    cwUserDefaults::standardUserDefaults().setObject(file, cwPreferenceKeys::dataFile);
+    cwUserDefaults::standardUserDefaults().set(cwPreferenceKey::dataFile, file);
     if (!startMainWindow(source, {}))
         qFatal("start-up ended");
     keeper.attachToWindow();
