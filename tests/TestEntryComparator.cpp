@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+
 class TestEntryComparator : public QObject
 {
     Q_OBJECT
@@ -14,6 +17,8 @@ private slots:
     void sortOrdersByKey();
     void sortKeepsOrderOfManyEqualEntries_data();
     void sortKeepsOrderOfManyEqualEntries();
+    void sortedRowsFollowTheComparator_data();
+    void sortedRowsFollowTheComparator();
     void readingsFollowTheText();
     void textsAreKeptExactly_data();
     void textsAreKeptExactly();
@@ -135,6 +140,37 @@ void TestEntryComparator::sortKeepsOrderOfManyEqualEntries()
     for (const cwRegisterEntry& e : std::as_const(entries))
         descs << e.entry.desc();
     QCOMPARE(descs, order);
+}
+
+void TestEntryComparator::sortedRowsFollowTheComparator_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("descending");
+    for (int key = int(cwSortKey::day); key < int(cwSortKey::none); ++key) {
+        QTest::addRow("key %d", key) << key << false;
+        QTest::addRow("key %d descending", key) << key << true;
+    }
+}
+
+// The register's order: the rows the stable sort by cwEntryCompare gives, equal entries (many
+// days and amounts alike, amounts that are no number, odd days) in their order either way.
+void TestEntryComparator::sortedRowsFollowTheComparator()
+{
+    QFETCH(int, key);
+    QFETCH(bool, descending);
+    const QStringList days{"1", "7", "7", "31", "abc", "", "07"};
+    const QStringList amounts{"1.50", "1.5", "-20.00", "abc", "0", "1000000.01", "1000000.02", ""};
+    QList<cwRegisterEntry> entries;
+    for (int i = 0; i < 300; ++i)
+        entries << entry(days[i * 7 % days.size()], amounts[i * 5 % amounts.size()], QString::number(i % 9),
+                         QString::number(i % 4), QString::number(i % 3));
+    QList<int> expected(entries.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const int order = cwEntryCompare(entries[a], entries[b], cwSortKey(key));
+        return descending ? order > 0 : order < 0;
+    });
+    QCOMPARE(cwSortedRows(entries, cwSortKey(key), descending), expected);
 }
 
 // An entry's amount and day are read when they are set: an edit reorders the entry and counts

@@ -30,6 +30,7 @@
 #include "platform/cwBundle.h"
 #include "platform/cwNegativeAmount.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwAnnouncedCells.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
 #include "support/cwTestFiles.h"
@@ -1057,15 +1058,6 @@ void TestMainWindow::editAnnouncesOnlyChangedCells()
     QTRY_COMPARE(p.cell(row, column), typed);
 
     QCOMPARE(reset.count(), 0);
-    QSet<QPair<int, int>> announced;
-    for (const QList<QVariant>& signal : std::as_const(changed)) {
-        const auto from = signal[0].value<QModelIndex>();
-        const auto to = signal[1].value<QModelIndex>();
-        for (int r = from.row(); r <= to.row(); ++r) {
-            for (int c = from.column(); c <= to.column(); ++c)
-                announced.insert({r, c});
-        }
-    }
     QSet<QPair<int, int>> expected;
     for (const QString& id : changedColumns) {
         for (int r = 0; r < model->rowCount(); ++r) {
@@ -1073,7 +1065,7 @@ void TestMainWindow::editAnnouncesOnlyChangedCells()
                 expected.insert({r, table->columnWithIdentifier(id)});
         }
     }
-    QCOMPARE(announced, expected);
+    QCOMPARE(announcedCells(changed), expected);
     QCOMPARE(table->selectedRows(), QList<int>{10});
     QCOMPARE(table->currentIndex(), model->index(10, table->columnWithIdentifier("mar")));
     QCOMPARE(table->verticalScrollBar()->value(), scrolled);

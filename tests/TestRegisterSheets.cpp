@@ -1,5 +1,7 @@
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "budget/cwCategoryEditWinCtrl.h"
@@ -26,6 +28,7 @@ private slots:
     void envelopeEdits();
     void envelopeTypingIsTakenOverOnClose();
     void envelopeSheetWithoutCategories();
+    void envelopeEditAnnouncesOnlyItsCell();
 
 private:
     static QLineEdit* openEditor(cwTableView* table, int column, int row);
@@ -203,6 +206,39 @@ void TestRegisterSheets::envelopeSheetWithoutCategories()
     sheet.openCustomModalSheet(nullptr, "may");
     QCOMPARE(rows, 0);
     QCOMPARE(_model->getCatArray().at(0).value("may"), QString("0"));
+}
+
+
+// An envelope typed in a long list tells the table about its one cell: no reset, and the
+// selection, the cursor and the scroll position stay as they were.
+void TestRegisterSheets::envelopeEditAnnouncesOnlyItsCell()
+{
+    _model->setEnvelopeMode(true);
+    for (int i = 10; i < 70; ++i)
+        _model->createCategory(QString("Category %1").arg(i), "0");
+    cwEnvelopeWinController sheet(*_model);
+    cwSheetAnswerer::instance().expect("Envelopes", QString(), "Close", [&](QDialog*) {
+        cwTableView* table = sheet.tableView();
+        QAbstractItemModel* model = table->model();
+        table->selectRow(5);
+        table->selectionModel()->setCurrentIndex(model->index(5, 1), QItemSelectionModel::NoUpdate);
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        const int scrolled = table->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QVERIFY(model->setData(model->index(50, 1), "12.5", Qt::EditRole));
+        QCOMPARE(model->index(50, 1).data().toString(), QString("12.50"));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed[0][0].value<QModelIndex>(), model->index(50, 1));
+        QCOMPARE(changed[0][1].value<QModelIndex>(), model->index(50, 1));
+        QCOMPARE(table->selectedRows(), QList<int>{5});
+        QCOMPARE(table->currentIndex(), model->index(5, 1));
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+    });
+    sheet.openCustomModalSheet(nullptr, "may");
+    QCOMPARE(_model->getCatDataDictionary()["Category 60"]["may"][0].amount(), QString("12.50"));
 }
 
 CW_TEST_MAIN(TestRegisterSheets)

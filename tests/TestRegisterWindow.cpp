@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
+#include "support/cwAnnouncedCells.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -49,6 +52,8 @@ private slots:
     void keysReachTheEntriesAndComeBack();
     void secondHeaderClickReversesTheOrder();
     void sortArrowBesideTheTitle();
+    void editAnnouncesOnlyChangedCells_data();
+    void editAnnouncesOnlyChangedCells();
 
 private:
     QAction* action(const char* name) const;
@@ -362,6 +367,66 @@ void TestRegisterWindow::sortArrowBesideTheTitle()
         QVERIFY2(!(arrow && title), qPrintable(QString("the arrow lies over the title at %1").arg(x)));
     }
     QVERIFY(arrowColumns > 0);
+}
+
+void TestRegisterWindow::editAnnouncesOnlyChangedCells_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("typed");
+    QTest::addColumn<QStringList>("changedColumns");  // of the edited row
+    QTest::addColumn<QString>("remain");
+    QTest::newRow("amount") << "amount" << QVariant("12.50") << QStringList{"amount"} << "-375.5";
+    QTest::newRow("day") << "day" << QVariant("5") << QStringList{"day"} << "-370";
+    QTest::newRow("description") << "desc" << QVariant("Baker") << QStringList{"desc"} << "-370";
+    QTest::newRow("category") << "category" << QVariant("Rent") << QStringList{"category"} << "-370";
+    QTest::newRow("note") << "note" << QVariant("later") << QStringList{"note"} << "-370";
+    QTest::newRow("reconciled") << "reconciled" << QVariant(int(Qt::Checked)) << QStringList{"reconciled"}
+                                << "-370";
+}
+
+// An edit in a long month tells the table which cells changed: no reset, and the selection, the
+// cursor and the scroll position stay as they were.
+void TestRegisterWindow::editAnnouncesOnlyChangedCells()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, typed);
+    QFETCH(QStringList, changedColumns);
+    QFETCH(QString, remain);
+    for (int i = 0; i < 60; ++i)
+        list("Food", "mar").append(cwEntry("20", "7.00", QString("Shop %1").arg(i), "", " "));
+    button("registerPrevious")->click();
+    button("registerNext")->click();
+    QCOMPARE(_data->count(), 63);
+    QAbstractItemModel* model = _table->model();
+    _table->selectRow(5);
+    _table->selectRow(6, true);
+    _table->selectionModel()->setCurrentIndex(model->index(6, _table->columnWithIdentifier("note")),
+                                              QItemSelectionModel::NoUpdate);
+    _table->verticalScrollBar()->setValue(_table->verticalScrollBar()->maximum() / 2);
+    const int scrolled = _table->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    const int row = 40;
+    const int edited = _table->columnWithIdentifier(column);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    const int role = column == "reconciled" ? Qt::CheckStateRole : Qt::EditRole;
+    QVERIFY(model->setData(model->index(row, edited), typed, role));
+    QCoreApplication::processEvents();
+    if (column == "reconciled")
+        QCOMPARE(model->index(row, edited).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    else
+        QCOMPARE(model->index(row, edited).data().toString(), typed.toString());
+
+    QCOMPARE(reset.count(), 0);
+    QSet<QPair<int, int>> expected;
+    for (const QString& id : changedColumns)
+        expected.insert({row, _table->columnWithIdentifier(id)});
+    QCOMPARE(announcedCells(changed), expected);
+    QCOMPARE(_table->selectedRows(), QList<int>({5, 6}));
+    QCOMPARE(_table->currentIndex(), model->index(6, _table->columnWithIdentifier("note")));
+    QCOMPARE(_table->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(_source->getMainWindow()->findChild<QLabel*>("registerRemainAmount")->text(), remain);
 }
 
 CW_TEST_MAIN(TestRegisterWindow)

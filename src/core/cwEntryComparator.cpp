@@ -1,17 +1,38 @@
 #include "core/cwEntryComparator.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
+// Day, then amount, as cwCompareDays; with byAmount first amount, then day.
+struct cwDayAndAmount
+{
+    int day;
+    float amount;
+};
+
 // Amounts compare in single precision, so amounts closer than it can tell apart are equal.
+int compareNumbers(float a, float b)
+{
+    if (b > a)
+        return -1;
+    return a > b ? 1 : 0;
+}
+
 int compareAmounts(const cwEntry& a, const cwEntry& b)
 {
-    if (b.amountKey() > a.amountKey())
-        return -1;
-    if (a.amountKey() > b.amountKey())
-        return 1;
-    return 0;
+    return compareNumbers(a.amountKey(), b.amountKey());
+}
+
+int compareDayAndAmount(const cwDayAndAmount& a, const cwDayAndAmount& b, bool byAmount)
+{
+    const int day = a.day != b.day ? (a.day < b.day ? -1 : 1) : 0;
+    const int amount = compareNumbers(a.amount, b.amount);
+    if (byAmount)
+        return amount != 0 ? amount : day;
+    return day != 0 ? day : amount;
 }
 
 // Case-sensitive, by character code: capitals before small letters, "10" before "9"; equal
@@ -85,4 +106,27 @@ void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key)
     std::stable_sort(entries.begin(), entries.end(), [sortKey](const cwRegisterEntry& a, const cwRegisterEntry& b) {
         return cwEntryCompare(a, b, sortKey) < 0;
     });
+}
+
+QList<int> cwSortedRows(const QList<cwRegisterEntry>& entries, cwSortKey key, bool descending)
+{
+    QList<int> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto sortBy = [&](const auto& compareRows) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int order = compareRows(a, b);
+            return descending ? order > 0 : order < 0;
+        });
+    };
+    if (key == cwSortKey::day || key == cwSortKey::amount) {
+        std::vector<cwDayAndAmount> numbers;
+        numbers.reserve(entries.size());
+        for (const cwRegisterEntry& entry : entries)
+            numbers.push_back({entry.entry.dayValue(), entry.entry.amountKey()});
+        const bool byAmount = key == cwSortKey::amount;
+        sortBy([&](int a, int b) { return compareDayAndAmount(numbers[a], numbers[b], byAmount); });
+    } else {
+        sortBy([&](int a, int b) { return cwEntryCompare(entries.at(a), entries.at(b), key); });
+    }
+    return order;
 }

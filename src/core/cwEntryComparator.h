@@ -28,5 +28,10 @@ int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, cwSortKey
 // Under the key a column identifier names: the day, category, amount, description or note column's.
 int cwEntryCompare(const cwRegisterEntry& a, const cwRegisterEntry& b, const QString& key);
 
+// The rows of the entries in their order under the key (reversed when descending, equal entries
+// still in their order), as cwEntryCompare orders them. The day and amount keys compare numbers
+// read once per entry, not once per comparison.
+QList<int> cwSortedRows(const QList<cwRegisterEntry>& entries, cwSortKey key, bool descending);
+
 // Sorts a list of entries in place with cwEntryCompare under the key; equal entries keep their order.
 void cwSortEntries(QList<cwRegisterEntry>& entries, const QString& key);

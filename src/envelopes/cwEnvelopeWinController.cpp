@@ -90,14 +90,17 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
         model->modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, _myCustomSheet);
         return;
     }
-    // The model is written only once the change is open, which keeps the year before it apart.
-    cwYearChange change(model->year(), QStringLiteral("Edit Envelope"), model->currentPlace());
-    const QList<cwCategoryRow>& rows = model->getCatArray();
-    for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
-        if (rows[i].desc == name)
-            change.place().rowBefore = change.place().rowAfter = i;
+    {
+        // The model is written only once the change is open, which keeps the year before it apart.
+        cwYearChange change(model->year(), QStringLiteral("Edit Envelope"), model->currentPlace());
+        const QList<cwCategoryRow>& rows = model->getCatArray();
+        for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
+            if (rows[i].desc == name)
+                change.place().rowBefore = change.place().rowAfter = i;
+        }
+        _catData[name][_monthId].first().setAmount(amount);
     }
-    _catData[name][_monthId].first().setAmount(amount);
+    _ourTableView->reloadDataForRowIndexes({row}, {_ourTableView->columnWithIdentifier(column)});
 }
 
 void cwEnvelopeWinController::closePressed()

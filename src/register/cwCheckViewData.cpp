@@ -194,26 +194,42 @@ void cwCheckViewData::selectEntriesNotIn(const cwCategoryData& other)
     // What this month holds that the other year's month does not, counted as a bag of entries.
     const cwCategoryData& shown = _mainDataSrc->year().getCatDataDictionary();
     QHash<QString, int> wanted;
+    QSet<QString> amounts;  // of the wanted entries: a row of another amount needs no key
     for (auto category = shown.cbegin(); category != shown.cend(); ++category) {
         const cwMonthList mine = category->value(_monthId);
         const cwMonthList theirs = other.value(category.key()).value(_monthId);
         if (mine == theirs)
             continue;
+        // What both hold at the same places at the start and at the end cancels out: only the
+        // entries between are counted.
+        qsizetype first = 1;
+        while (first < mine.size() && first < theirs.size() && mine[first] == theirs[first])
+            ++first;
+        qsizetype mineEnd = mine.size();
+        qsizetype theirsEnd = theirs.size();
+        while (mineEnd > first && theirsEnd > first && mine[mineEnd - 1] == theirs[theirsEnd - 1]) {
+            --mineEnd;
+            --theirsEnd;
+        }
         QHash<QString, int> present;
-        for (qsizetype i = 1; i < theirs.size(); ++i)
+        for (qsizetype i = first; i < theirsEnd; ++i)
             ++present[entryKey(category.key(), theirs[i])];
-        for (qsizetype i = 1; i < mine.size(); ++i) {
+        for (qsizetype i = first; i < mineEnd; ++i) {
             const QString key = entryKey(category.key(), mine[i]);
             int& count = present[key];
-            if (count > 0)
+            if (count > 0) {
                 --count;
-            else
+            } else {
                 ++wanted[key];
+                amounts.insert(mine[i].amount());
+            }
         }
     }
     if (wanted.isEmpty())
         return;
     for (int row = 0; row < _monthData.size(); ++row) {
+        if (!amounts.contains(_monthData[row].entry.amount()))
+            continue;
         const auto key = wanted.find(entryKey(_monthData[row].category, _monthData[row].entry));
         if (key == wanted.end() || *key == 0)
             continue;

@@ -1,7 +1,6 @@
 #include "register/cwCheckViewData.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "core/cwYear.h"
@@ -103,11 +102,23 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
         return;
     }
 
-    cwYearChange step(_mainDataSrc->year(), change, changePlace());
-    _dirty = true;
-    _monthData[row] = working;
-    writeMonthBack();
-    step.place().waitingAfter = waitingEntries();
+    // The cells of the row that now show something else: the one edited, and the category a
+    // description looked up.
+    QList<int> changedColumns;
+    if (_ourTableView) {
+        changedColumns.append(_ourTableView->columnWithIdentifier(column));
+        if (working.category != _monthData.at(row).category && column != cwColumnIds::category)
+            changedColumns.append(_ourTableView->columnWithIdentifier(cwColumnIds::category));
+    }
+    {
+        cwYearChange step(_mainDataSrc->year(), change, changePlace());
+        _dirty = true;
+        _monthData[row] = working;
+        writeMonthBack();
+        step.place().waitingAfter = waitingEntries();
+    }
+    if (_ourTableView)
+        _ourTableView->reloadDataForRowIndexes({row}, changedColumns);
     if (column == cwColumnIds::amount)
         updateTotals();
 }
@@ -160,14 +171,7 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
     _sortDescending = descending;
     // The rows are put in order as numbers, so that the selected entries can stay selected in
     // the rows the sort moves them to; equal entries keep their order, as in cwSortEntries.
-    const cwSortKey key = cwSortKeyForMethod(method);
-    QList<int> order(_monthData.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) {
-                         const int order = cwEntryCompare(_monthData.at(a), _monthData.at(b), key);
-                         return descending ? order > 0 : order < 0;
-                     });
+    const QList<int> order = cwSortedRows(_monthData, cwSortKeyForMethod(method), descending);
     const QSet<int> selected = selectedRows();
     QList<cwRegisterEntry> sorted;
     sorted.reserve(order.size());
