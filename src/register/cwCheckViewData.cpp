@@ -63,10 +63,17 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
 
     const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
     const cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
+    QList<cwMonthList> lists;
+    qsizetype entries = 0;
+    for (int i = firstUserCategory; i < catArray.size(); ++i) {
+        lists.append(catData.value(catArray.at(i).desc).value(monthId));
+        entries += std::max(qsizetype(0), lists.last().size() - 1);
+    }
+    // Room for the whole month at once: growing it category by category would copy it each time.
+    _monthData.reserve(entries);
     for (int i = firstUserCategory; i < catArray.size(); ++i) {
         const QString& name = catArray.at(i).desc;
-        const cwMonthList list = catData.value(name).value(monthId);
-        _monthData.reserve(_monthData.size() + list.size());
+        const cwMonthList& list = lists.at(i - firstUserCategory);
         for (int j = 1; j < list.size(); ++j)
             _monthData.append(cwRegisterEntry{list.at(j), name, true});
     }
