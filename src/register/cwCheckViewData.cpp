@@ -1,6 +1,7 @@
 #include "register/cwCheckViewData.h"
 
 #include <QHash>
+#include <QItemSelectionModel>
 
 #include <algorithm>
 
@@ -83,20 +84,35 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
 
 void cwCheckViewData::storeAndReleaseMonthData()
 {
+    if (releaseMonth() && _ourTableView)
+        _ourTableView->reloadData();
+}
+
+void cwCheckViewData::switchToMonth(const QString& monthId)
+{
+    // The table is rebuilt once, for the month loaded, and starts with no cell current, as
+    // after an emptied table.
+    releaseMonth();
+    if (_ourTableView)
+        _ourTableView->selectionModel()->clearCurrentIndex();
+    loadMonthData(monthId);
+}
+
+bool cwCheckViewData::releaseMonth()
+{
     // A cell still being typed belongs to this month: take it over before the month goes.
     if (_ourTableView) {
         _ourTableView->commitEditing();
         _ourTableView->deselectAll();
     }
     if (_monthId.isNull())
-        return;
+        return false;
 
     // Every change went into the model as it was made: nothing is left to write.
     _dirty = false;
     _monthData.clear();
     _monthId = QString();
-    if (_ourTableView)
-        _ourTableView->reloadData();
+    return true;
 }
 
 void cwCheckViewData::writeMonthBack()
