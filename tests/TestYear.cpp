@@ -49,6 +49,12 @@ void fillSmallYear(cwYear& year)
     data["Rent"]["feb"] = {cwEntry::envelope("40")};
 }
 
+void setModes(cwYear& year, bool envelope, bool carryOver)
+{
+    year.setEnvelopeMode(envelope);
+    year.setEnvelopeCarryOver(carryOver);
+}
+
 // A row's cells from January to March, and December, then its average.
 QStringList rowFigures(const cwYear& year, int row)
 {
@@ -93,8 +99,7 @@ void TestYear::figures()
     QFETCH(bool, envelope);
     QFETCH(bool, carryOver);
     cwYear year;
-    year.setEnvelopeMode(envelope);
-    year.setEnvelopeCarryOver(carryOver);
+    setModes(year, envelope, carryOver);
     fillSmallYear(year);
     year.updateView();
     QFETCH(QStringList, budget);
@@ -144,15 +149,13 @@ void TestYear::figuresFollowUndoneAndRedoneEdits()
     QFETCH(bool, envelope);
     QFETCH(bool, carryOver);
     cwYear year;
-    year.setEnvelopeMode(envelope);
-    year.setEnvelopeCarryOver(carryOver);
+    setModes(year, envelope, carryOver);
     fillSmallYear(year);
     year.getCatDataDictionary()["Rent"]["apr"] = {cwEntry::envelope("40"), cwEntry("1", "40.00", "Rent", "", " ")};
     year.updateView();
     const auto checkAgainstNewYear = [&](const char* when) {
         cwYear fresh;
-        fresh.setEnvelopeMode(envelope);
-        fresh.setEnvelopeCarryOver(carryOver);
+        setModes(fresh, envelope, carryOver);
         fresh.restoreYear(year.yearState());
         fresh.updateView();
         const auto cells = [](const cwCategoryRow& row) {
