@@ -586,12 +586,6 @@ void TestImport::previewAnnouncesWhatChanged()
             year->setValue(2026);
 
         QCOMPARE(reset.count(), 0);
-        const auto announcedRows = [](const QSignalSpy& spy) {
-            QList<int> rows;
-            for (const QList<QVariant>& signal : spy)
-                rows << signal[1].toInt() << signal[2].toInt();
-            return rows;
-        };
         QCOMPARE(announcedRows(rowsInserted), inserted);
         QCOMPARE(announcedRows(rowsRemoved), removed);
         QSet<QPair<int, int>> cells;
