@@ -127,19 +127,24 @@ struct TextItself
     const QString& operator()(const QString& text) const { return text; }
 };
 
+struct SharedTextItself
+{
+    const QString& operator()(const cwSharedText& text) const { return text.text(); }
+};
+
 struct EntryAmount
 {
     const QString& operator()(const cwEntry& entry) const { return entry.amount(); }
 };
 
-QString plainText(QStringView piece)
+cwSharedText plainText(QStringView piece)
 {
-    return piece.toString();
+    return cwSharedText(piece.toString());
 }
 
 struct EntryPools
 {
-    Pool<QString, TextItself> descs;
+    Pool<cwSharedText, SharedTextItself> descs;
     Pool<QString, TextItself> notes;
     // Entries that hold only an amount, read once: an entry of the same amount starts as a copy.
     Pool<cwEntry, EntryAmount> amounts;
