@@ -196,13 +196,15 @@ int readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthL
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
-        cwEntry entry;
-        if (!readEntry(reader, pools, entry))
+        cwEntry& entry = list.emplaceBack();  // read in its place: an entry cut short is taken off again
+        if (!readEntry(reader, pools, entry)) {
+            list.removeLast();
             return j;
-        if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
-            list[0] = std::move(entry);
-        else
-            list.append(std::move(entry));
+        }
+        if (j == 0 && entry.desc() == cwEntry::envelopeDesc) {
+            list.first() = std::move(entry);
+            list.removeLast();
+        }
     }
     return count;
 }
