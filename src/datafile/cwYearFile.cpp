@@ -137,7 +137,7 @@ struct EntryAmount
     const QString& operator()(const cwEntry& entry) const { return entry.amount(); }
 };
 
-cwSharedText plainText(QStringView piece)
+cwSharedText sharedText(QStringView piece)
 {
     return cwSharedText(piece.toString());
 }
@@ -185,7 +185,7 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     line = reader.getNextLine();
     if (!line)
         return false;
-    entry.setDesc(pools.descs.value(*line, plainText));
+    entry.setDesc(pools.descs.value(*line, sharedText));
     return true;
 }
 
