@@ -23,6 +23,7 @@ private slots:
     void textsAreKeptExactly_data();
     void textsAreKeptExactly();
     void oddTextsSurviveChangesAndCopies();
+    void copiesShareTheAmountUntilOneIsSet();
 };
 
 namespace {
@@ -259,6 +260,47 @@ void TestEntryComparator::oddTextsSurviveChangesAndCopies()
     QCOMPARE(copy.day(), QString("9"));
     QCOMPARE(copy.dayValue(), 9);
     QVERIFY(copy != entry);
+}
+
+// Copies of an entry (a reader's entries of one amount) share its amount: setting the amount, an
+// odd day or an odd mark on one copy leaves the others with their texts and readings.
+void TestEntryComparator::copiesShareTheAmountUntilOneIsSet()
+{
+    const cwEntry first("3", "12.50", "d", "n", "R");
+    cwEntry second = first;
+    cwEntry third = first;
+    second.setAmount("abc");
+    third.setDay("3rd");
+    third.setReconciled("?");
+    for (const cwEntry* unchanged : std::initializer_list<const cwEntry*>{&first, &third}) {
+        QCOMPARE(unchanged->amount(), QString("12.50"));
+        QCOMPARE(unchanged->amountKey(), 12.5f);
+        QCOMPARE(unchanged->amountValue().stringValue(), QString("12.5"));
+    }
+    QCOMPARE(first.day(), QString("3"));
+    QCOMPARE(first.reconciled(), QString("R"));
+    QCOMPARE(second.amount(), QString("abc"));
+    QVERIFY(second.amountValue().isNotANumber());
+    QCOMPARE(second.reconciled(), QString("R"));
+    QCOMPARE(third.day(), QString("3rd"));
+
+    cwEntry fourth = third;
+    third.setAmount("7");
+    QCOMPARE(third.day(), QString("3rd"));
+    QCOMPARE(third.reconciled(), QString("?"));
+    QCOMPARE(fourth.amount(), QString("12.50"));
+    fourth.setDay("4");
+    fourth.setReconciled(" ");
+    QCOMPARE(third.day(), QString("3rd"));
+    QCOMPARE(third.reconciled(), QString("?"));
+    QCOMPARE(third.amountValue().stringValue(), QString("7"));
+
+    const cwEntry none;
+    QVERIFY(none.amount().isNull());
+    QVERIFY(none.day().isNull());
+    QVERIFY(none.reconciled().isNull());
+    QVERIFY(none.amountValue().isNotANumber());
+    QCOMPARE(none.amountKey(), 0.0f);
 }
 
 QTEST_APPLESS_MAIN(TestEntryComparator)

@@ -21,6 +21,7 @@
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwRegisterListing.h"
+#include "support/cwAnnouncedCells.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
@@ -48,6 +49,8 @@ private slots:
     void brokenStatementFromTheMenu();
     void previewRowsLeftOut();
     void previewDateOrder();
+    void previewAnnouncesWhatChanged_data();
+    void previewAnnouncesWhatChanged();
     void commandLine_data();
     void commandLine();
     void ownExportComesBack_data();
@@ -509,6 +512,93 @@ void TestImport::previewDateOrder()
         choose(sheet->findChild<QComboBox*>("_dateFormat"), "MM/dd/yyyy");
         QCOMPARE(previewTexts(sheet).value(0), "May 4 4.00 Corner Grocer Food New");
     });
+    program.action("actionImportStatement")->trigger();
+    QVERIFY(answers.allAnswered());
+}
+
+void TestImport::previewAnnouncesWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("inserted");  // first and last row, or none
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<QStringList>("changedColumns");
+    QTest::addColumn<QList<int>>("changedRows");  // of every changed column
+    QTest::addColumn<bool>("refused");
+    using Rows = QList<int>;
+    const QStringList every = {"leaveOut", "month", "day", "amount", "desc", "note", "category", "status"};
+    QTest::newRow("category chosen") << "choose" << Rows{} << Rows{} << QStringList{"category"} << Rows{1}
+                                     << false;
+    QTest::newRow("category refused") << "choose unknown" << Rows{} << Rows{} << QStringList{"category"} << Rows{1}
+                                      << true;
+    QTest::newRow("row left out") << "leave out" << Rows{} << Rows{} << QStringList{"leaveOut"} << Rows{2}
+                                  << false;
+    // Only the row without a category of its own shows the one for rows without one.
+    QTest::newRow("category of rows without one") << "fallback" << Rows{} << Rows{} << QStringList{"category"}
+                                                  << Rows{1} << false;
+    QTest::newRow("sign flipped") << "flip" << Rows{} << Rows{} << every << Rows{0, 1, 2, 3} << false;
+    QTest::newRow("other year") << "year" << Rows{} << Rows{1, 3} << every << Rows{0} << false;
+    QTest::newRow("other year and back") << "year and back" << Rows{1, 3} << Rows{1, 3} << every << Rows{0}
+                                         << false;
+}
+
+// A choice in the preview tells its table which rows came, went or changed, never resetting it:
+// the selected row and the current cell stay where they were.
+void TestImport::previewAnnouncesWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, inserted);
+    QFETCH(QList<int>, removed);
+    QFETCH(QStringList, changedColumns);
+    QFETCH(QList<int>, changedRows);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = writeKnownYear(dir);
+    cwStartedProgram program(path, dir.filePath("backups"));
+    cwSheetAnswerer& answers = cwSheetAnswerer::instance();
+    answers.expectFile("Import Statement (CSV, OFX, QFX or QIF)", kData + "/statement-2026.csv");
+    answers.expect("Import Statement", "statement-2026.csv", "Cancel", [&](QDialog* sheet) {
+        cwTableView* table = previewRows(sheet);
+        QAbstractItemModel* model = table->model();
+        const auto cell = [table, model](int row, const QString& column) {
+            return model->index(row, table->columnWithIdentifier(column));
+        };
+        table->selectRow(0);
+        table->selectionModel()->setCurrentIndex(cell(0, "desc"), QItemSelectionModel::NoUpdate);
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy rowsInserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy rowsRemoved(model, &QAbstractItemModel::rowsRemoved);
+        auto* year = sheet->findChild<QSpinBox*>("_year");
+        if (change == "choose")
+            QVERIFY(model->setData(cell(1, "category"), "Books", Qt::EditRole));
+        else if (change == "choose unknown")
+            QVERIFY(model->setData(cell(1, "category"), "Travel", Qt::EditRole));
+        else if (change == "leave out")
+            QVERIFY(model->setData(cell(2, "leaveOut"), Qt::Checked, Qt::CheckStateRole));
+        else if (change == "fallback")
+            choose(sheet->findChild<QComboBox*>("_fallbackCategory"), "Other");
+        else if (change == "flip")
+            sheet->findChild<QCheckBox*>("_flipSign")->toggle();
+        else
+            year->setValue(2025);
+        if (change == "year and back")
+            year->setValue(2026);
+
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(announcedRows(rowsInserted), inserted);
+        QCOMPARE(announcedRows(rowsRemoved), removed);
+        QSet<QPair<int, int>> cells;
+        for (const QString& column : changedColumns) {
+            for (int row : changedRows)
+                cells.insert({row, table->columnWithIdentifier(column)});
+        }
+        QCOMPARE(announcedCells(changed), cells);
+        QCOMPARE(table->selectedRows(), QList<int>{0});
+        QCOMPARE(table->currentIndex(), cell(0, "desc"));
+    });
+    if (refused)
+        answers.expect("Invalid Category", "Please choose one of the listed categories.", "OK");
     program.action("actionImportStatement")->trigger();
     QVERIFY(answers.allAnswered());
 }

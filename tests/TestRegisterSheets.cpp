@@ -8,6 +8,7 @@
 #include "budget/MyDataSource.h"
 #include "envelopes/cwEnvelopeWinController.h"
 #include "platform/cwTableView.h"
+#include "support/cwAnnouncedCells.h"
 #include "support/cwModelFixture.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestMain.h"
@@ -24,6 +25,8 @@ private slots:
     void editorAddsAndRenamesThroughTheOpenCell();
     void editorKeepsNamesUnique();
     void editorDeletes();
+    void editorAnnouncesWhatChanged_data();
+    void editorAnnouncesWhatChanged();
     void envelopeEdits_data();
     void envelopeEdits();
     void envelopeTypingIsTakenOverOnClose();
@@ -134,6 +137,92 @@ void TestRegisterSheets::editorDeletes()
     editor.openCustomModalSheet(nullptr);
     QCOMPARE(userCategories(), QStringList({"Food", "Fun"}));
     QVERIFY(!_model->getCatDataDictionary().contains("Rent"));
+}
+
+void TestRegisterSheets::editorAnnouncesWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<QList<int>>("inserted");  // first and last row, or none
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<QList<int>>("changedRows");
+    QTest::addColumn<QStringList>("alerts");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<bool>("keepsScroll");
+    using Rows = QList<int>;
+    QTest::newRow("rename") << "rename" << 10 << Rows{} << Rows{} << Rows{20} << QStringList{} << Rows{10} << 10
+                            << true;
+    QTest::newRow("rename refused") << "taken name" << 10 << Rows{} << Rows{} << Rows{20}
+                                    << QStringList{"Duplicate Category"} << Rows{10} << 10 << true;
+    // The new row is selected and opened for its name, scrolled into sight.
+    QTest::newRow("add") << "add" << 10 << Rows{60, 60} << Rows{} << Rows{} << QStringList{} << Rows{60} << 60
+                         << false;
+    // The row that followed the deleted one becomes the current one, unselected.
+    QTest::newRow("delete") << "delete" << 10 << Rows{} << Rows{10, 10} << Rows{} << QStringList{"WARNING"}
+                            << Rows{} << 10 << true;
+    // Scrolled to the end, the table ends a row higher.
+    QTest::newRow("delete last") << "delete" << 59 << Rows{} << Rows{59, 59} << Rows{} << QStringList{"WARNING"}
+                                 << Rows{} << -1 << false;
+}
+
+// A change in the editor tells its table which rows came, went or changed, never resetting it:
+// the selection, the current cell and the scroll position stay with the rows.
+void TestRegisterSheets::editorAnnouncesWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(int, selectedBefore);
+    QFETCH(QList<int>, inserted);
+    QFETCH(QList<int>, removed);
+    QFETCH(QList<int>, changedRows);
+    QFETCH(QStringList, alerts);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(int, currentAfter);
+    QFETCH(bool, keepsScroll);
+    for (int i = 1; i <= 60; ++i)
+        _model->createCategory(QString("Category %1").arg(i), "0");
+    cwCategoryEditWinCtrl editor(*_model);
+    cwSheetAnswerer::instance().expect("Edit Categories", QString(), "Close", [&](QDialog*) {
+        cwTableView* table = editor.tableView();
+        QAbstractItemModel* model = table->model();
+        table->selectRow(selectedBefore);
+        table->scrollTo(model->index(selectedBefore, 0), QAbstractItemView::PositionAtCenter);
+        QScrollBar* scroll = table->verticalScrollBar();
+        const int scrolled = scroll->value();
+        QVERIFY(scrolled > 0);
+
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy rowsInserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy rowsRemoved(model, &QAbstractItemModel::rowsRemoved);
+        if (change == "rename")
+            QVERIFY(model->setData(model->index(20, 0), "Renamed", Qt::EditRole));
+        else if (change == "taken name")
+            QVERIFY(model->setData(model->index(20, 0), "Category 5", Qt::EditRole));
+        else if (change == "add")
+            editor.addCategory();
+        else
+            editor.delCategory();
+
+        QCOMPARE(alertTitles(), alerts);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(announcedRows(rowsInserted), inserted);
+        QCOMPARE(announcedRows(rowsRemoved), removed);
+        QSet<QPair<int, int>> cells;
+        for (int row : changedRows)
+            cells.insert({row, 0});
+        QCOMPARE(announcedCells(changed), cells);
+        // What the table shows is the year's categories, row for row.
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->index(row, 0).data().toString());
+        QCOMPARE(shown, userCategories());
+        QCOMPARE(table->selectedRows(), selectedAfter);
+        QCOMPARE(table->currentIndex().row(), currentAfter);
+        if (keepsScroll)
+            QCOMPARE(scroll->value(), scrolled);
+    });
+    editor.openCustomModalSheet(nullptr);
 }
 
 void TestRegisterSheets::envelopeEdits_data()

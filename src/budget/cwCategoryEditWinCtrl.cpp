@@ -72,6 +72,8 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
     change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
     if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
         _categoryList[row] = name;
+    // Refused, the name typed gives way to the one kept.
+    _ourTable->reloadDataForRowIndexes({row}, {0});
 }
 
 void cwCategoryEditWinCtrl::addCategory()
@@ -84,9 +86,9 @@ void cwCategoryEditWinCtrl::addCategory()
         change.place().rowAfter = int(model->getCatArray().size());
         model->createCategory(name, "0");
     }
-    _ourTable->reloadData();
-    _ourTable->deselectAll();
     const int last = _categoryList.size() - 1;
+    _ourTable->insertRows(last, 1);
+    _ourTable->deselectAll();
     _ourTable->selectRow(last, false);
     _ourTable->editColumn(0, last, true);
 }
@@ -111,7 +113,7 @@ void cwCategoryEditWinCtrl::delCategory()
     }
     _ourTable->deselectAll();
     _categoryList.removeAt(row);
-    _ourTable->reloadData();
+    _ourTable->removeRows(row, 1);
 }
 
 void cwCategoryEditWinCtrl::closeBtn()

@@ -82,6 +82,23 @@ QString cwEntry::fieldText(QStringView piece)
     return day >= 0 ? dayTexts[day] : piece.toString();
 }
 
+cwSharedText::cwSharedText(QString text)
+{
+    if (text.isNull())
+        return;  // the null text needs no block
+    Data* data = new Data;
+    data->text = std::move(text);
+    _data = data;
+}
+
+const QString& cwSharedText::text() const
+{
+    return _data ? _data->text : nullText;
+}
+
+// An entry: the pointers to its description and amount, its note, the codes of its day and mark.
+static_assert(sizeof(cwEntry) <= 48);
+
 cwEntry::cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled)
     : _desc(std::move(desc))
     , _note(std::move(note))
@@ -96,18 +113,47 @@ cwEntry cwEntry::envelope(QString amount)
     return cwEntry(dayTexts[0], std::move(amount), envelopeDesc, emptyText, spaceText);
 }
 
+cwEntry::OddTexts& cwEntry::oddForWriting()
+{
+    if (!_amount)
+        _amount = new Amount;
+    if (!_amount->odd)
+        _amount->odd = new OddTexts;
+    return *_amount->odd;
+}
+
+void cwEntry::dropOddDay()
+{
+    if (!odd())
+        return;
+    if (_mark != Mark::odd)
+        _amount->odd.reset();
+    else
+        _amount->odd->day = QString();
+}
+
+void cwEntry::dropOddMark()
+{
+    if (!odd())
+        return;
+    if (_dayCode != oddDay)
+        _amount->odd.reset();
+    else
+        _amount->odd->reconciled = QString();
+}
+
 const QString& cwEntry::day() const
 {
     if (_dayCode < dayTexts.size())
         return dayTexts[_dayCode];
-    return _dayCode == oddDay ? _odd->day : nullText;
+    return _dayCode == oddDay ? odd()->day : nullText;
 }
 
 int cwEntry::dayValue() const
 {
     if (_dayCode < dayTexts.size())
         return _dayCode;
-    return _dayCode == oddDay ? _odd->dayValue : 0;
+    return _dayCode == oddDay ? odd()->dayValue : 0;
 }
 
 void cwEntry::setDay(QString day)
@@ -115,16 +161,12 @@ void cwEntry::setDay(QString day)
     const int code = dayCodeOf(day);
     if (code >= 0 || day.isNull()) {
         _dayCode = code >= 0 ? quint8(code) : nullDay;
-        if (_mark != Mark::odd)
-            _odd.reset();
-        else if (_odd)
-            _odd->day = QString();
+        dropOddDay();
         return;
     }
-    if (!_odd)
-        _odd = new OddTexts;
-    _odd->dayValue = intValue(day);
-    _odd->day = std::move(day);
+    OddTexts& odd = oddForWriting();
+    odd.dayValue = intValue(day);
+    odd.day = std::move(day);
     _dayCode = oddDay;
 }
 
@@ -142,7 +184,7 @@ const QString& cwEntry::reconciled() const
     case Mark::odd:
         break;
     }
-    return _odd->reconciled;
+    return odd()->reconciled;
 }
 
 void cwEntry::setReconciled(QString mark)
@@ -158,46 +200,51 @@ void cwEntry::setReconciled(QString mark)
         code = Mark::reconciled;
     _mark = code;
     if (code != Mark::odd) {
-        if (_dayCode != oddDay)
-            _odd.reset();
-        else if (_odd)
-            _odd->reconciled = QString();
+        dropOddMark();
         return;
     }
-    if (!_odd)
-        _odd = new OddTexts;
-    _odd->reconciled = std::move(mark);
+    oddForWriting().reconciled = std::move(mark);
+}
+
+const QString& cwEntry::amount() const
+{
+    return _amount ? _amount->text : nullText;
 }
 
 cwDecimalNumber cwEntry::amountValue() const
 {
-    switch (_amountForm) {
+    if (!_amount)
+        return cwDecimalNumber::notANumber();
+    switch (_amount->form) {
     case AmountForm::parts:
-        return cwDecimalNumber::decimalNumberWithParts(_amountCoefficient, _amountExponent);
+        return cwDecimalNumber::decimalNumberWithParts(_amount->coefficient, _amount->exponent);
     case AmountForm::notANumber:
         return cwDecimalNumber::notANumber();
     case AmountForm::wide:
         break;
     }
-    return cwDecimalNumber::decimalNumberWithString(_amount);
+    return cwDecimalNumber::decimalNumberWithString(_amount->text);
 }
 
 void cwEntry::setAmount(QString amount)
 {
-    _amountKey = floatValue(amount);
+    if (!_amount)
+        _amount = new Amount;
+    Amount& held = *_amount;
+    held.key = floatValue(amount);
     const cwDecimalNumber value = cwDecimalNumber::decimalNumberWithString(amount);
     if (value.isNotANumber())
-        _amountForm = AmountForm::notANumber;
-    else if (value.getParts(&_amountCoefficient, &_amountExponent))
-        _amountForm = AmountForm::parts;
+        held.form = AmountForm::notANumber;
+    else if (value.getParts(&held.coefficient, &held.exponent))
+        held.form = AmountForm::parts;
     else
-        _amountForm = AmountForm::wide;
-    _amount = std::move(amount);
+        held.form = AmountForm::wide;
+    held.text = std::move(amount);
 }
 
 bool cwEntry::operator==(const cwEntry& other) const
 {
-    return day() == other.day() && _amount == other._amount && _desc == other._desc && _note == other._note
+    return day() == other.day() && amount() == other.amount() && desc() == other.desc() && _note == other._note
         && reconciled() == other.reconciled();
 }
 

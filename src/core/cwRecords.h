@@ -36,12 +36,32 @@ extern const QString note;
 extern const QString category;    // the category a register entry belongs to
 }  // namespace cwColumnIds
 
+// A text that many holders share (the description of an entry: a shop, a payee): a copy holds a
+// pointer to one text, not a text of its own. The default is the null text.
+class cwSharedText
+{
+public:
+    cwSharedText() = default;
+    explicit cwSharedText(QString text);
+    const QString& text() const;
+
+private:
+    struct Data : QSharedData
+    {
+        QString text;
+    };
+    QExplicitlySharedDataPointer<const Data> _data;
+};
+Q_DECLARE_TYPEINFO(cwSharedText, Q_RELOCATABLE_TYPE);
+
 // A register entry; a month's envelope entry is one too.
 //
 // A year holds hundreds of thousands of entries, so an entry is kept small: the day and the
-// reconciled mark are codes for the texts nearly every entry has ("1" ... "31", "R" or " ") and
-// the exact amount is held in parts. A text outside those codes is kept as it is, beside the
-// entry; every accessor answers the text exactly as it was set. An entry moves as its bytes.
+// reconciled mark are codes for the texts nearly every entry has ("1" ... "31", "R" or " "), and
+// the amount's text and its readings are one block that copies of an entry share (a reader gives
+// the entries of one amount the same block), as the description is a shared text. Setting a field
+// on one copy leaves the others as they were. A text outside the codes is kept as it is, beside
+// the amount; every accessor answers the text exactly as it was set. An entry moves as its bytes.
 class cwEntry
 {
 public:
@@ -55,13 +75,14 @@ public:
     int dayValue() const;  // the day's leading integer, 0 when none
     void setDay(QString day);
 
-    const QString& amount() const { return _amount; }
-    float amountKey() const { return _amountKey; }  // single precision, for ordering
+    const QString& amount() const;
+    float amountKey() const { return _amount ? _amount->key : 0; }  // single precision, for ordering
     cwDecimalNumber amountValue() const;            // exact, for sums
     void setAmount(QString amount);
 
-    const QString& desc() const { return _desc; }
-    void setDesc(QString desc) { _desc = std::move(desc); }
+    const QString& desc() const { return _desc.text(); }
+    void setDesc(QString desc) { _desc = cwSharedText(std::move(desc)); }
+    void setDesc(cwSharedText desc) { _desc = std::move(desc); }
     const QString& note() const { return _note; }
     void setNote(QString note) { _note = std::move(note); }
     const QString& reconciled() const;  // "R" or " "
@@ -89,15 +110,25 @@ private:
         QString reconciled;
         int dayValue = 0;
     };
+    // The amount's text with its readings, and the odd texts: what an entry keeps beside its
+    // description and note, shared by copies until one of them sets a field held here.
+    struct Amount : QSharedData
+    {
+        float key = 0;
+        qint64 coefficient = 0;  // with exponent, the amount's exact value
+        QString text;
+        QSharedDataPointer<OddTexts> odd;  // null while the day and the mark are both codes
+        qint8 exponent = 0;
+        AmountForm form = AmountForm::notANumber;
+    };
+    const OddTexts* odd() const { return _amount ? _amount->odd.constData() : nullptr; }
+    OddTexts& oddForWriting();  // made when there is none
+    void dropOddDay();          // the day is a code again
+    void dropOddMark();         // the mark is a code again
 
-    QString _amount;
-    QString _desc;
+    cwSharedText _desc;
     QString _note;
-    QSharedDataPointer<OddTexts> _odd;  // null while the day and the mark are both codes
-    qint64 _amountCoefficient = 0;      // with _amountExponent, the amount's exact value
-    float _amountKey = 0;
-    qint8 _amountExponent = 0;
-    AmountForm _amountForm = AmountForm::notANumber;
+    QSharedDataPointer<Amount> _amount;  // null for an entry that was never given an amount nor an odd text
     quint8 _dayCode = nullDay;
     Mark _mark = Mark::null;
 };

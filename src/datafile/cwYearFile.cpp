@@ -127,19 +127,24 @@ struct TextItself
     const QString& operator()(const QString& text) const { return text; }
 };
 
+struct SharedTextItself
+{
+    const QString& operator()(const cwSharedText& text) const { return text.text(); }
+};
+
 struct EntryAmount
 {
     const QString& operator()(const cwEntry& entry) const { return entry.amount(); }
 };
 
-QString plainText(QStringView piece)
+cwSharedText sharedText(QStringView piece)
 {
-    return piece.toString();
+    return cwSharedText(piece.toString());
 }
 
 struct EntryPools
 {
-    Pool<QString, TextItself> descs;
+    Pool<cwSharedText, SharedTextItself> descs;
     Pool<QString, TextItself> notes;
     // Entries that hold only an amount, read once: an entry of the same amount starts as a copy.
     Pool<cwEntry, EntryAmount> amounts;
@@ -180,7 +185,7 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
     line = reader.getNextLine();
     if (!line)
         return false;
-    entry.setDesc(pools.descs.value(*line, plainText));
+    entry.setDesc(pools.descs.value(*line, sharedText));
     return true;
 }
 
@@ -191,13 +196,15 @@ int readMonthEntries(cwLineArray& reader, EntryPools& pools, int count, cwMonthL
 {
     list.reserve(list.size() + std::min(count, 1000));
     for (int j = 0; j < count; ++j) {
-        cwEntry entry;
-        if (!readEntry(reader, pools, entry))
+        cwEntry& entry = list.emplaceBack();  // read in its place: an entry cut short is taken off again
+        if (!readEntry(reader, pools, entry)) {
+            list.removeLast();
             return j;
-        if (j == 0 && entry.desc() == cwEntry::envelopeDesc)
-            list[0] = std::move(entry);
-        else
-            list.append(std::move(entry));
+        }
+        if (j == 0 && entry.desc() == cwEntry::envelopeDesc) {
+            list.first() = std::move(entry);
+            list.removeLast();
+        }
     }
     return count;
 }

@@ -202,7 +202,12 @@ cwImportSheet::cwImportSheet()
     });
     connect(_fallbackCategory, &QComboBox::currentIndexChanged, this, [this] {
         showState();
-        _rows->reloadData();
+        QList<int> fallingBack;
+        for (int row = 0; row < _shown.size(); ++row) {
+            if (!isUnread(row) && shownRow(row).status == cwImportStatus::New && _chosen[row].isEmpty())
+                fallingBack.append(row);
+        }
+        _rows->reloadDataForRowIndexes(fallingBack, {_rows->columnWithIdentifier(cwColumnIds::category)});
     });
 }
 
@@ -367,7 +372,7 @@ void cwImportSheet::readStatement()
         }
     }
     _leftOut = QList<bool>(_shown.size(), false);
-    _rows->reloadData();
+    _rows->reloadEveryRow();
 
     const QString ambiguous = _statement.ok() ? _statement.ambiguousDateFormat : QString();
     const QString other = otherDateOrder(ambiguous);
@@ -443,18 +448,21 @@ void cwImportSheet::setObjectValue(const QVariant& value, const QString& column,
     if (column == kLeaveOutColumn && row >= 0 && row < _shown.size()) {
         _leftOut[row] = value.toInt() != 0;
         showState();
+        _rows->reloadDataForRowIndexes({row}, {_rows->columnWithIdentifier(column)});
         return;
     }
     if (column != cwColumnIds::category || !shouldEditTableColumn(column, row))
         return;
     const QString name = value.toString();
-    if (!importCategories(_model->year()).contains(name)) {
+    if (importCategories(_model->year()).contains(name)) {
+        _chosen[row] = name;
+        showState();
+    } else {
         _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
                                   QStringLiteral("Invalid Category"), false, _myCustomSheet);
-        return;
     }
-    _chosen[row] = name;
-    showState();
+    // Refused, the name typed gives way to the row's choice.
+    _rows->reloadDataForRowIndexes({row}, {_rows->columnWithIdentifier(column)});
 }
 
 bool cwImportSheet::shouldEditTableColumn(const QString& column, int row)

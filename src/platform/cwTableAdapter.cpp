@@ -58,15 +58,48 @@ void cwTableAdapter::reloadCells(const QList<int>& rows, const QList<int>& colum
     _cellsAnnounced = true;
 }
 
+void cwTableAdapter::announceRowsInserted(int at, int count)
+{
+    if (count <= 0 || at < 0 || at > _rowsShown)
+        return;
+    // Qt's views ask for the number of rows before and after the insertion and expect it to
+    // change in between: the count follows this announcement, not the source.
+    _announcingRows = true;
+    beginInsertRows({}, at, at + count - 1);
+    _rowsShown += count;
+    endInsertRows();
+    _announcingRows = false;
+    _cellsAnnounced = true;
+}
+
+void cwTableAdapter::announceRowsRemoved(int at, int count)
+{
+    if (count <= 0 || at < 0 || at + count > _rowsShown)
+        return;
+    _announcingRows = true;
+    beginRemoveRows({}, at, at + count - 1);
+    _rowsShown -= count;
+    endRemoveRows();
+    _announcingRows = false;
+    _cellsAnnounced = true;
+}
+
 bool cwTableAdapter::rowCountChanged() const
 {
     return rowCount() != _rowsShown;
+}
+
+int cwTableAdapter::rowCountShown() const
+{
+    return _rowsShown;
 }
 
 int cwTableAdapter::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !_source)
         return 0;
+    if (_announcingRows)
+        return _rowsShown;
     return _source->numberOfRowsInTableView();
 }
 
@@ -78,6 +111,9 @@ int cwTableAdapter::columnCount(const QModelIndex& parent) const
 QVariant cwTableAdapter::data(const QModelIndex& index, int role) const
 {
     if (!_source || !index.isValid())
+        return {};
+    // Rows being announced removed are gone from the source already.
+    if (_announcingRows && index.row() >= _source->numberOfRowsInTableView())
         return {};
     const QString column = _table->columnIdentifier(index.column());
     const bool checkBox = _table->cellKind(index.column()) == cwTableView::CellKind::CheckBox;

@@ -21,8 +21,13 @@ public:
     // Tells the view that these cells of the source changed, without a reset: one announcement
     // for each column's run of neighbouring rows.
     void reloadCells(const QList<int>& rows, const QList<int>& columns);
+    // Tells the view that the source gained rows at this place, or lost them: the source has
+    // changed already, and while the view hears of it the adapter counts the rows the view has.
+    void announceRowsInserted(int at, int count);
+    void announceRowsRemoved(int at, int count);
     // Whether the source has more or fewer rows than the view was last given.
     bool rowCountChanged() const;
+    int rowCountShown() const;  // the rows the view was last given
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +52,7 @@ private:
 
     cwTableView* _table;
     cwTableDataSource* _source = nullptr;
-    int _rowsShown = 0;  // the source's rows at the last reset
+    int _rowsShown = 0;  // the source's rows at the last reset, insertion or removal
+    bool _announcingRows = false;  // rowCount answers _rowsShown, not the source
     bool _cellsAnnounced = false;  // reloadCells ran while a cell was being stored
 };

@@ -276,6 +276,48 @@ void cwTableView::reloadDataForRowIndexes(const QList<int>& rows, const QList<in
         _adapter->reloadCells(rows, columns);
 }
 
+void cwTableView::insertRows(int at, int count)
+{
+    _adapter->announceRowsInserted(at, count);
+}
+
+void cwTableView::removeRows(int at, int count)
+{
+    // Left on a removed row, the current cell would be moved by the toolkit, which selects the
+    // row it moves to.
+    const QModelIndex current = currentIndex();
+    const bool currentRemoved = current.isValid() && current.row() >= at && current.row() < at + count;
+    if (currentRemoved)
+        selectionModel()->clearCurrentIndex();
+    _adapter->announceRowsRemoved(at, count);
+    if (currentRemoved) {
+        const QModelIndex following = _adapter->index(at, current.column());
+        if (following.isValid())
+            selectionModel()->setCurrentIndex(following, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void cwTableView::reloadEveryRow()
+{
+    if (state() == QAbstractItemView::EditingState) {
+        reloadData();
+        return;
+    }
+    const int shown = _adapter->rowCountShown();
+    const int rows = _adapter->rowCount();
+    if (rows > shown)
+        insertRows(shown, rows - shown);
+    else if (rows < shown)
+        removeRows(rows, shown - rows);
+    QList<int> changedRows;
+    for (int row = 0; row < std::min(rows, shown); ++row)
+        changedRows.append(row);
+    QList<int> columns;
+    for (int column = 0; column < _columns.size(); ++column)
+        columns.append(column);
+    _adapter->reloadCells(changedRows, columns);
+}
+
 void cwTableView::deselectAll()
 {
     selectionModel()->clearSelection();

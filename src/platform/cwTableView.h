@@ -63,6 +63,15 @@ public:
     // editor and the scroll position stay as they are. When the source's number of rows changed,
     // everything is asked again instead, as reloadData does.
     void reloadDataForRowIndexes(const QList<int>& rows, const QList<int>& columns);
+    // The source gained rows at this place, or lost them: only they are announced. The rows
+    // selected and the current cell stay on the rows they were on; a current cell on a removed
+    // row moves to the row that followed (none when none did), without selecting it.
+    void insertRows(int at, int count);
+    void removeRows(int at, int count);
+    // Every row of the source may have changed and their number too: rows past the end are
+    // announced inserted or removed, every other cell changed. The selection, the current cell
+    // and the scroll position stay where they were, as far as the rows still reach.
+    void reloadEveryRow();
 
     void deselectAll();
     // Selects a row without asking the source; extend keeps the rows already selected. The

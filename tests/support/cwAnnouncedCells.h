@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QModelIndex>
 #include <QPair>
 #include <QSet>
@@ -18,4 +19,13 @@ inline QSet<QPair<int, int>> announcedCells(const QSignalSpy& dataChanged)
         }
     }
     return cells;
+}
+
+// The first and last row of each insertion or removal of rows the spy caught, one after another.
+inline QList<int> announcedRows(const QSignalSpy& rowsInsertedOrRemoved)
+{
+    QList<int> rows;
+    for (const QList<QVariant>& signal : rowsInsertedOrRemoved)
+        rows << signal[1].toInt() << signal[2].toInt();
+    return rows;
 }
