@@ -18,6 +18,8 @@ private slots:
     void figures_data();
     void figures();
     void carriedBudgetCountsEarlierMonths();
+    void figuresFollowUndoneAndRedoneEdits_data();
+    void figuresFollowUndoneAndRedoneEdits();
     void signalsSayWhatChanged();
     void changesAreStepsOfThatYear();
     void twoYearsAtOnce();
@@ -45,6 +47,12 @@ void fillSmallYear(cwYear& year)
     data["Food"]["feb"] = {cwEntry::envelope("50"), cwEntry("1", "60.00", "Feast", "", " ")};
     data["Rent"]["jan"] = {cwEntry::envelope("40"), cwEntry("1", "40.00", "Rent", "", "R")};
     data["Rent"]["feb"] = {cwEntry::envelope("40")};
+}
+
+void setModes(cwYear& year, bool envelope, bool carryOver)
+{
+    year.setEnvelopeMode(envelope);
+    year.setEnvelopeCarryOver(carryOver);
 }
 
 // A row's cells from January to March, and December, then its average.
@@ -91,8 +99,7 @@ void TestYear::figures()
     QFETCH(bool, envelope);
     QFETCH(bool, carryOver);
     cwYear year;
-    year.setEnvelopeMode(envelope);
-    year.setEnvelopeCarryOver(carryOver);
+    setModes(year, envelope, carryOver);
     fillSmallYear(year);
     year.updateView();
     QFETCH(QStringList, budget);
@@ -123,6 +130,83 @@ void TestYear::carriedBudgetCountsEarlierMonths()
     QCOMPARE(year.calculateCarriedBudgetForColumnId("mar"), QString("65"));   // 0 + 35 - 10 + 0 + 40
     year.setEnvelopeCarryOver(false);
     QCOMPARE(year.calculateCarriedBudgetForColumnId("mar"), QString("0"));
+}
+
+// Edits made as the register makes them (the month's list replaced, or changed where it is, and
+// no figure recomputed), then undone and redone: each time every figure, and the register's budget
+// of every month, is what a year recomputed from nothing gives.
+void TestYear::figuresFollowUndoneAndRedoneEdits_data()
+{
+    QTest::addColumn<bool>("envelope");
+    QTest::addColumn<bool>("carryOver");
+    QTest::newRow("standard") << false << false;
+    QTest::newRow("envelopes") << true << false;
+    QTest::newRow("carry-over") << true << true;
+}
+
+void TestYear::figuresFollowUndoneAndRedoneEdits()
+{
+    QFETCH(bool, envelope);
+    QFETCH(bool, carryOver);
+    cwYear year;
+    setModes(year, envelope, carryOver);
+    fillSmallYear(year);
+    year.getCatDataDictionary()["Rent"]["apr"] = {cwEntry::envelope("40"), cwEntry("1", "40.00", "Rent", "", " ")};
+    year.updateView();
+    const auto checkAgainstNewYear = [&](const char* when) {
+        cwYear fresh;
+        setModes(fresh, envelope, carryOver);
+        fresh.restoreYear(year.yearState());
+        fresh.updateView();
+        const auto cells = [](const cwCategoryRow& row) {
+            return QStringList(row.months.begin(), row.months.end()) << row.average;
+        };
+        for (qsizetype row = 0; row < fresh.getCatArray().size(); ++row) {
+            const QStringList mine = cells(year.getCatArray()[row]);
+            const QStringList theirs = cells(fresh.getCatArray()[row]);
+            QVERIFY2(mine == theirs, qPrintable(QStringLiteral("%1, row %2: %3 against %4")
+                                                    .arg(when, QString::number(row), mine.join(u' '), theirs.join(u' '))));
+        }
+        for (const QString& monthId : cwMonths::ids)
+            QCOMPARE(year.calculateCarriedBudgetForColumnId(monthId), fresh.calculateCarriedBudgetForColumnId(monthId));
+    };
+
+    QSignalSpy steps(&year, &cwYear::changeRecorded);
+    cwCategoryData& data = year.getCatDataDictionary();
+    {
+        cwYearChange step(year, "Edit Amount");  // an early month's amount: later months carry it
+        cwMonthList food = data["Food"]["jan"];
+        food[1].setAmount("30.50");
+        data["Food"]["jan"] = food;
+    }
+    {
+        cwYearChange step(year, "Add Entry");  // the first entry of a month: one more active month
+        data["Food"]["mar"].append(cwEntry("2", "7.25", "Market", "", " "));
+    }
+    {
+        cwYearChange step(year, "Delete Entries");  // a month left without entries
+        data["Rent"]["apr"].removeLast();
+    }
+    {
+        cwYearChange step(year, "Edit Budget");
+        year.getMonthlyBudget()["feb"] = "250";
+    }
+    QCOMPARE(steps.count(), 4);
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        year.restoreYear(steps[i].first().value<cwYearStep>().before);
+        checkAgainstNewYear(qPrintable(QStringLiteral("undone %1").arg(i)));
+    }
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        year.restoreYear(steps[i].first().value<cwYearStep>().after);
+        checkAgainstNewYear(qPrintable(QStringLiteral("redone %1").arg(i)));
+    }
+    // Amounts changed where they are, the second time in a list nothing else holds, and the
+    // figures recomputed.
+    for (const QString& amount : {QStringLiteral("61.00"), QStringLiteral("62.00")}) {
+        data["Food"]["feb"][1].setAmount(amount);
+        year.updateView();
+        checkAgainstNewYear(qPrintable(QStringLiteral("changed in place to ") + amount));
+    }
 }
 
 void TestYear::signalsSayWhatChanged()

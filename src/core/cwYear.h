@@ -107,6 +107,12 @@ private:
     // the month's own amounts are added to it.
     void updateTotalsForMonth(int month, const MonthMaps& months, int activeMonths, QList<cwDecimalNumber>* carriedIn);
     cwDecimalNumber budgetForMonth(const QString& monthId, const MonthMaps& months) const;
+    // What a month list's register entries add up to; element 0 is the envelope entry.
+    cwDecimalNumber spendingOf(const cwMonthList& list) const;
+    // What is left in one month's envelope from that month alone.
+    cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId) const;
+    // With carry-over, what each category's months before the month left, in the order given.
+    QList<cwDecimalNumber> leftBefore(const MonthMaps& months, int month) const;
     void startContents();  // the fixed rows, budgets of "0", no category
 
     QList<cwCategoryRow> _catArray;
@@ -116,4 +122,17 @@ private:
     bool _envelopeCarryOver = false;
     int _changeDepth = 0;
     cwYearState _changeBefore;
+    // Each sum of a month list's entries, kept with a copy of the list it was taken from and keyed
+    // by that list's data. While the copy is kept the data cannot change or be freed, so a list
+    // found at the same data with the same size holds the same entries: a month that did not
+    // change is not summed again, however often the figures are recomputed. A recomputation of
+    // every figure drops the sums of lists it no longer met.
+    struct KeptSum
+    {
+        cwMonthList list;
+        cwDecimalNumber sum;
+        int pass = 0;  // the last recomputation of every figure that used it
+    };
+    mutable QHash<const cwEntry*, KeptSum> _keptSums;
+    int _pass = 0;
 };

@@ -88,30 +88,52 @@ const cwMonthList& monthListOf(const cwMonthMap& monthMap, const QString& monthI
     return found == monthMap.constEnd() ? none : *found;
 }
 
-// What a month list's register entries add up to; element 0 is the envelope entry.
-cwDecimalNumber monthSpending(const cwMonthList& list)
-{
-    cwDecimalNumber spent = cwDecimalNumber::zero();
-    for (qsizetype i = 1; i < list.size(); ++i)
-        spent = spent.decimalNumberByAdding(list[i].amountValue());
-    return spent;
-}
-
 // The envelope amount of a month list; a list without its envelope entry has none.
 cwDecimalNumber envelopeOf(const cwMonthList& list)
 {
     return list.isEmpty() ? decimalOf(QString()) : list.first().amountValue();
 }
+}  // namespace
 
-// What is left in one month's envelope from that month alone.
-cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId)
+// The month maps and the active months are looked up once for all twelve passes: nothing a
+// pass changes affects them, and so updateView stays linear in categories plus entries. Every
+// pass would recompute every average, and only the last pass's survive, so only the last
+// pass computes them.
+void cwYear::updateView()
 {
-    const cwMonthList& list = monthListOf(monthMap, monthId);
-    return envelopeOf(list).decimalNumberBySubtracting(monthSpending(list));
+    ++_pass;
+    const MonthMaps months = userMonthMaps();
+    const int activeMonths = activeMonthCount(months);
+    QList<cwDecimalNumber> carried(months.size(), cwDecimalNumber::zero());
+    for (int month = 0; month < cwMonths::count; ++month)
+        updateTotalsForMonth(month, months, month == cwMonths::count - 1 ? activeMonths : -1, &carried);
+    _keptSums.removeIf([this](const auto& kept) { return kept.value().pass != _pass; });
+    emit figuresChanged(-1);
 }
 
-// With carry-over, what each category's months before the month left, in the order given.
-QList<cwDecimalNumber> leftBefore(const QList<const cwMonthMap*>& months, int month)
+cwDecimalNumber cwYear::spendingOf(const cwMonthList& list) const
+{
+    if (list.size() < 2)
+        return cwDecimalNumber::zero();
+    KeptSum& kept = _keptSums[list.constData()];
+    if (kept.list.size() != list.size() || kept.list.constData() != list.constData()) {
+        cwDecimalNumber spent = cwDecimalNumber::zero();
+        for (qsizetype i = 1; i < list.size(); ++i)
+            spent = spent.decimalNumberByAdding(list[i].amountValue());
+        kept.list = list;
+        kept.sum = spent;
+    }
+    kept.pass = _pass;
+    return kept.sum;
+}
+
+cwDecimalNumber cwYear::leftInMonth(const cwMonthMap& monthMap, const QString& monthId) const
+{
+    const cwMonthList& list = monthListOf(monthMap, monthId);
+    return envelopeOf(list).decimalNumberBySubtracting(spendingOf(list));
+}
+
+QList<cwDecimalNumber> cwYear::leftBefore(const MonthMaps& months, int month) const
 {
     QList<cwDecimalNumber> left;
     left.reserve(months.size());
@@ -122,21 +144,6 @@ QList<cwDecimalNumber> leftBefore(const QList<const cwMonthMap*>& months, int mo
         left.append(sum);
     }
     return left;
-}
-}  // namespace
-
-// The month maps and the active months are looked up once for all twelve passes: nothing a
-// pass changes affects them, and so updateView stays linear in categories plus entries. Every
-// pass would recompute every average, and only the last pass's survive, so only the last
-// pass computes them.
-void cwYear::updateView()
-{
-    const MonthMaps months = userMonthMaps();
-    const int activeMonths = activeMonthCount(months);
-    QList<cwDecimalNumber> carried(months.size(), cwDecimalNumber::zero());
-    for (int month = 0; month < cwMonths::count; ++month)
-        updateTotalsForMonth(month, months, month == cwMonths::count - 1 ? activeMonths : -1, &carried);
-    emit figuresChanged(-1);
 }
 
 void cwYear::updateTotalsForMonth(const QString& columnId)
@@ -180,7 +187,7 @@ void cwYear::updateTotalsForMonth(int month, const MonthMaps& months, int active
         const qsizetype user = i - cwCategoryRow::fixedRowCount;
         cwCategoryRow& row = _catArray[i];
         const cwMonthList& list = monthListOf(*months[user], columnId);
-        const cwDecimalNumber spent = monthSpending(list);
+        const cwDecimalNumber spent = spendingOf(list);
         cwDecimalNumber shown = _envelopeMode ? envelopeOf(list).decimalNumberBySubtracting(spent) : spent;
         if (carryIn) {
             const cwDecimalNumber previous = (*carriedIn)[user];

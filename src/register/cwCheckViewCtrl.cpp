@@ -145,9 +145,8 @@ void cwCheckViewCtrl::closeView()
 
 void cwCheckViewCtrl::openMonth(int index)
 {
-    _dataSource->storeAndReleaseMonthData();
+    _dataSource->switchToMonth(cwMonths::idAt(index));
     _monthIndex = index;
-    _dataSource->loadMonthData(cwMonths::idAt(_monthIndex));
     emit monthChanged();
 }
 

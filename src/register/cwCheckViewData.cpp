@@ -1,6 +1,7 @@
 #include "register/cwCheckViewData.h"
 
 #include <QHash>
+#include <QItemSelectionModel>
 
 #include <algorithm>
 
@@ -63,10 +64,17 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
 
     const QList<cwCategoryRow>& catArray = _mainDataSrc->year().getCatArray();
     const cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
+    QList<cwMonthList> lists;
+    qsizetype entries = 0;
+    for (int i = firstUserCategory; i < catArray.size(); ++i) {
+        lists.append(catData.value(catArray.at(i).desc).value(monthId));
+        entries += std::max(qsizetype(0), lists.last().size() - 1);
+    }
+    // Room for the whole month at once: growing it category by category would copy it each time.
+    _monthData.reserve(entries);
     for (int i = firstUserCategory; i < catArray.size(); ++i) {
         const QString& name = catArray.at(i).desc;
-        const cwMonthList list = catData.value(name).value(monthId);
-        _monthData.reserve(_monthData.size() + list.size());
+        const cwMonthList& list = lists.at(i - firstUserCategory);
         for (int j = 1; j < list.size(); ++j)
             _monthData.append(cwRegisterEntry{list.at(j), name, true});
     }
@@ -76,20 +84,35 @@ void cwCheckViewData::loadMonthData(const QString& monthId)
 
 void cwCheckViewData::storeAndReleaseMonthData()
 {
+    if (releaseMonth() && _ourTableView)
+        _ourTableView->reloadData();
+}
+
+void cwCheckViewData::switchToMonth(const QString& monthId)
+{
+    // The table is rebuilt once, for the month loaded, and starts with no cell current, as
+    // after an emptied table.
+    releaseMonth();
+    if (_ourTableView)
+        _ourTableView->selectionModel()->clearCurrentIndex();
+    loadMonthData(monthId);
+}
+
+bool cwCheckViewData::releaseMonth()
+{
     // A cell still being typed belongs to this month: take it over before the month goes.
     if (_ourTableView) {
         _ourTableView->commitEditing();
         _ourTableView->deselectAll();
     }
     if (_monthId.isNull())
-        return;
+        return false;
 
     // Every change went into the model as it was made: nothing is left to write.
     _dirty = false;
     _monthData.clear();
     _monthId = QString();
-    if (_ourTableView)
-        _ourTableView->reloadData();
+    return true;
 }
 
 void cwCheckViewData::writeMonthBack()

@@ -38,6 +38,8 @@ public:
     void loadMonthData(const QString& monthId);
     // Every change goes into the model as it is made; this lets the month go.
     void storeAndReleaseMonthData();
+    // Lets the open month go and loads another in its place, as the two above would.
+    void switchToMonth(const QString& monthId);
     // The open month again from the model, in the order given (after the model was replaced),
     // its selected entries still selected. The entries given wait for their first description
     // in place of those that waited before.
@@ -72,6 +74,8 @@ public:
     QString lookUpCategory(const QString& desc) const;
 
 private:
+    // The month let go, the table not yet told; answers whether a month was open.
+    bool releaseMonth();
     QString columnIdentifierAt(int position) const;
     // The month as shown, into the model: each category's entries in the order shown.
     void writeMonthBack();
