@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """The folders under src/ stand in layers: a file includes and calls only its own folder and the
-folders below it, and the model's folders (core, datafile) include no widget or form header.
+folders below it, and the model's folders (core, datafile, text) include no widget or form header.
 
 Includes are read from the sources; calls from the compiled library: every symbol an object file
 needs is looked up among the strong definitions of the other object files (functions a class's
 meta-object compiler wrote count as defined where the class's header is).
 
-layers.py SOURCE_DIR OBJECT_DIR [--graph]
+layers.py SOURCE_DIR OBJECT_DIR
 """
 import os
 import re
@@ -122,6 +122,10 @@ def call_edges(src, objdir):
 def main():
     src, objdir = sys.argv[1], sys.argv[2]
     problems = []
+    for folder in sorted(os.listdir(src)):
+        path = os.path.join(src, folder)
+        if os.path.isdir(path) and folder not in RANK and any(n.endswith((".cpp", ".h")) for n in os.listdir(path)):
+            problems.append(f"{folder} has code but no place among the layers")
     for kind, edges in (("includes", include_edges(src, problems)), ("calls", call_edges(src, objdir))):
         for (folder, used), why in sorted(edges.items()):
             if RANK[used] >= RANK[folder]:
