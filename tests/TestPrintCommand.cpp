@@ -332,6 +332,9 @@ void TestPrintCommand::refusals_data()
     // PART stands for the year's file cut short: the window would ask about it, and nobody would answer.
     QTest::newRow("year read in part") << QStringList{"--print", "PART", "--output", "OUT"} << 1
                                        << QStringLiteral("could not be read whole");
+    // BAD stands for a year whose January budget is no number: the window would say so in a sheet.
+    QTest::newRow("budget that is no number") << QStringList{"--print", "BAD", "--output", "OUT"} << 1
+                                              << QStringLiteral("Amounts must be in INTEGER");
 }
 
 void TestPrintCommand::refusals()
@@ -349,6 +352,11 @@ void TestPrintCommand::refusals()
     part.write(whole.read(whole.size() / 2));
     part.close();
     arguments.replaceInStrings(QStringLiteral("PART"), part.fileName());
+    QFile bad(years.filePath(QStringLiteral("bad.txt")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("Ver 1\r\nabc\r\n" + QByteArray("0\r\n").repeated(11));
+    bad.close();
+    arguments.replaceInStrings(QStringLiteral("BAD"), bad.fileName());
     QString errors;
     QCOMPARE(print(arguments, &errors), status);
     QVERIFY2(errors.contains(message), qPrintable(errors));
