@@ -1,13 +1,19 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/cwYear.h"
 #include "core/cwYearMerge.h"
 #include "datafile/cwYearFile.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
 
 // Two copies of one year merged from the copy both started from: the merged year's file bytes
-// and the conflicts listed, for each kind of change two people make to a shared year.
+// and the conflicts listed, for each kind of change two people make to a shared year; and
+// coinwick --merge, run as a user and as Git run it.
 class TestMerge : public QObject
 {
     Q_OBJECT
@@ -17,6 +23,11 @@ private slots:
     void merge();
     void yearAgainstItself();
     void unchangedSideGivesTheOther();
+    void commandLine_data();
+    void commandLine();
+    void commandLineRefusesWhatIsNoYear_data();
+    void commandLineRefusesWhatIsNoYear();
+    void gitMergeDriver();
 };
 
 namespace {
@@ -259,6 +270,126 @@ void TestMerge::unchangedSideGivesTheOther()
                                            .arg(base->getMonthlyBudget().value("dec"))));
     QCOMPARE(writeYear(*result.year), writeYear(*changed));
     QCOMPARE(writeYear(*mergeYears(*base, *changed, *base).year), writeYear(*changed));
+}
+
+void TestMerge::commandLine_data()
+{
+    QTest::addColumn<QStringList>("mine");
+    QTest::addColumn<QStringList>("theirs");
+    QTest::addColumn<QStringList>("merged");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QStringList food = {"=Food", "mar|3|10.00|Market"};
+    QTest::newRow("clean")
+        << QStringList{"=Food", "mar|3|10.00|Market", "mar|9|4.00|Kiosk"}
+        << QStringList{"budget|jan|3000", "=Food", "mar|3|10.00|Market||R"}
+        << QStringList{"budget|jan|3000", "=Food", "mar|3|10.00|Market||R", "mar|9|4.00|Kiosk"} << 0
+        << "mine: Food, Mar: added entry 9 4.00 Kiosk\n"
+           "theirs: Budget, Jan: changed budget from 2500 to 3000\n"
+           "theirs: Food, Mar: changed entry 3 10.00 Market to 3 10.00 Market R\n"
+        << QString();
+    QTest::newRow("conflicts")
+        << QStringList{"budget|jan|3000", "=Food", "mar|3|11.00|Market"}
+        << QStringList{"budget|jan|3100", "=Food", "mar|3|12.00|Market"}
+        << QStringList{"budget|jan|3000", "=Food", "mar|3|11.00|Market"} << 1 << QString()
+        << "coinwick: conflict: Budget, Jan: budget: mine: 3000; theirs: 3100\n"
+           "coinwick: conflict: Food, Mar: entry 3 10.00 Market: mine: 3 11.00 Market; theirs: 3 12.00 Market\n"
+           "coinwick: 2 conflict(s): %1 holds mine's side of each\n";
+    // The file as it is, though its reader would read "0" as 0.00: a side nobody changed is not rewritten.
+    QTest::newRow("theirs changed nothing") << (food + QStringList{"mar|env|0"}) << food
+                                            << (food + QStringList{"mar|env|0"}) << 0 << QString() << QString();
+}
+
+// Run as Git runs a merge driver: the output is MINE.
+void TestMerge::commandLine()
+{
+    QFETCH(QStringList, mine);
+    QFETCH(QStringList, theirs);
+    QFETCH(QStringList, merged);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("base.txt");
+    const QString mineFile = dir.filePath("mine.txt");
+    const QString theirsFile = dir.filePath("theirs.txt");
+    QVERIFY(writeFile(base, yearBytes({"=Food", "mar|3|10.00|Market"})));
+    QVERIFY(writeFile(mineFile, yearBytes(mine)));
+    QVERIFY(writeFile(theirsFile, yearBytes(theirs)));
+    const cwRunResult run = runCoinwick({"--merge", base, mineFile, theirsFile, "--output", mineFile});
+    QCOMPARE(run.errText(), err.contains("%1") ? err.arg(mineFile) : err);
+    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(readFile(mineFile), yearBytes(merged));
+}
+
+void TestMerge::commandLineRefusesWhatIsNoYear_data()
+{
+    QTest::addColumn<QByteArray>("theirs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("conflict markers")
+        << QByteArray("<<<<<<< .mine\r\n; ****** MONTHLY_BUDGET ******\r\nVer 1\r\n")
+        << "coinwick: Selected file is NOT a valid data file\n";
+    QByteArray cut = yearBytes({"=Food", "mar|3|10.00|Market"});
+    cut.chop(40);
+    QTest::newRow("ends inside a month") << cut << "%1 could not be read whole:";
+    QTest::newRow("missing") << QByteArray() << "Source File %1 not found!";
+}
+
+void TestMerge::commandLineRefusesWhatIsNoYear()
+{
+    QFETCH(QByteArray, theirs);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("base.txt");
+    const QString theirsFile = dir.filePath("theirs.txt");
+    const QString out = dir.filePath("out.txt");
+    const QByteArray year = yearBytes({"=Food", "mar|3|10.00|Market"});
+    QVERIFY(writeFile(base, year));
+    if (!theirs.isEmpty())
+        QVERIFY(writeFile(theirsFile, theirs));
+    const cwRunResult run = runCoinwick({"--merge", base, base, theirsFile, "--output", out});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errText().contains(message.contains("%1") ? message.arg(theirsFile) : message), qPrintable(run.errText()));
+    QCOMPARE(run.outText(), QString());
+    QVERIFY(!QFile::exists(out));
+
+    const cwRunResult usage = runCoinwick({"--merge", base, base, "--output", out});
+    QCOMPARE(usage.exitCode, 2);
+    QVERIFY(usage.errText().contains("Usage: coinwick --merge BASE MINE THEIRS --output OUT"));
+    QVERIFY(!QFile::exists(out));
+}
+
+// The two lines the manual gives, in a real repository: a merge of two branches that both
+// changed the year ends without a conflict and holds both sides' work.
+void TestMerge::gitMergeDriver()
+{
+    QTemporaryDir dir;
+    const auto git = [&dir](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start("git", QStringList{"-c", "user.name=Test", "-c", "user.email=test@example.org"} + arguments);
+        process.waitForFinished(60000);
+        return process.exitCode();
+    };
+    QCOMPARE(git({"init", "-q", "-b", "main"}), 0);
+    QVERIFY(writeFile(dir.filePath(".gitattributes"), "*.txt merge=coinwick\n"));
+    QCOMPARE(git({"config", "merge.coinwick.driver", QStringLiteral(COINWICK_BINARY " --merge %O %A %B --output %A")}), 0);
+    const QString file = dir.filePath("budget.txt");
+    QVERIFY(writeFile(file, yearBytes({"=Food", "mar|3|10.00|Market"})));
+    QCOMPARE(git({"add", "."}), 0);
+    QCOMPARE(git({"commit", "-q", "-m", "start"}), 0);
+    QCOMPARE(git({"checkout", "-q", "-b", "other"}), 0);
+    QVERIFY(writeFile(file, yearBytes({"budget|feb|2600", "=Food", "mar|3|10.00|Market", "mar|4|7.00|Fuel"})));
+    QCOMPARE(git({"commit", "-q", "-am", "other"}), 0);
+    QCOMPARE(git({"checkout", "-q", "main"}), 0);
+    QVERIFY(writeFile(file, yearBytes({"budget|nov|2700", "=Food", "mar|3|10.00|Market", "mar|8|2.00|Kiosk"})));
+    QCOMPARE(git({"commit", "-q", "-am", "main"}), 0);
+
+    QCOMPARE(git({"merge", "-q", "--no-edit", "other"}), 0);
+    QCOMPARE(readFile(file), yearBytes({"budget|feb|2600", "budget|nov|2700", "=Food", "mar|3|10.00|Market",
+                                        "mar|4|7.00|Fuel", "mar|8|2.00|Kiosk"}));
 }
 
 CW_TEST_MAIN(TestMerge)

@@ -2,6 +2,7 @@
 
 #include "app/cwChartCommand.h"
 #include "app/cwImportCommand.h"
+#include "app/cwMergeCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
@@ -34,6 +35,7 @@ const char* const kUsage =
     "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
     "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
     "                [--skip-lines N] [--skip-bad-rows]\n"
+    "       coinwick --merge BASE MINE THEIRS --output OUT\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -87,6 +89,12 @@ const char* const kUsage =
     "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
     "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
     "                 them with their line numbers; without it such a row refuses the import\n"
+    "  --merge BASE MINE THEIRS\n"
+    "                 merge two copies of a year (MINE, THEIRS) from the copy both started\n"
+    "                 from (BASE) into OUT, which may be MINE; what came from each side on\n"
+    "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
+    "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
+    "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -200,6 +208,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwChartCommand::run(argc, argv);
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
+    if (cwMergeCommand::handles(argc, argv))
+        return cwMergeCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;
