@@ -60,6 +60,8 @@ struct MonthDiff
 {
     QList<qsizetype> sideOf;
     QList<qsizetype> baseOf;
+    QList<bool> edited;  // for each base index: its entry on the side differs from it
+    bool same = false;   // the side holds the base's list unchanged
 
     void link(qsizetype base, qsizetype side)
     {
@@ -81,48 +83,72 @@ struct MonthDiff
     }
 };
 
+// A month list's envelope entry; a list without one (a year made by hand) has the new one's.
+cwEntry envelopeOf(const cwMonthList& list)
+{
+    return list.isEmpty() ? cwEntry::envelope(QStringLiteral("0")) : list.first();
+}
+
 MonthDiff diffMonth(const cwMonthList& base, const cwMonthList& side)
 {
     MonthDiff diff;
     diff.sideOf.fill(-1, base.size());
     diff.baseOf.fill(-1, side.size());
-    // Most of a month is where it was: equal entries at the start and at the end.
-    const qsizetype shorter = qMin(base.size(), side.size());
-    qsizetype start = 1;
-    while (start < shorter && base[start] == side[start]) {
-        diff.link(start, start);
-        ++start;
+    diff.edited.fill(false, base.size());
+    // Most of a month is where it was: equal entries side by side, with now and then one entry
+    // removed, added or edited between them.
+    qsizetype i = 1;
+    qsizetype j = 1;
+    const auto same = [&](qsizetype b, qsizetype s) { return b < base.size() && s < side.size() && base[b] == side[s]; };
+    bool allLinked = true;
+    while (i < base.size() && j < side.size()) {
+        if (base[i] == side[j]) {
+            diff.link(i++, j++);
+            continue;
+        }
+        allLinked = false;
+        if (same(i + 1, j + 1)) {
+            ++i;  // edited, or removed and another added: paired below
+            ++j;
+        } else if (same(i + 1, j)) {
+            ++i;  // removed
+        } else if (same(i, j + 1)) {
+            ++j;  // added
+        } else {
+            break;
+        }
     }
-    qsizetype end = 0;
-    while (end < shorter - start && base[base.size() - 1 - end] == side[side.size() - 1 - end]) {
-        diff.link(base.size() - 1 - end, side.size() - 1 - end);
-        ++end;
+    if (allLinked && base.size() == side.size()) {
+        diff.same = envelopeOf(base) == envelopeOf(side);
+        return diff;
     }
-    // Between them, equal entries through their hashes, each base entry used once.
-    std::vector<std::pair<size_t, qsizetype>> hashed;
-    hashed.reserve(std::max<qsizetype>(0, base.size() - end - start));
-    for (qsizetype i = start; i < base.size() - end; ++i)
-        hashed.emplace_back(entryHash(base[i]), i);
-    std::sort(hashed.begin(), hashed.end());
-    for (qsizetype j = start; j < side.size() - end; ++j) {
-        const size_t hash = entryHash(side[j]);
-        for (auto it = std::lower_bound(hashed.begin(), hashed.end(), std::pair<size_t, qsizetype>(hash, 0));
-             it != hashed.end() && it->first == hash; ++it) {
-            if (diff.sideOf[it->second] < 0 && base[it->second] == side[j]) {
-                diff.link(it->second, j);
-                break;
+    // The rest, when the walk lost its way: equal entries through their hashes, each base entry
+    // used once.
+    if (i < base.size() && j < side.size()) {
+        std::vector<std::pair<size_t, qsizetype>> hashed;
+        for (qsizetype b = i; b < base.size(); ++b)
+            hashed.emplace_back(entryHash(base[b]), b);
+        std::sort(hashed.begin(), hashed.end());
+        for (qsizetype s = j; s < side.size(); ++s) {
+            const size_t hash = entryHash(side[s]);
+            for (auto it = std::lower_bound(hashed.begin(), hashed.end(), std::pair<size_t, qsizetype>(hash, 0));
+                 it != hashed.end() && it->first == hash; ++it) {
+                if (diff.sideOf[it->second] < 0 && base[it->second] == side[s]) {
+                    diff.link(it->second, s);
+                    break;
+                }
             }
         }
     }
     // Edits: a removed entry is the added one that kept most of its fields.
     QList<qsizetype> removed;
     QList<qsizetype> added;
-    for (qsizetype i = 1; i < base.size(); ++i)
-        if (diff.sideOf[i] < 0)
-            removed.append(i);
-    for (qsizetype j = 1; j < side.size(); ++j)
-        if (diff.baseOf[j] < 0)
-            added.append(j);
+    for (qsizetype b = 1; b < base.size(); ++b)
+        if (diff.sideOf[b] < 0)
+            removed.append(b);
+    for (qsizetype a = 1; a < side.size(); ++a)
+        if (diff.baseOf[a] < 0)
+            added.append(a);
     if (removed.size() * added.size() > kMostEditPairs)
         return diff;
     // The pairs that kept most fields first, then those nearest in place.
@@ -134,26 +160,23 @@ MonthDiff diffMonth(const cwMonthList& base, const cwMonthList& side)
         qsizetype side;
     };
     std::vector<Pair> pairs;
-    for (qsizetype i : removed) {
-        for (qsizetype j : added) {
-            const int fields = sameFields(base[i], side[j]);
+    for (qsizetype b : removed) {
+        for (qsizetype a : added) {
+            const int fields = sameFields(base[b], side[a]);
             if (fields >= kFieldsKeptByAnEdit)
-                pairs.push_back({fields, qAbs(i - j), i, j});
+                pairs.push_back({fields, qAbs(b - a), b, a});
         }
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
         return a.fields != b.fields ? a.fields > b.fields : a.distance < b.distance;
     });
-    for (const Pair& pair : pairs)
-        if (diff.sideOf[pair.base] < 0 && diff.baseOf[pair.side] < 0)
+    for (const Pair& pair : pairs) {
+        if (diff.sideOf[pair.base] < 0 && diff.baseOf[pair.side] < 0) {
             diff.link(pair.base, pair.side);
+            diff.edited[pair.base] = !(base[pair.base] == side[pair.side]);
+        }
+    }
     return diff;
-}
-
-// A month list's envelope entry; a list without one (a year made by hand) has the new one's.
-cwEntry envelopeOf(const cwMonthList& list)
-{
-    return list.isEmpty() ? cwEntry::envelope(QStringLiteral("0")) : list.first();
 }
 
 // Puts an entry after the entries of its day or earlier, counted from the end.
@@ -402,7 +425,7 @@ QStringList Merger::monthChanges(const QString& category, const QString& monthId
         const qsizetype j = diff.sideOf[i];
         if (j < 0)
             lines << QStringLiteral("%1: removed entry %2").arg(place, entryText(base[i]));
-        else if (!(side[j] == base[i]))
+        else if (diff.edited[i])
             lines << QStringLiteral("%1: changed entry %2 to %3").arg(place, entryText(base[i]), entryText(side[j]));
     }
     for (qsizetype j = 1; j < side.size(); ++j)
@@ -426,24 +449,24 @@ QStringList Merger::categoryChanges(const QString& category, const cwMonthMap& b
 cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, const cwMonthList& base,
                                const cwMonthList& mine, const cwMonthList& theirs)
 {
-    if (mine == theirs) {
-        if (mine != base)
-            for (const QString& line : monthChanges(category, monthId, base, mine, diffMonth(base, mine)))
-                noteBoth(line);
-        return mine;
-    }
-    if (theirs == base) {
-        _result.fromMine << monthChanges(category, monthId, base, mine, diffMonth(base, mine));
-        return mine;
-    }
-    if (mine == base) {
-        _result.fromTheirs << monthChanges(category, monthId, base, theirs, diffMonth(base, theirs));
+    const MonthDiff mineDiff = diffMonth(base, mine);
+    const MonthDiff theirsDiff = diffMonth(base, theirs);
+    if (mineDiff.same) {
+        if (!theirsDiff.same)
+            _result.fromTheirs << monthChanges(category, monthId, base, theirs, theirsDiff);
         return theirs;
+    }
+    if (theirsDiff.same) {
+        _result.fromMine << monthChanges(category, monthId, base, mine, mineDiff);
+        return mine;
+    }
+    if (mine == theirs) {
+        for (const QString& line : monthChanges(category, monthId, base, mine, mineDiff))
+            noteBoth(line);
+        return mine;
     }
 
     const QString place = placeText(category, monthId);
-    const MonthDiff mineDiff = diffMonth(base, mine);
-    const MonthDiff theirsDiff = diffMonth(base, theirs);
 
     // The envelope.
     const cwEntry baseEnvelope = envelopeOf(base);
@@ -467,12 +490,16 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     }
 
     // The entries both started from: each as the side that changed it holds it, or gone.
-    QList<std::optional<cwEntry>> kept(base.size());
+    QList<const cwEntry*> kept(base.size(), nullptr);
     for (qsizetype i = 1; i < base.size(); ++i) {
         const qsizetype m = mineDiff.sideOf[i];
         const qsizetype t = theirsDiff.sideOf[i];
-        const bool mineChanged = m >= 0 && !(mine[m] == base[i]);
-        const bool theirsChanged = t >= 0 && !(theirs[t] == base[i]);
+        const bool mineChanged = m >= 0 && mineDiff.edited[i];
+        const bool theirsChanged = t >= 0 && theirsDiff.edited[i];
+        if (m >= 0 && t >= 0 && !mineChanged && !theirsChanged) {
+            kept[i] = &base[i];
+            continue;
+        }
         const QString was = entryText(base[i]);
         const QString what = QStringLiteral("entry ") + was;
         if (m < 0 && t < 0) {
@@ -484,25 +511,23 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
                 note(remover, QStringLiteral("%1: removed entry %2").arg(place, was));
             } else if (m < 0) {
                 if (conflict(category, monthId, what, kRemoved, entryText(theirs[t])))
-                    kept[i] = theirs[t];
+                    kept[i] = &theirs[t];
             } else if (!conflict(category, monthId, what, entryText(mine[m]), kRemoved)) {
-                kept[i] = mine[m];
+                kept[i] = &mine[m];
             }
-        } else if (!mineChanged && !theirsChanged) {
-            kept[i] = base[i];
         } else if (!theirsChanged || (mineChanged && mine[m] == theirs[t])) {
             const QString line = QStringLiteral("%1: changed entry %2 to %3").arg(place, was, entryText(mine[m]));
             if (theirsChanged)
                 noteBoth(line);
             else
                 note(mineSide, line);
-            kept[i] = mine[m];
+            kept[i] = &mine[m];
         } else if (!mineChanged) {
             note(theirsSide, QStringLiteral("%1: changed entry %2 to %3").arg(place, was, entryText(theirs[t])));
-            kept[i] = theirs[t];
+            kept[i] = &theirs[t];
         } else {
-            kept[i] = conflict(category, monthId, what, entryText(mine[m]), entryText(theirs[t])) ? theirs[t]
-                                                                                                  : mine[m];
+            kept[i] = conflict(category, monthId, what, entryText(mine[m]), entryText(theirs[t])) ? &theirs[t]
+                                                                                                  : &mine[m];
         }
     }
 
@@ -711,7 +736,6 @@ cwYearMerge Merger::run()
         }
         year->getCatDataDictionary()[name] = merged[index].second;
     }
-    year->updateView();
     _result.year = std::move(year);
     return std::move(_result);
 }

@@ -37,7 +37,7 @@ struct cwMergeConflict
 
 struct cwYearMerge
 {
-    std::unique_ptr<cwYear> year;  // its figures computed in the standard mode
+    std::unique_ptr<cwYear> year;  // as a year just read: its figures not yet computed
     // What came from each side, one line each ("Groceries, Mar: added entry 3 45.20 Market").
     // A change both sides made alike is in both lists.
     QStringList fromMine;
