@@ -10,8 +10,12 @@
 #include <QXmlStreamReader>
 
 #include <optional>
+#include <utility>
 
+#include "datafile/cwURLFormat.h"
+#include "datafile/cwYearFileMerge.h"
 #include "platform/cwTask.h"
+#include "sheets/cwMergeSheet.h"
 #include "sync/cwProgressWinController.h"
 #include "sync/cwSvnClient.h"
 
@@ -178,11 +182,15 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     const std::optional<QStringList> conflictCopies =
         wouldLoad ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
     closeProgressWindow();
-    const bool succeeded = status == 0 && !conflictCopies;
     _svnUpdateDetached = false;
+    // A conflict the update left, with the three copies svn kept, is merged record by record.
+    const bool merged = status == 0 && conflictCopies && mergeSvnConflict(svnPath(_pendingFile), *conflictCopies);
+    const bool succeeded = status == 0 && (!conflictCopies || merged);
 
     // A waited update loads the file whatever its status; a detached one only after success.
-    if (succeeded || (!detached && !conflictCopies)) {
+    if (merged) {
+        _fileSynced = true;
+    } else if (succeeded || (!detached && !conflictCopies)) {
         _fileSynced = true;
         loadFile(_pendingFile);
     }
@@ -208,6 +216,60 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     releaseSvnTask();
     _pendingFile.clear();
     initView();
+}
+
+bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copies)
+{
+    if (copies.size() != 3)
+        return false;
+    const QString folder = QFileInfo(path).absolutePath() + u'/';
+    const QString mine = fileNameForPath(folder + copies[0]);
+    const QString base = fileNameForPath(folder + copies[1]);
+    const QString theirs = fileNameForPath(folder + copies[2]);
+    const QString shownName = QFileInfo(path).fileName();
+    cwFileMerge merge = mergeYearFiles(base, mine, theirs);
+    if (!merge.refusal.isEmpty())
+        return false;
+    if (!merge.merge.conflicts.isEmpty()) {
+        const std::optional<QList<bool>> choices = cwMergeSheet::askChoices(
+            _mainWindow, QStringLiteral("SVN Conflict"),
+            QStringLiteral("Your copy of %1 and the repository's changed the same things differently.\n"
+                           "Choose the copy to keep for each: tick Keep Theirs for the repository's.\n"
+                           "Cancel leaves the file in conflict.")
+                .arg(shownName),
+            merge.merge.conflicts);
+        if (!choices)
+            return false;
+        merge = mergeYearFiles(base, mine, theirs, *choices);
+    }
+    _readProblems.clear();
+    _year.takeContents(*merge.merge.year);
+    _svnMergedPath = path;
+    // The merged year is not what the file holds: it is shown as changed until it is saved.
+    yearReplaced(false);
+    emit statusMessage(QStringLiteral("Merged %1 with the repository's changes: save to commit the merge").arg(shownName));
+    if (!merge.merge.fromTheirs.isEmpty())
+        cwMergeSheet::showChanges(_mainWindow, QStringLiteral("SVN Merge"),
+                                  QStringLiteral("The repository's copy of %1 changed while yours did.\n"
+                                                 "Coinwick merged both; saving commits the merged year.\n"
+                                                 "What came from the repository's copy:")
+                                      .arg(shownName),
+                                  merge.merge.fromTheirs);
+    return true;
+}
+
+void MyDataSource::commitSvnMerge()
+{
+    const QString path = std::exchange(_svnMergedPath, QString());
+    cwTask resolve;
+    if (resolve.launch(svnClientPath(), {QStringLiteral("resolve"), QStringLiteral("--accept"),
+                                         QStringLiteral("working"), path})) {
+        while (resolve.isRunning()) {
+            resolve.waitForExit(pollMilliseconds);
+            keepProgressMoving();
+        }
+    }
+    doSvnCommit();
 }
 
 void MyDataSource::doSvnCommit()
