@@ -20,6 +20,7 @@
 #include "history/cwChangeHistory.h"
 #include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -102,6 +103,8 @@ private slots:
     void twoCopiesAreMergedWithoutAsking();
     void conflictsAreSettledInTheSheet_data();
     void conflictsAreSettledInTheSheet();
+    void commandLineSync_data();
+    void commandLineSync();
     void reloadWhoseUpdateFailsKeepsTheYear_data();
     void reloadWhoseUpdateFailsKeepsTheYear();
     void failedUpdateOffersSaveAsElsewhere();
@@ -600,6 +603,66 @@ void TestSync::conflictsAreSettledInTheSheet()
     QCOMPARE(_source->year().getCatDataDictionary().value("Food").value("mar").size(), 3);  // added alike: once
     _source->menuSave();
     expectResolvedAndCommitted(revision);
+}
+
+void TestSync::commandLineSync_data()
+{
+    QTest::addColumn<QString>("month");  // the budget this copy changes; the other copy changes February's
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("status");  // svn status of the working copy afterwards, its first column
+    QTest::addColumn<int>("revision");
+    const QString fromTheirs = "theirs: Budget, Feb: changed budget from 100 to 200\n"
+                               "theirs: Food, Mar: added entry 3 10.00 Market R\n"
+                               "theirs: Rent: added category\n";
+    QTest::newRow("merged and committed") << "nov" << true << 0 << fromTheirs << QString() << QString() << 4;
+    QTest::newRow("merged, not committed") << "nov" << false << 0 << fromTheirs << QString() << "M" << 3;
+    QTest::newRow("conflict left as svn left it")
+        << "feb" << true << 1 << QString()
+        << "coinwick: conflict: Budget, Feb: budget: mine: 250; theirs: 200\n"
+           "coinwick: svn update left %1 in conflict: settle it in the window, or with --merge and svn resolve\n"
+        << "C" << 3;
+}
+
+// coinwick --sync, as cron runs it, on the two working copies of twoCopiesAreMergedWithoutAsking.
+void TestSync::commandLineSync()
+{
+    QFETCH(QString, month);
+    QFETCH(bool, commit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, status);
+    QFETCH(int, revision);
+    const QString other = _dir->filePath("other");
+    QVERIFY(writeFile(other + "/budget.txt",
+                      withChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+    QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+    QVERIFY(writeFile(_file, withChanges(dataFile({"Food"}), month, month == "feb" ? "250" : "300",
+                                         cwEntry("5", "4.00", "Bakery", "", " "))));
+
+    QStringList arguments{"--sync", _file};
+    if (commit)
+        arguments << "--commit";
+    const cwRunResult result = runCoinwick(arguments);
+    QCOMPARE(result.errText(), err.contains("%1") ? err.arg(_file) : err);
+    // svn says what it did on the same output, around what came from the repository's copy.
+    QVERIFY2(result.outText().contains(out), qPrintable(result.outText()));
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(youngestRevision(), revision);
+    QCOMPARE(run("svn", {"status", _wc}).output.left(1), status);
+    const QByteArray file = readFile(_file);
+    if (status == "C") {
+        QVERIFY(file.contains("<<<<<<< .mine"));
+        return;
+    }
+    const cwCategoryData merged = readYearBytes(file).year->getCatDataDictionary();
+    QCOMPARE(merged.keys(), (QStringList{"Food", "Rent"}));
+    QCOMPARE(merged.value("Food").value("mar").size(), 3);
+    if (commit)
+        QCOMPARE(run("svn", {"cat", "file://" + _repo + "/budget.txt"}).output.toUtf8(), file);
 }
 
 void TestSync::reloadWhoseUpdateFailsKeepsTheYear_data()

@@ -3,6 +3,7 @@
 #include "app/cwChartCommand.h"
 #include "app/cwImportCommand.h"
 #include "app/cwMergeCommand.h"
+#include "app/cwSyncCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
@@ -36,6 +37,7 @@ const char* const kUsage =
     "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
     "                [--skip-lines N] [--skip-bad-rows]\n"
     "       coinwick --merge BASE MINE THEIRS --output OUT\n"
+    "       coinwick --sync FILE [--commit]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -95,6 +97,9 @@ const char* const kUsage =
     "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
     "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
     "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
+    "  --sync FILE    svn update the folder of the data file FILE as the window does before it\n"
+    "                 opens it, merging the copies of a conflict the update leaves; with\n"
+    "                 --commit, then commit the folder\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -210,6 +215,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwImportCommand::run(argc, argv);
     if (cwMergeCommand::handles(argc, argv))
         return cwMergeCommand::run(argc, argv);
+    if (cwSyncCommand::handles(argc, argv))
+        return cwSyncCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;

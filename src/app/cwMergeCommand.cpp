@@ -14,12 +14,6 @@ namespace {
 
 const char* const usage = "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n";
 
-void write(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
 int refuse(const QString& message)
 {
     complain(message);
@@ -59,9 +53,9 @@ int cwMergeCommand::run(int argc, char* argv[])
         return 2;
     }
     for (const QString& line : merged.merge.fromMine)
-        write(stdout, QStringLiteral("mine: %1\n").arg(line));
+        std::fputs(QStringLiteral("mine: %1\n").arg(line).toUtf8().constData(), stdout);
     for (const QString& line : merged.merge.fromTheirs)
-        write(stdout, QStringLiteral("theirs: %1\n").arg(line));
+        std::fputs(QStringLiteral("theirs: %1\n").arg(line).toUtf8().constData(), stdout);
     std::fflush(stdout);
     if (merged.merge.conflicts.isEmpty())
         return 0;

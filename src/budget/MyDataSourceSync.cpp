@@ -3,11 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMap>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
-#include <QXmlStreamReader>
 
 #include <optional>
 #include <utility>
@@ -29,16 +27,6 @@ QString svnPath(const QString& fileName)
     return fileName.contains('%') ? QUrl::fromPercentEncoding(fileName.toUtf8()) : fileName;
 }
 
-// The folder that holds the file: the name without its last path component.
-QString svnFolder(const QString& fileName)
-{
-    const QString path = svnPath(fileName);
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QString();
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 // Lets the progress window draw and its indicator move; the user's clicks and keys wait.
 void keepProgressMoving()
 {
@@ -53,42 +41,6 @@ void pauseOneSecond()
         keepProgressMoving();
         QThread::msleep(pollMilliseconds);
     }
-}
-
-// Whether svn holds the file in conflict, and if so the copies it kept beside it (yours, the
-// base, the repository's) by name. Nothing when it is not in conflict or svn cannot say: a
-// file svn does not track, for one, is loaded as it is.
-std::optional<QStringList> svnConflictCopies(const QString& path)
-{
-    cwTask info;
-    info.captureOutput();
-    if (!info.launch(svnClientPath(), {QStringLiteral("info"), QStringLiteral("--xml"), path}))
-        return std::nullopt;
-    while (info.isRunning()) {
-        info.waitForExit(pollMilliseconds);
-        keepProgressMoving();
-    }
-    if (info.terminationStatus() != 0)
-        return std::nullopt;
-
-    static const QStringList copyElements = {QStringLiteral("prev-wc-file"), QStringLiteral("prev-base-file"),
-                                             QStringLiteral("cur-base-file")};
-    QXmlStreamReader xml(info.readStandardOutput());
-    bool conflicted = false;
-    QMap<qsizetype, QString> copies;  // in the order of copyElements
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString element = xml.name().toString();
-        if (element == u"conflict" || element == u"tree-conflict")
-            conflicted = true;
-        const qsizetype copy = copyElements.indexOf(element);
-        if (copy >= 0)
-            copies.insert(copy, QFileInfo(xml.readElementText()).fileName());
-    }
-    if (!conflicted)
-        return std::nullopt;
-    return copies.values();
 }
 
 QString svnConflictMessage(const QString& path, const QStringList& copies)
@@ -140,7 +92,7 @@ void MyDataSource::doSvnUpdate(bool detach)
     _svnTask = new cwTask(this);
     if (detach)
         connect(_svnTask, &cwTask::taskDidTerminate, this, &MyDataSource::svnUpdateFinished);
-    const bool started = _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(_fileName)});
+    const bool started = _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(svnPath(_fileName))});
     if (started && detach) {
         // The window takes no input until the end has been handled, so the file loaded then
         // never replaces work done meanwhile.
@@ -180,7 +132,7 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     // waited update would load the file too, so a conflict left from before is looked for then.
     const bool wouldLoad = status == 0 || (started && !detached);
     const std::optional<QStringList> conflictCopies =
-        wouldLoad ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
+        wouldLoad ? svnConflictCopies(svnPath(_pendingFile), keepProgressMoving) : std::nullopt;
     closeProgressWindow();
     _svnUpdateDetached = false;
     // A conflict the update left, with the three copies svn kept, is merged record by record.
@@ -222,10 +174,9 @@ bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copi
 {
     if (copies.size() != 3)
         return false;
-    const QString folder = QFileInfo(path).absolutePath() + u'/';
-    const QString mine = fileNameForPath(folder + copies[0]);
-    const QString base = fileNameForPath(folder + copies[1]);
-    const QString theirs = fileNameForPath(folder + copies[2]);
+    const QString mine = fileNameForPath(svnCopyPath(path, copies[0]));
+    const QString base = fileNameForPath(svnCopyPath(path, copies[1]));
+    const QString theirs = fileNameForPath(svnCopyPath(path, copies[2]));
     const QString shownName = QFileInfo(path).fileName();
     cwFileMerge merge = mergeYearFiles(base, mine, theirs);
     if (!merge.refusal.isEmpty())
@@ -261,14 +212,8 @@ bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copi
 void MyDataSource::commitSvnMerge()
 {
     const QString path = std::exchange(_svnMergedPath, QString());
-    cwTask resolve;
-    if (resolve.launch(svnClientPath(), {QStringLiteral("resolve"), QStringLiteral("--accept"),
-                                         QStringLiteral("working"), path})) {
-        while (resolve.isRunning()) {
-            resolve.waitForExit(pollMilliseconds);
-            keepProgressMoving();
-        }
-    }
+    runSvn({QStringLiteral("resolve"), QStringLiteral("--accept"), QStringLiteral("working"), path},
+           keepProgressMoving);
     doSvnCommit();
 }
 
@@ -278,7 +223,7 @@ void MyDataSource::doSvnCommit()
     _svnTask = new cwTask(this);
     const bool started = _svnTask->launch(
         svnClientPath(),
-        {QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(_fileName)});
+        {QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(svnPath(_fileName))});
     if (started) {
         waitForSvnTask();
         pauseOneSecond();
