@@ -310,6 +310,7 @@ private:
     cwProgressWinController* _progressWindow = nullptr;
     QString _pendingFile;
     bool _svnUpdateDetached = false;  // the running update is a detached one
+    bool _gitSync = false;            // the running update is a Git pull
     bool _syncFailed = false;         // an update failed during this run: file operations are refused
     QString _syncFailedPath;          // the local path of the file whose update failed: never written
     bool writesSyncFailedFile() const;  // whether saving now would write over that file
@@ -327,5 +328,11 @@ private:
     bool mergeSvnConflict(const QString& path, const QStringList& copies);
     // After the save of a merged conflict: svn is told the file is resolved, and it is committed.
     void commitSvnMerge();
+    // ---- Git as the engine (budget/MyDataSourceGit.cpp) ----
+    // Commits the file's own changes, then starts the pull that merges the repository's into it.
+    bool launchGitPull();
+    // Commits the saved file and pushes it; a push the repository refuses pulls, merges and
+    // pushes once more. Failures are said as a failed commit is.
+    void doGitCommit();
     void releaseSvnTask();
 };

@@ -15,6 +15,8 @@
 #include "platform/cwTask.h"
 #include "sheets/cwMergeSheet.h"
 #include "sync/cwProgressWinController.h"
+#include "platform/cwUserDefaults.h"
+#include "sync/cwGitClient.h"
 #include "sync/cwSvnClient.h"
 
 namespace {
@@ -88,11 +90,13 @@ void MyDataSource::releaseSvnTask()
 
 void MyDataSource::doSvnUpdate(bool detach)
 {
-    openProgressWindow(QStringLiteral("Performing SVN update"));
+    _gitSync = cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::syncEngine) == u"git";
+    openProgressWindow(_gitSync ? QStringLiteral("Performing Git pull") : QStringLiteral("Performing SVN update"));
     _svnTask = new cwTask(this);
     if (detach)
         connect(_svnTask, &cwTask::taskDidTerminate, this, &MyDataSource::svnUpdateFinished);
-    const bool started = _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(svnPath(_fileName))});
+    const bool started = _gitSync ? launchGitPull()
+                                  : _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(svnPath(_fileName))});
     if (started && detach) {
         // The window takes no input until the end has been handled, so the file loaded then
         // never replaces work done meanwhile.
@@ -130,9 +134,12 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     // svn answers 0 also when the update left the file in conflict, its text then cut up by
     // conflict markers: such a file is never loaded, and the update counts as failed. A failed
     // waited update would load the file too, so a conflict left from before is looked for then.
+    // A pull whose merge stopped is undone, so that the file is whole (git has no conflict copies).
     const bool wouldLoad = status == 0 || (started && !detached);
+    if (_gitSync && started && status != 0)
+        abortGitMerge(svnPath(_pendingFile), keepProgressMoving);
     const std::optional<QStringList> conflictCopies =
-        wouldLoad ? svnConflictCopies(svnPath(_pendingFile), keepProgressMoving) : std::nullopt;
+        wouldLoad && !_gitSync ? svnConflictCopies(svnPath(_pendingFile), keepProgressMoving) : std::nullopt;
     closeProgressWindow();
     _svnUpdateDetached = false;
     // A conflict the update left, with the three copies svn kept, is merged record by record.
@@ -156,14 +163,19 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
         if (conflictCopies) {
             title = QStringLiteral("SVN Conflict");
             message = svnConflictMessage(svnPath(_pendingFile), *conflictCopies);
-        } else if (!started)
-            message = QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
-        else if (detached)
-            message = QStringLiteral("SVN update returned status %1!\nFile NOT loaded.").arg(status);
-        else
-            message = QStringLiteral("SVN update returned status %1!\n").arg(status);
+        } else if (!started) {
+            message = _gitSync ? QStringLiteral("Git client %1 could not be started.\n").arg(gitClientPath())
+                               : QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
+        } else {
+            message = (_gitSync ? QStringLiteral("Git pull returned status %1!\n")
+                                : QStringLiteral("SVN update returned status %1!\n"))
+                          .arg(status);
+            if (detached)
+                message += QStringLiteral("File NOT loaded.");
+        }
         modalAlertMessage(message, title, false, _mainWindow);
-        emit statusMessage(QStringLiteral("Save is off: the SVN update failed. Save As keeps your changes in another file."));
+        emit statusMessage(QStringLiteral("Save is off: the %1 failed. Save As keeps your changes in another file.")
+                               .arg(_gitSync ? QStringLiteral("Git pull") : QStringLiteral("SVN update")));
     }
     releaseSvnTask();
     _pendingFile.clear();
@@ -219,6 +231,10 @@ void MyDataSource::commitSvnMerge()
 
 void MyDataSource::doSvnCommit()
 {
+    if (cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::syncEngine) == u"git") {
+        doGitCommit();
+        return;
+    }
     openProgressWindow(QStringLiteral("Performing SVN commit"));
     _svnTask = new cwTask(this);
     const bool started = _svnTask->launch(

@@ -19,8 +19,9 @@ enum class cwPreferenceKey {
     registerColumnWidths,  // the register's column widths (none)
     lastTab,               // the tab shown: 0 the budget table, 1 the register (0)
     recentDocuments,       // the documents used lately, one path a line, newest first (none)
+    syncEngine,            // what keeps the data file in sync: "svn" Subversion, "git" Git ("svn")
 };
-constexpr int preferenceKeyCount = static_cast<int>(cwPreferenceKey::recentDocuments) + 1;
+constexpr int preferenceKeyCount = static_cast<int>(cwPreferenceKey::syncEngine) + 1;
 
 // The name the key is stored under.
 QString preferenceName(cwPreferenceKey key);

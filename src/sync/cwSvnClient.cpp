@@ -36,13 +36,18 @@ void setSvnClientPathForTesting(const QString& path)
     clientPath() = path;
 }
 
-int runSvn(const QStringList& arguments, const std::function<void()>& whileWaiting)
+int runClient(const QString& program, const QStringList& arguments, const std::function<void()>& whileWaiting)
 {
     cwTask task;
-    if (!task.launch(svnClientPath(), arguments))
+    if (!task.launch(program, arguments))
         return -1;
     waitFor(task, whileWaiting);
     return task.terminationStatus();
+}
+
+int runSvn(const QStringList& arguments, const std::function<void()>& whileWaiting)
+{
+    return runClient(svnClientPath(), arguments, whileWaiting);
 }
 
 QString svnFolder(const QString& path)

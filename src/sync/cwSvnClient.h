@@ -11,6 +11,10 @@
 QString svnClientPath();
 void setSvnClientPathForTesting(const QString& path);
 
+// Runs a client program with the arguments and waits for it, calling whileWaiting now and then.
+// The exit status; -1 when it could not be started.
+int runClient(const QString& program, const QStringList& arguments, const std::function<void()>& whileWaiting = {});
+
 // Runs the client with the arguments and waits for it, calling whileWaiting now and then. The
 // exit status; -1 when the client could not be started.
 int runSvn(const QStringList& arguments, const std::function<void()>& whileWaiting = {});
