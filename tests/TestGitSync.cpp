@@ -10,6 +10,7 @@
 #include "core/cwYearChange.h"
 #include "datafile/cwYearFile.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -30,6 +31,8 @@ private slots:
     void refusedPushIsMergedAndPushedAgain();
     void conflictingPullLeavesTheFileWhole();
     void fileOutsideARepositoryIsAFailedPull();
+    void commandLineSync_data();
+    void commandLineSync();
 
 private:
     // Runs git in a clone, as the other person's computer does.
@@ -235,6 +238,45 @@ void TestGitSync::fileOutsideARepositoryIsAFailedPull()
     QVERIFY(cwSheetAnswerer::instance().allAnswered());
     QCOMPARE(categories(), QStringList{"Fuel"});
     QCOMPARE(readFile(outside), dataFile({"Fuel"}));
+}
+
+void TestGitSync::commandLineSync_data()
+{
+    QTest::addColumn<QString>("february");  // this clone's (the start has 0); the other clone sets 200
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("merged, committed and pushed") << "0" << 0 << QString();
+    QTest::newRow("conflict: the pull is undone")
+        << "250" << 1 << "coinwick: git pull returned status 1: %1 is left as it was\n";
+}
+
+// coinwick --sync --commit in the second clone, as cron runs it, after the other clone pushed.
+void TestGitSync::commandLineSync()
+{
+    QFETCH(QString, february);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QVERIFY(writeFile(_first + "/budget.txt",
+                      withChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+    QCOMPARE(git(_first, {"commit", "-q", "-am", "other"}), 0);
+    QCOMPARE(git(_first, {"push", "-q"}), 0);
+    const QByteArray mine = withChanges(dataFile({"Food"}), "feb", february, cwEntry("5", "4.00", "Bakery", "", " "));
+    QVERIFY(writeFile(_file, mine));
+
+    const cwRunResult result = runCoinwick({"--sync", _file, "--commit"});
+    QVERIFY2(result.errText().endsWith(err.contains("%1") ? err.arg(_file) : err), qPrintable(result.errText()));
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errText()));
+    QCOMPARE(gitOutput(_second, {"status", "--porcelain"}), QString());
+    QVERIFY(!QFile::exists(_second + "/.git/MERGE_HEAD"));
+    if (exitCode != 0) {
+        QCOMPARE(fileIn(_second), mine);
+        return;
+    }
+    QCOMPARE(git(_first, {"pull", "-q", "--no-rebase"}), 0);
+    QCOMPARE(fileIn(_first), fileIn(_second));
+    const cwYearRead pushed = readYearBytes(fileIn(_first));
+    QCOMPARE(pushed.year->getMonthlyBudget().value("feb"), QString("200"));
+    QCOMPARE(pushed.year->getCatDataDictionary().value("Food").value("mar").size(), 3);
 }
 
 CW_TEST_MAIN(TestGitSync)

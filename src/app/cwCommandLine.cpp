@@ -97,9 +97,9 @@ const char* const kUsage =
     "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
     "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
     "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
-    "  --sync FILE    svn update the folder of the data file FILE as the window does before it\n"
-    "                 opens it, merging the copies of a conflict the update leaves; with\n"
-    "                 --commit, then commit the folder\n"
+    "  --sync FILE    update the data file FILE as the window does before it opens it: git pull\n"
+    "                 in a Git work tree (the file's changes committed first), else svn update,\n"
+    "                 merging the year; with --commit, then commit (and push) it\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 

@@ -9,6 +9,7 @@
 #include "datafile/cwURLFormat.h"
 #include "datafile/cwYearFileMerge.h"
 #include "platform/cwAtomicWrite.h"
+#include "sync/cwGitClient.h"
 #include "sync/cwSvnClient.h"
 
 namespace {
@@ -28,7 +29,7 @@ int fail(const QString& message)
     return 1;
 }
 
-int commit(const QString& path)
+int commitFolder(const QString& path)
 {
     const int status =
         runSvn({QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(path)});
@@ -54,7 +55,27 @@ int cwSyncCommand::run(int argc, char* argv[])
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("--sync takes one data file"));
     const QString path = localPathForFileName(fileNameForArgument(parser.value(sync)));
+    return isInGitWorkTree(path) ? syncWithGit(path, parser.isSet(commitOption))
+                                 : syncWithSubversion(path, parser.isSet(commitOption));
+}
 
+int cwSyncCommand::syncWithGit(const QString& path, bool commit)
+{
+    // As the window does: the file's own changes are committed, so that the pull merges them.
+    if (const int committed = commitGitFile(path); committed != 0)
+        return fail(QStringLiteral("git commit returned status %1").arg(committed));
+    if (const int pulled = runGit(path, gitPullCommand()); pulled != 0) {
+        abortGitMerge(path);
+        return fail(QStringLiteral("git pull returned status %1: %2 is left as it was").arg(pulled).arg(path));
+    }
+    if (!commit)
+        return 0;
+    const int pushed = pushGitFile(path);
+    return pushed == 0 ? 0 : fail(QStringLiteral("git push returned status %1").arg(pushed));
+}
+
+int cwSyncCommand::syncWithSubversion(const QString& path, bool commit)
+{
     const int status = runSvn({QStringLiteral("update"), svnFolder(path)});
     if (status != 0)
         return fail(status < 0 ? QStringLiteral("Subversion client %1 could not be started").arg(svnClientPath())
@@ -83,5 +104,5 @@ int cwSyncCommand::run(int argc, char* argv[])
             std::fputs(QStringLiteral("theirs: %1\n").arg(line).toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
-    return parser.isSet(commitOption) ? commit(path) : 0;
+    return commit ? commitFolder(path) : 0;
 }

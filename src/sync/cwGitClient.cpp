@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -52,6 +53,16 @@ void setCoinwickPathForTesting(const QString& path)
     coinwickPath() = path;
 }
 
+bool isInGitWorkTree(const QString& path)
+{
+    for (QDir folder = QFileInfo(path).absoluteDir();; ) {
+        if (folder.exists(QStringLiteral(".git")))
+            return true;
+        if (!folder.cdUp())
+            return false;
+    }
+}
+
 QStringList gitArguments(const QString& path, const QStringList& command)
 {
     const QString folder = svnFolder(path);
@@ -85,8 +96,38 @@ void abortGitMerge(const QString& path, const std::function<void()>& whileWaitin
         runGit(path, {QStringLiteral("merge"), QStringLiteral("--abort")}, whileWaiting);
 }
 
-QString gitCommitMessage(const QString& path)
+QStringList gitPullCommand()
 {
-    return QStringLiteral("Coinwick: %1 saved %2")
-        .arg(QFileInfo(path).fileName(), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return {QStringLiteral("pull"), QStringLiteral("-q"), QStringLiteral("--no-rebase"), QStringLiteral("--no-edit")};
+}
+
+int commitGitFile(const QString& path, const std::function<void()>& whileWaiting)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int added = runGit(path, {QStringLiteral("add"), QStringLiteral("--"), name}, whileWaiting);
+    if (added != 0)
+        return added;
+    // Nothing to commit is no failure: the file is in the repository as it is.
+    if (runGit(path, {QStringLiteral("diff"), QStringLiteral("--cached"), QStringLiteral("--quiet"), QStringLiteral("--"), name},
+               whileWaiting)
+        == 0)
+        return 0;
+    const QString message = QStringLiteral("Coinwick: %1 saved %2")
+                                .arg(name, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return runGit(path, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), message,
+                         QStringLiteral("--"), name},
+                  whileWaiting);
+}
+
+int pushGitFile(const QString& path, const std::function<void()>& whileWaiting)
+{
+    const QStringList push = {QStringLiteral("push"), QStringLiteral("-q")};
+    if (runGit(path, push, whileWaiting) == 0)
+        return 0;
+    const int pulled = runGit(path, gitPullCommand(), whileWaiting);
+    if (pulled != 0) {
+        abortGitMerge(path, whileWaiting);
+        return pulled;
+    }
+    return runGit(path, push, whileWaiting);
 }

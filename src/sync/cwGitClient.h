@@ -14,11 +14,21 @@ QString gitClientPath();  // /usr/bin/git
 // executable, as they are programs of their own.
 void setCoinwickPathForTesting(const QString& path);
 
+// Whether the file at a local path is in a Git work tree (a folder above it holds .git).
+bool isInGitWorkTree(const QString& path);
+
 // The arguments that run the git command on behalf of the data file at a local path.
 QStringList gitArguments(const QString& path, const QStringList& command);
 // Runs git so, waiting; the exit status, -1 when git could not be started.
 int runGit(const QString& path, const QStringList& command, const std::function<void()>& whileWaiting = {});
 // A pull whose merge stopped leaves the file cut up: the merge is undone, the file whole again.
 void abortGitMerge(const QString& path, const std::function<void()>& whileWaiting = {});
-// The commit message of a save: the program and the date.
-QString gitCommitMessage(const QString& path);
+// The pull's command: it merges, and says nothing but failures.
+QStringList gitPullCommand();
+
+// Commits what the file holds that its repository does not, with a message naming the program
+// and the date: 0 when nothing is left uncommitted, else git's status.
+int commitGitFile(const QString& path, const std::function<void()>& whileWaiting = {});
+// Pushes; a push the repository refuses (the other side pushed first) pulls, merges and pushes
+// once more. 0 when pushed, else git's status; a pull that failed is undone.
+int pushGitFile(const QString& path, const std::function<void()>& whileWaiting = {});
