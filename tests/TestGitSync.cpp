@@ -59,15 +59,6 @@ QByteArray dataFile(const QStringList& categories)
     return writeYear(year);
 }
 
-// The data file with a budget changed and an entry added to its first category's March.
-QByteArray withChanges(const QByteArray& file, const QString& monthId, const QString& budget, const cwEntry& march)
-{
-    cwYearRead read = readYearBytes(file);
-    read.year->getMonthlyBudget()[monthId] = budget;
-    read.year->getCatDataDictionary().first()["mar"].append(march);
-    return writeYear(*read.year);
-}
-
 }  // namespace
 
 int TestGitSync::git(const QString& clone, const QStringList& arguments)
@@ -148,10 +139,10 @@ QByteArray TestGitSync::fileIn(const QString& clone) const
 void TestGitSync::openMergesTheOtherClonesWork()
 {
     QVERIFY(writeFile(_first + "/budget.txt",
-                      withChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+                      yearWithChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
     QCOMPARE(git(_first, {"commit", "-q", "-am", "other"}), 0);
     QCOMPARE(git(_first, {"push", "-q"}), 0);
-    QVERIFY(writeFile(_file, withChanges(dataFile({"Food"}), "nov", "300", cwEntry("5", "4.00", "Bakery", "", " "))));
+    QVERIFY(writeFile(_file, yearWithChanges(dataFile({"Food"}), "nov", "300", cwEntry("5", "4.00", "Bakery", "", " "))));
 
     startProgram();
     _source->openFile(_file);
@@ -184,7 +175,7 @@ void TestGitSync::refusedPushIsMergedAndPushedAgain()
     _source->openFile(_file);
     QCOMPARE(categories(), QStringList{"Food"});
     QVERIFY(writeFile(_first + "/budget.txt",
-                      withChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+                      yearWithChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
     QCOMPARE(git(_first, {"commit", "-q", "-am", "other"}), 0);
     QCOMPARE(git(_first, {"push", "-q"}), 0);
     {
@@ -207,10 +198,10 @@ void TestGitSync::refusedPushIsMergedAndPushedAgain()
 // file is not written over afterwards.
 void TestGitSync::conflictingPullLeavesTheFileWhole()
 {
-    QVERIFY(writeFile(_first + "/budget.txt", withChanges(dataFile({"Food"}), "feb", "200", cwEntry("9", "1.00", "Tea", "", " "))));
+    QVERIFY(writeFile(_first + "/budget.txt", yearWithChanges(dataFile({"Food"}), "feb", "200", cwEntry("9", "1.00", "Tea", "", " "))));
     QCOMPARE(git(_first, {"commit", "-q", "-am", "other"}), 0);
     QCOMPARE(git(_first, {"push", "-q"}), 0);
-    const QByteArray mine = withChanges(dataFile({"Food"}), "feb", "250", cwEntry("5", "4.00", "Bakery", "", " "));
+    const QByteArray mine = yearWithChanges(dataFile({"Food"}), "feb", "250", cwEntry("5", "4.00", "Bakery", "", " "));
     QVERIFY(writeFile(_file, mine));
 
     startProgram();
@@ -257,10 +248,10 @@ void TestGitSync::commandLineSync()
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     QVERIFY(writeFile(_first + "/budget.txt",
-                      withChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+                      yearWithChanges(dataFile({"Food"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
     QCOMPARE(git(_first, {"commit", "-q", "-am", "other"}), 0);
     QCOMPARE(git(_first, {"push", "-q"}), 0);
-    const QByteArray mine = withChanges(dataFile({"Food"}), "feb", february, cwEntry("5", "4.00", "Bakery", "", " "));
+    const QByteArray mine = yearWithChanges(dataFile({"Food"}), "feb", february, cwEntry("5", "4.00", "Bakery", "", " "));
     QVERIFY(writeFile(_file, mine));
 
     const cwRunResult result = runCoinwick({"--sync", _file, "--commit"});

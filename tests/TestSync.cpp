@@ -66,14 +66,6 @@ QByteArray dataFile(const QStringList& categories, const QString& budget = "100"
     return data;
 }
 
-// The data file with a budget changed and an entry added to its first category's March.
-QByteArray withChanges(const QByteArray& file, const QString& monthId, const QString& budget, const cwEntry& march)
-{
-    cwYearRead read = readYearBytes(file);
-    read.year->getMonthlyBudget()[monthId] = budget;
-    read.year->getCatDataDictionary().first()["mar"].append(march);
-    return writeYear(*read.year);
-}
 
 }  // namespace
 
@@ -500,9 +492,9 @@ void TestSync::twoCopiesAreMergedWithoutAsking()
 {
     const QString other = _dir->filePath("other");
     QVERIFY(writeFile(other + "/budget.txt",
-                      withChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+                      yearWithChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
     QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
-    QVERIFY(writeFile(_file, withChanges(dataFile({"Food"}), "nov", "300", cwEntry("5", "4.00", "Bakery", "", " "))));
+    QVERIFY(writeFile(_file, yearWithChanges(dataFile({"Food"}), "nov", "300", cwEntry("5", "4.00", "Bakery", "", " "))));
 
     startProgram(true, QString());
     cwChangeHistory history(*_source);
@@ -557,7 +549,7 @@ void TestSync::conflictsAreSettledInTheSheet()
     QFETCH(int, revision);
     const QString other = _dir->filePath("other");
     const auto budgets = [](const QString& budget) {
-        return withChanges(withChanges(dataFile({"Food"}), "jan", budget, cwEntry("1", "1.00", "Tea", "", " ")), "feb",
+        return yearWithChanges(yearWithChanges(dataFile({"Food"}), "jan", budget, cwEntry("1", "1.00", "Tea", "", " ")), "feb",
                            budget, cwEntry("2", "2.00", "Tea", "", " "));
     };
     QVERIFY(writeFile(other + "/budget.txt", budgets("200")));
@@ -638,9 +630,9 @@ void TestSync::commandLineSync()
     QFETCH(int, revision);
     const QString other = _dir->filePath("other");
     QVERIFY(writeFile(other + "/budget.txt",
-                      withChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+                      yearWithChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
     QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
-    QVERIFY(writeFile(_file, withChanges(dataFile({"Food"}), month, month == "feb" ? "250" : "300",
+    QVERIFY(writeFile(_file, yearWithChanges(dataFile({"Food"}), month, month == "feb" ? "250" : "300",
                                          cwEntry("5", "4.00", "Bakery", "", " "))));
 
     QStringList arguments{"--sync", _file};

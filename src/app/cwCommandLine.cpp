@@ -142,6 +142,13 @@ void complain(const QString& message)
     std::fflush(stderr);
 }
 
+int refuseWithUsage(const QString& message, const char* usage)
+{
+    complain(message);
+    std::fputs(usage, stderr);
+    return 2;
+}
+
 cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
 {
     cwYearRead read = readYear(fileName, options);

@@ -14,13 +14,6 @@ namespace {
 
 const char* const usage = "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n";
 
-int refuse(const QString& message)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
-
 }  // namespace
 
 bool cwMergeCommand::handles(int argc, char* argv[])
@@ -36,10 +29,10 @@ int cwMergeCommand::run(int argc, char* argv[])
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("OUT"));
     parser.addOptions({merge, output});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuse(parser.errorText());
+        return refuseWithUsage(parser.errorText(), usage);
     const QStringList sides = parser.positionalArguments();
     if (sides.size() != 2 || !parser.isSet(output))
-        return refuse(QStringLiteral("--merge takes three data files and --output"));
+        return refuseWithUsage(QStringLiteral("--merge takes three data files and --output"), usage);
 
     const cwFileMerge merged = mergeYearFiles(fileNameForArgument(parser.value(merge)), fileNameForArgument(sides[0]),
                                               fileNameForArgument(sides[1]));

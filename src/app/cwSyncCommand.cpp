@@ -16,13 +16,6 @@ namespace {
 
 const char* const usage = "Usage: coinwick --sync FILE [--commit]\n";
 
-int refuse(const QString& message)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
-
 int fail(const QString& message)
 {
     complain(message);
@@ -51,9 +44,9 @@ int cwSyncCommand::run(int argc, char* argv[])
     const QCommandLineOption commitOption(QStringLiteral("commit"));
     parser.addOptions({sync, commitOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuse(parser.errorText());
+        return refuseWithUsage(parser.errorText(), usage);
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("--sync takes one data file"));
+        return refuseWithUsage(QStringLiteral("--sync takes one data file"), usage);
     const QString path = localPathForFileName(fileNameForArgument(parser.value(sync)));
     return isInGitWorkTree(path) ? syncWithGit(path, parser.isSet(commitOption))
                                  : syncWithSubversion(path, parser.isSet(commitOption));
