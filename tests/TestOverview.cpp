@@ -21,8 +21,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 #include "app/cwWindowCommands.h"
 #include "core/cwBudgetCellText.h"
+#include "core/cwYear.h"
+#include "core/cwYearComparison.h"
+#include "datafile/cwYearFile.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwNewYear.h"
 #include "overview/cwOverviewCharts.h"
@@ -58,6 +64,7 @@ private slots:
     void nextYearTakesTheLeftOvers();
     void chartFiles_data();
     void chartFiles();
+    void compareYears();
 };
 
 namespace {
@@ -139,6 +146,49 @@ QByteArray expectedNextYear(const QString& folder, bool carry)
     QFile::remove(path);
     return opened.model.buildData();
 }
+// Three years made for comparing. 2024: Food 100 and 50.50, Rent 500 three times (three months
+// with entries). 2025, kept with envelopes of 200 (budgets, not spending): Food 120 and a refund
+// of 20, Rent 550 twice, Travel 300 in June (four months). 2026: Food 200 in January alone.
+QStringList writeThreeYears(const QString& folder)
+{
+    const auto write = [&folder](const QString& name, const std::function<void(cwYear&)>& fill) {
+        cwYear year;
+        fill(year);
+        const QString path = folder + u'/' + name;
+        writeFile(path, writeYear(year));
+        return path;
+    };
+    const auto add = [](cwYear& year, const QString& category, const QString& month, const QString& amount) {
+        year.getCatDataDictionary()[category][month].append(cwEntry("1", amount, category, "", " "));
+    };
+    return {write("household-2024.txt",
+                  [&](cwYear& year) {
+                      year.createCategory("Food", "0");
+                      year.createCategory("Rent", "0");
+                      add(year, "Food", "jan", "100.00");
+                      add(year, "Food", "feb", "50.50");
+                      for (const char* month : {"jan", "feb", "mar"})
+                          add(year, "Rent", month, "500.00");
+                  }),
+            write("household-2025.txt",
+                  [&](cwYear& year) {
+                      year.createCategory("Food", "0");
+                      year.createCategory("Rent", "0");
+                      year.createCategory("Travel", "0");
+                      for (const QString& month : cwMonths::ids)
+                          year.getCatDataDictionary()["Food"][month][0].setAmount("200");
+                      add(year, "Food", "jan", "120.00");
+                      add(year, "Food", "mar", "-20.00");
+                      add(year, "Rent", "jan", "550.00");
+                      add(year, "Rent", "feb", "550.00");
+                      add(year, "Travel", "jun", "300.00");
+                  }),
+            write("household-2026.txt", [&](cwYear& year) {
+                year.createCategory("Food", "0");
+                add(year, "Food", "jan", "200.00");
+            })};
+}
+
 }  // namespace
 
 void TestOverview::init()
@@ -521,6 +571,52 @@ void TestOverview::overviewOpensBesideAndCloses()
     QVERIFY(QTest::qWaitForWindowExposed(overview));
     QVERIFY(screen.contains(overview->frameGeometry()));
     QVERIFY(!overview->frameGeometry().intersects(window->frameGeometry()));
+}
+
+// Three years side by side against the figures worked out by hand: averages over each year's
+// months with entries, cut to whole numbers; changes from the year before, a category new in a
+// year or gone from it counted as nothing there.
+void TestOverview::compareYears()
+{
+    QTemporaryDir folder;
+    const QStringList files = writeThreeYears(folder.path());
+    const QList<QStringList> expected{
+        {"Category", "2024 Total", "2024 Average", "2025 Total", "2025 Average", "2025 Change", "2025 Change %",
+         "2026 Total", "2026 Average", "2026 Change", "2026 Change %"},
+        {"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200", "200", "100", "100.0"},
+        {"Rent", "1500", "500", "1100", "275", "-400", "-26.7", "", "", "-1100", "-100.0"},
+        {"Travel", "", "", "300", "75", "300", "", "", "", "-300", "-100.0"},
+        {"All categories", "1650.5", "550", "1500", "375", "-150.5", "-9.1", "200", "200", "-1300", "-86.7"},
+    };
+
+    std::vector<std::unique_ptr<cwYear>> read;
+    QList<const cwYear*> years;
+    QStringList labels;
+    for (const QString& file : files) {
+        read.push_back(readYear(file).year);
+        QVERIFY(read.back());
+        years.append(read.back().get());
+        labels.append(yearLabelForFile(file));
+    }
+    QCOMPARE(::compareYears(labels, years).rows(), expected);
+
+    // The command line prints the same table, tab-separated or as CSV.
+    QString lines;
+    for (const QStringList& row : expected)
+        lines += row.join(u'\t') + u'\n';
+    const cwRunResult tabs = runCoinwick({"--compare", files[0], files[1], files[2]});
+    QCOMPARE(tabs.errText(), QString());
+    QCOMPARE(tabs.exitCode, 0);
+    QCOMPARE(tabs.outText(), lines);
+    const cwRunResult csv = runCoinwick({"--compare", files[0], files[1], files[2], "--csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY(csv.outText().startsWith("Category,2024 Total,2024 Average,2025 Total"));
+    QVERIFY(csv.outText().endsWith("All categories,1650.5,550,1500,375,-150.5,-9.1,200,200,-1300,-86.7\r\n"));
+
+    const cwRunResult missing = runCoinwick({"--compare", files[0], folder.filePath("none.txt")});
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.out, QByteArray());
+    QVERIFY(missing.errText().startsWith("coinwick: Source File"));
 }
 
 CW_TEST_MAIN(TestOverview)

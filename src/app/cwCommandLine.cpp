@@ -1,6 +1,8 @@
 #include "app/cwCommandLine.h"
 
 #include "app/cwChartCommand.h"
+#include "app/cwCompareCommand.h"
+#include "app/cwFindCommand.h"
 #include "app/cwImportCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
@@ -34,6 +36,8 @@ const char* const kUsage =
     "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
     "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
     "                [--skip-lines N] [--skip-bad-rows]\n"
+    "       coinwick --find QUERY FILE... [--csv]\n"
+    "       coinwick --compare FILE... [--csv]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -87,6 +91,16 @@ const char* const kUsage =
     "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
     "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
     "                 them with their line numbers; without it such a row refuses the import\n"
+    "  --find QUERY FILE...\n"
+    "                 list the entries of the data files that QUERY finds, with their total\n"
+    "                 last (exit status 1 when none): words of the description or note (any\n"
+    "                 case and accents), \"two words\", amounts 19 -19 >100 <=50 20..50,\n"
+    "                 category:NAME, month:mar or month:jan..mar, is:reconciled\n"
+    "                 is:unreconciled is:deposit is:spending; -TERM leaves out, OR\n"
+    "                 between alternatives\n"
+    "  --compare FILE...\n"
+    "                 the years side by side: per category each year's total and monthly\n"
+    "                 average and the change from the year before, in amount and per cent\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -200,6 +214,10 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwChartCommand::run(argc, argv);
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
+    if (cwFindCommand::handles(argc, argv))
+        return cwFindCommand::run(argc, argv);
+    if (cwCompareCommand::handles(argc, argv))
+        return cwCompareCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;

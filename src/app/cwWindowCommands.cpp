@@ -1,5 +1,6 @@
 #include "app/cwWindowCommands.h"
 
+#include "app/cwFindCommands.h"
 #include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
 #include "budget/MyDataSource.h"
@@ -15,6 +16,7 @@ void connectWindowCommands(MyDataSource& controller)
         addOverviewCommands(window, controller);
         addExportCommands(window, controller);
         addImportCommand(window, controller);
+        addFindCommand(window, controller);
     });
     serveEnvelopeSheets(controller);
 }
