@@ -152,6 +152,9 @@ void TestFind::queries_data()
     QTest::newRow("amount as a number, both signs") << "19" << QStringList{"Jan Crème brûlée", "Mar Refund market"};
     QTest::newRow("amount with its cents") << "19.00" << QStringList{"Jan Crème brûlée", "Mar Refund market"};
     QTest::newRow("amount written short") << "50.0" << QStringList{"Mar Pizza"};
+    QTest::newRow("amount with more decimals") << "45.500" << QStringList{"Feb Bakery"};
+    QTest::newRow("amount between cents") << "45.505" << QStringList{};
+    QTest::newRow("bound between cents") << "45.495..45.505" << QStringList{"Feb Bakery"};
     QTest::newRow("deposit by its sign") << "-19" << QStringList{"Mar Refund market"};
     QTest::newRow("amount never found in text") << "2000" << QStringList{"Jan Salary"};
     QTest::newRow("range, both ends included") << "20..50" << QStringList{"Feb Bakery", "Mar Café Zoé", "Mar Pizza"};

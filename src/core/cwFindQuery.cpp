@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/cwEntryComparator.h"
 #include "core/cwYear.h"
@@ -40,6 +41,32 @@ cwDecimalNumber sizeOf(const cwDecimalNumber& amount)
 {
     return amount.compareWithZero() < 0 ? cwDecimalNumber::zero().decimalNumberBySubtracting(amount) : amount;
 }
+
+// The number as a count of cents, when it is a whole number of cents that fits.
+bool centsOf(const cwDecimalNumber& number, qint64* cents)
+{
+    qint64 coefficient = 0;
+    qint8 exponent = 0;
+    if (!number.getParts(&coefficient, &exponent))
+        return false;
+    for (; exponent < -2; ++exponent) {
+        if (coefficient % 10 != 0)
+            return false;
+        coefficient /= 10;
+    }
+    for (; exponent > -2; --exponent) {
+        if (coefficient > std::numeric_limits<qint64>::max() / 10 || coefficient < std::numeric_limits<qint64>::min() / 10)
+            return false;
+        coefficient *= 10;
+    }
+    *cents = coefficient;
+    return true;
+}
+
+const qint64 kCentsLimit = Q_INT64_C(1000000000000);
+
+// Ends an entry's description and its note in the searched text: no word typed holds it.
+const QChar kTextEnd = QChar(0x1F);
 
 // A month by its id, short or full name (any case) or number 1 to 12; -1 for none.
 int monthOf(const QString& text)
@@ -91,6 +118,9 @@ QStringList tokensOf(const QString& text, QString* error)
 
 QString foldedForSearch(const QString& text)
 {
+    // Most texts are plain ASCII: nothing to take apart.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     // Decomposed, an accented letter is its base letter followed by marks, which are dropped.
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString folded;
@@ -180,10 +210,14 @@ QString cwFindQuery::readTerm(const QString& token, Term& term)
                               "quotation marks to find them as they are.")
             .arg(rest.left(colon));
     }
-    if (!term.negated && (rest.startsWith(u'<') || rest.startsWith(u'>') || startsLikeNumber(rest)))
-        return readAmount(rest, term);
+    if (!term.negated && (rest.startsWith(u'<') || rest.startsWith(u'>') || startsLikeNumber(rest))) {
+        const QString error = readAmount(rest, term);
+        term.lowInCents = centsOf(term.low, &term.lowCents);
+        term.highInCents = centsOf(term.high, &term.highCents);
+        return error;
+    }
     term.kind = Term::Kind::text;
-    term.text = foldedForSearch(rest);
+    term.textSlot = textSlotFor(foldedForSearch(rest));
     return {};
 }
 
@@ -220,7 +254,7 @@ QString cwFindQuery::readAmount(const QString& token, Term& term)
     if (!isNumber(token)) {
         // A word that begins with a digit ("7eleven", "2nd") is a word.
         term.kind = Term::Kind::text;
-        term.text = foldedForSearch(token);
+        term.textSlot = textSlotFor(foldedForSearch(token));
         return {};
     }
     term.kind = Term::Kind::amount;
@@ -229,31 +263,42 @@ QString cwFindQuery::readAmount(const QString& token, Term& term)
     return {};
 }
 
-bool cwFindQuery::Term::holds(const Candidate& candidate) const
+int cwFindQuery::Term::compareAmount(const Candidate& candidate, const cwDecimalNumber& bound, bool boundInCents,
+                                     qint64 boundCents) const
+{
+    if (candidate.inCents && boundInCents) {
+        const qint64 value = signedAmount ? candidate.cents : std::abs(candidate.cents);
+        return value < boundCents ? -1 : value > boundCents ? 1 : 0;
+    }
+    return compare(signedAmount ? candidate.amount : sizeOf(candidate.amount), bound);
+}
+
+bool cwFindQuery::Term::holds(const Candidate& candidate, qsizetype index, const QList<QBitArray>& textHits,
+                              const QStringList& categoryNames) const
 {
     const auto amountHolds = [&] {
         if (candidate.amount.isNotANumber())
             return false;
-        const cwDecimalNumber& value = signedAmount ? candidate.amount : candidate.size;
         switch (kind) {
         case Kind::amount:
-            return compare(value, low) == 0;
+            return compareAmount(candidate, low, lowInCents, lowCents) == 0;
         case Kind::amountFrom: {
-            const int side = compare(value, low);
+            const int side = compareAmount(candidate, low, lowInCents, lowCents);
             return side > 0 || (side == 0 && fromInclusive);
         }
         case Kind::amountTo: {
-            const int side = compare(value, high);
+            const int side = compareAmount(candidate, high, highInCents, highCents);
             return side < 0 || (side == 0 && toInclusive);
         }
         default:
-            return compare(value, low) >= 0 && compare(value, high) <= 0;
+            return compareAmount(candidate, low, lowInCents, lowCents) >= 0
+                   && compareAmount(candidate, high, highInCents, highCents) <= 0;
         }
     };
     bool found = false;
     switch (kind) {
     case Kind::text:
-        found = candidate.foldedDesc.contains(text) || candidate.foldedNote.contains(text);
+        found = textHits[textSlot].testBit(index);
         break;
     case Kind::amount:
     case Kind::amountFrom:
@@ -262,7 +307,7 @@ bool cwFindQuery::Term::holds(const Candidate& candidate) const
         found = amountHolds();
         break;
     case Kind::category:
-        found = candidate.foldedCategory == text;
+        found = categoryNames[candidate.category] == text;
         break;
     case Kind::months:
         found = candidate.month >= firstMonth && candidate.month <= lastMonth;
@@ -283,11 +328,24 @@ bool cwFindQuery::Term::holds(const Candidate& candidate) const
     return found != negated;
 }
 
-bool cwFindQuery::matches(const Candidate& candidate) const
+bool cwFindQuery::matches(const Candidate& candidate, qsizetype index, const QList<QBitArray>& textHits,
+                          const QStringList& categoryNames) const
 {
     return std::any_of(_alternatives.cbegin(), _alternatives.cend(), [&](const QList<Term>& terms) {
-        return std::all_of(terms.cbegin(), terms.cend(), [&](const Term& term) { return term.holds(candidate); });
+        return std::all_of(terms.cbegin(), terms.cend(), [&](const Term& term) {
+            return term.holds(candidate, index, textHits, categoryNames);
+        });
     });
+}
+
+int cwFindQuery::textSlotFor(const QString& folded)
+{
+    qsizetype slot = _texts.indexOf(folded);
+    if (slot < 0) {
+        slot = _texts.size();
+        _texts.append(folded);
+    }
+    return int(slot);
 }
 
 cwFindIndex::cwFindIndex(const cwYear& year)
@@ -320,17 +378,45 @@ cwFindIndex::cwFindIndex(const cwYear& year)
         });
     }
     _candidates.reserve(_found.size());
+    _starts.reserve(_found.size() + 1);
+    QHash<QString, int> categories;
     for (const cwFoundEntry& found : std::as_const(_found)) {
         cwFindQuery::Candidate candidate;
         candidate.reconciled = found.entry.reconciled() == u"R";
         candidate.month = found.month;
-        candidate.foldedCategory = fold(found.category);
-        candidate.foldedDesc = fold(found.entry.desc());
-        candidate.foldedNote = fold(found.entry.note());
+        auto category = categories.constFind(found.category);
+        if (category == categories.cend()) {
+            category = categories.insert(found.category, int(_categoryNames.size()));
+            _categoryNames.append(foldedForSearch(found.category));
+        }
+        candidate.category = *category;
         candidate.amount = found.entry.amountValue();
-        candidate.size = sizeOf(candidate.amount);
+        // Below ten billion, the cents of any number of entries add up without overflow.
+        candidate.inCents = centsOf(candidate.amount, &candidate.cents) && std::abs(candidate.cents) < kCentsLimit;
         _candidates.append(candidate);
+        _starts.append(_texts.size());
+        _texts += fold(found.entry.desc());
+        _texts += kTextEnd;
+        _texts += fold(found.entry.note());
+        _texts += kTextEnd;
     }
+    _starts.append(_texts.size());
+}
+
+QBitArray cwFindIndex::entriesHolding(const QString& folded) const
+{
+    QBitArray holding(_candidates.size(), folded.isEmpty());
+    if (folded.isEmpty())
+        return holding;
+    // One pass over every text; after a find, the search goes on at the next entry's texts.
+    qsizetype entry = 0;
+    qsizetype at = _texts.indexOf(folded, 0);
+    while (at >= 0) {
+        entry = std::upper_bound(_starts.cbegin() + entry, _starts.cend(), at) - _starts.cbegin() - 1;
+        holding.setBit(entry);
+        at = _texts.indexOf(folded, _starts[entry + 1]);
+    }
+    return holding;
 }
 
 QList<qsizetype> cwFindIndex::find(const cwFindQuery& query) const
@@ -338,8 +424,11 @@ QList<qsizetype> cwFindIndex::find(const cwFindQuery& query) const
     QList<qsizetype> indexes;
     if (!query.isValid())
         return indexes;
+    QList<QBitArray> textHits;
+    for (const QString& text : query.texts())
+        textHits.append(entriesHolding(text));
     for (qsizetype i = 0; i < _candidates.size(); ++i) {
-        if (query.matches(_candidates[i]))
+        if (query.matches(_candidates[i], i, textHits, _categoryNames))
             indexes.append(i);
     }
     return indexes;
@@ -347,12 +436,17 @@ QList<qsizetype> cwFindIndex::find(const cwFindQuery& query) const
 
 cwDecimalNumber cwFindIndex::total(const QList<qsizetype>& indexes) const
 {
-    cwDecimalNumber sum;
+    // Cents add up as integers (kept below where they could overflow); only the rest as decimals.
+    qint64 cents = 0;
+    cwDecimalNumber rest;
     for (const qsizetype i : indexes) {
-        if (!_candidates[i].amount.isNotANumber())
-            sum = sum.decimalNumberByAdding(_candidates[i].amount);
+        const cwFindQuery::Candidate& candidate = _candidates[i];
+        if (candidate.inCents)
+            cents += candidate.cents;
+        else if (!candidate.amount.isNotANumber())
+            rest = rest.decimalNumberByAdding(candidate.amount);
     }
-    return sum;
+    return rest.decimalNumberByAdding(cwDecimalNumber::decimalNumberWithParts(cents, -2));
 }
 
 QStringList foundTitles()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,18 +33,25 @@ public:
     bool isValid() const { return _error.isEmpty(); }
     const QString& errorMessage() const { return _error; }
 
-    // What one entry offers the search: its texts folded once (foldedForSearch), its amount read once.
+    // What one entry offers the search besides its texts: its month, mark and amount read once.
+    // An amount of whole cents (nearly all are) is also held as a count of cents, which compares
+    // and adds much faster than an exact decimal.
     struct Candidate
     {
         int month = 0;  // 0 January ... 11 December
         bool reconciled = false;  // marked "R"
-        QString foldedCategory;
-        QString foldedDesc;
-        QString foldedNote;
-        cwDecimalNumber amount;  // not-a-number when the amount holds none
-        cwDecimalNumber size;    // the amount without its sign
+        bool inCents = false;     // cents holds the amount exactly
+        qint64 cents = 0;
+        int category = 0;         // the index of its folded name in categoryNames
+        cwDecimalNumber amount;   // not-a-number when the amount holds none
     };
-    bool matches(const Candidate& candidate) const;
+    // The words and phrases the query looks for, folded; a search finds each in the entries'
+    // texts once, and hands matches() which entries hold it.
+    const QStringList& texts() const { return _texts; }
+    // Whether the entry at index (its candidate given) is found: textHits[i] tells which entries
+    // hold texts()[i]; categoryNames are the folded names the candidates' categories index.
+    bool matches(const Candidate& candidate, qsizetype index, const QList<QBitArray>& textHits,
+                 const QStringList& categoryNames) const;
 
 private:
     struct Term
@@ -57,17 +65,28 @@ private:
         bool signedAmount = false;  // compares the amount with its sign, not its size
         bool fromInclusive = true;  // for the lower bound of amountFrom and amountBetween
         bool toInclusive = true;
-        QString text;               // folded word, phrase or category name
+        QString text;               // folded category name
+        int textSlot = -1;          // a word's or phrase's place in _texts
         cwDecimalNumber low;
         cwDecimalNumber high;
+        bool lowInCents = false;    // the bounds as counts of cents, where they are whole cents
+        bool highInCents = false;
+        qint64 lowCents = 0;
+        qint64 highCents = 0;
         int firstMonth = 0;
         int lastMonth = 11;
-        bool holds(const Candidate& candidate) const;
+        bool holds(const Candidate& candidate, qsizetype index, const QList<QBitArray>& textHits,
+                   const QStringList& categoryNames) const;
+        // -1, 0 or 1 as the amount is below, at or above the bound; the amount is a number.
+        int compareAmount(const Candidate& candidate, const cwDecimalNumber& bound, bool boundInCents,
+                          qint64 boundCents) const;
     };
     QString readTerm(const QString& token, Term& term);
+    int textSlotFor(const QString& folded);
     QString readAmount(const QString& token, Term& term);
 
     QList<QList<Term>> _alternatives;  // any alternative in which every term holds
+    QStringList _texts;
     QString _error;
 };
 
@@ -100,8 +119,15 @@ public:
     cwDecimalNumber total(const QList<qsizetype>& indexes) const;
 
 private:
+    QBitArray entriesHolding(const QString& folded) const;
+
     QList<cwFoundEntry> _found;
     QList<cwFindQuery::Candidate> _candidates;
+    QStringList _categoryNames;  // folded
+    // Every entry's description and note, folded, each ended by a character no text holds, in
+    // one text: a word is looked for once in all of them. _starts[i] is where entry i's begin.
+    QString _texts;
+    QList<qsizetype> _starts;
 };
 
 // The found entries as rows of cells: the column titles (Month, Day, Category, Amount,
