@@ -367,7 +367,10 @@ void TestFind::panelOpensTheEntryFound()
     fillYear(year);
     year.getCatDataDictionary()["Food"]["feb"].append(cwEntry("2", "45.50", "Bakery", "Birthday cake", " "));
     FindWindow program(year);
-    program.type("creme");
+    program.type("e");
+    QCOMPARE(program.descriptions().mid(0, 2), (QStringList{"Rent", "Crème brûlée"}));
+    QTest::keyClick(program.query(), Qt::Key_Down);
+    QTest::keyClick(program.query(), Qt::Key_Down);
     QTest::keyClick(program.query(), Qt::Key_Return);
     QCOMPARE(program.program->window()->findChild<QTabWidget*>("_ourTabView")->currentIndex(), 1);
     QCOMPARE(program.registerView()->getMonthIndex(), 0);

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
 #include "core/cwYear.h"
@@ -50,20 +52,23 @@ cwFindPanel::cwFindPanel(MyDataSource& controller, QWidget* parent)
         _results->addTableColumn(titles[column], titles[column], kWidths[column], cwTableView::CellKind::Text,
                                  column == kAmountColumn || column == 1 ? Qt::AlignRight | Qt::AlignVCenter
                                                                         : Qt::AlignLeft | Qt::AlignVCenter);
+    _results->fitColumnsToTitles();
     _results->setLastColumnStretches();
     _results->setDataSource(this);
+    // The register below keeps most of the window.
     _results->setMinimumHeight(120);
+    _results->setMaximumHeight(220);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Find:"), this));
     top->addWidget(_query, 1);
-    top->addWidget(_summary);
     top->addWidget(_export);
     top->addWidget(_print);
     top->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
+    layout->addWidget(_summary);
     layout->addWidget(_results);
 
     // Each change of the year in a row searches again once.
@@ -114,6 +119,12 @@ void cwFindPanel::keyPressEvent(QKeyEvent* event)
     // The query field and the list leave Escape to the bar.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         closePanel();
+        return;
+    }
+    // Up and Down in the query field choose the entry Enter opens.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && focusWidget() == _query && !_found.isEmpty()) {
+        const int row = _results->selectedRow() + (event->key() == Qt::Key_Down ? 1 : -1);
+        _results->selectRow(std::clamp(row, 0, int(_found.size()) - 1));
         return;
     }
     QWidget::keyPressEvent(event);
