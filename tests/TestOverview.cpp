@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
@@ -34,6 +36,8 @@
 #include "overview/cwOverviewCharts.h"
 #include "overview/cwOverviewFigures.h"
 #include "overview/cwOverviewWindow.h"
+#include "overview/cwYearsPage.h"
+#include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
@@ -65,6 +69,7 @@ private slots:
     void chartFiles_data();
     void chartFiles();
     void compareYears();
+    void yearsTab();
 };
 
 namespace {
@@ -617,6 +622,52 @@ void TestOverview::compareYears()
     QCOMPARE(missing.exitCode, 1);
     QCOMPARE(missing.out, QByteArray());
     QVERIFY(missing.errText().startsWith("coinwick: Source File"));
+}
+
+// The overview's Years: the year in the window with two more chosen from files, in the order
+// of their years, as the table and the chart show them.
+void TestOverview::yearsTab()
+{
+    QTemporaryDir folder;
+    const QStringList files = writeThreeYears(folder.path());
+    cwStartedProgram program(files[1], folder.filePath("backups"));
+    program.action("actionYearOverview")->trigger();
+    auto* overview = program.window()->findChild<cwOverviewWindow*>();
+    QVERIFY(overview);
+    cwYearsPage* page = overview->yearsPage();
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2025"));
+
+    cwSheetAnswerer::instance().expectFile("Choose the years to compare with this one", files[2]);
+    page->findChild<QPushButton*>("addYears")->click();
+    cwSheetAnswerer::instance().expectFile(QString(), files[0]);
+    page->findChild<QPushButton*>("addYears")->click();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2024, 2025, 2026"));
+    cwTableView* table = page->table();
+    QCOMPARE(table->model()->rowCount(), 4);
+    QStringList food;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        food.append(table->model()->index(0, column).data().toString());
+    QCOMPARE(food, (QStringList{"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200", "200", "100", "100.0"}));
+    QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QString("2025 Change"));
+    // Bars from the top: Food, Rent, Travel; each year's set lists them from the bottom.
+    QChart* chart = page->chartView()->chart();
+    QCOMPARE(barValues(chart, "2024"), (QList<qint64>{0, 1500, 150}));
+    QCOMPARE(barValues(chart, "2025"), (QList<qint64>{300, 1100, 100}));
+    QCOMPARE(barValues(chart, "2026"), (QList<qint64>{0, 0, 200}));
+
+    // A file that holds no year is refused and changes nothing.
+    const QString notAYear = folder.filePath("notes.txt");
+    QVERIFY(writeFile(notAYear, "shopping list\r\n"));
+    cwSheetAnswerer::instance().expectFile(QString(), notAYear);
+    cwSheetAnswerer::instance().expect("Error", "Selected file is NOT a valid data file\n", "OK");
+    page->findChild<QPushButton*>("addYears")->click();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2024, 2025, 2026"));
+
+    page->findChild<QPushButton*>("removeYears")->click();
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2025"));
+    QCOMPARE(page->table()->model()->columnCount(), 3);
 }
 
 CW_TEST_MAIN(TestOverview)
