@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -38,6 +39,8 @@
 #include "overview/cwOverviewWindow.h"
 #include "overview/cwYearsPage.h"
 #include "platform/cwTableView.h"
+#include "support/cwPdfPicture.h"
+#include "support/cwPdfWords.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
@@ -70,6 +73,7 @@ private slots:
     void chartFiles();
     void compareYears();
     void yearsTab();
+    void yearReport();
 };
 
 namespace {
@@ -668,6 +672,81 @@ void TestOverview::yearsTab()
     page->findChild<QPushButton*>("removeYears")->click();
     QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2025"));
     QCOMPARE(page->table()->model()->columnCount(), 3);
+}
+
+// The year report of the year with envelopes, read back: every section, every figure whole, the
+// largest spending first, and a chart on the first page.
+void TestOverview::yearReport()
+{
+    QTemporaryDir folder;
+    const QString year = writeThreeYears(folder.path())[1];
+    const QString pdf = folder.filePath("report.pdf");
+    const cwRunResult run = runCoinwick({"--report", year, "--output", pdf, "--paper", "a4"});
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.exitCode, 0);
+    const cwPdfWords words = cwPdfWords::read(pdf);
+    QCOMPARE(words.pageCount(), 3);
+    QCOMPARE(words.pageSizes.first(), QSizeF(842, 595));  // A4, landscape
+    for (int page = 1; page <= 3; ++page) {
+        QStringList texts;
+        for (const cwPdfWord& word : words.onPage(page))
+            texts.append(word.text);
+        QVERIFY2(texts.join(' ').startsWith("Year Report: household-2025"), qPrintable(texts.join(' ')));
+        // No figure with a fraction: every word that is a number is whole.
+        for (const QString& text : std::as_const(texts))
+            QVERIFY2(!QRegularExpression("^-?\\d+[.,]\\d").match(text).hasMatch(), qPrintable(text));
+    }
+    // A page's lines: its words by their height on the page, each line from the left.
+    const auto lines = [&words](int page) {
+        QList<cwPdfWord> onPage = words.onPage(page);
+        std::sort(onPage.begin(), onPage.end(), [](const cwPdfWord& a, const cwPdfWord& b) {
+            const int aLine = qRound(a.box.bottom());
+            const int bLine = qRound(b.box.bottom());
+            return aLine != bLine ? aLine < bLine : a.box.left() < b.box.left();
+        });
+        QStringList texts;
+        int line = -1;
+        for (const cwPdfWord& word : std::as_const(onPage)) {
+            if (qRound(word.box.bottom()) != line)
+                texts.append(QString());
+            else
+                texts.last() += u' ';
+            texts.last() += word.text;
+            line = qRound(word.box.bottom());
+        }
+        return texts;
+    };
+    // The largest spending first; a deposit is none.
+    const QStringList first = lines(1);
+    const qsizetype largest = first.indexOf("Largest spending");
+    QVERIFY2(largest > 0, qPrintable(first.join('\n')));
+    QCOMPARE(first.mid(largest + 1), (QStringList{"Month Day Category Amount Description", "Jan 1 Rent 550 Rent",
+                                                  "Feb 1 Rent 550 Rent", "Jun 1 Travel 300 Travel",
+                                                  "Jan 1 Food 120 Food"}));
+    // The budget table as printed, beside its Notes column.
+    const QStringList second = lines(2);
+    QVERIFY2(second.contains("Category Avg Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec Notes"),
+             qPrintable(second.join('\n')));
+    QVERIFY(second.contains("Remain -670 -550 20 0 0 -300 0 0 0 0 0 0"));
+    QVERIFY(second.contains("Food 25 120 0 -20 0 0 0 0 0 0 0 0 0"));
+    // Each category's months against its envelopes, with the year's sums.
+    const QStringList third = lines(3);
+    QVERIFY2(third.contains("Food 120 0 -20 0 0 0 0 0 0 0 0 0 100"), qPrintable(third.join('\n')));
+    QVERIFY(third.contains("envelope 200 200 200 200 200 200 200 200 200 200 200 200 2400"));
+    QVERIFY(third.contains("left 80 200 220 200 200 200 200 200 200 200 200 200 2300"));
+    QVERIFY(third.contains("Rent 550 550 0 0 0 0 0 0 0 0 0 0 1100"));
+    // The months chart stands under the first heading.
+    const QImage picture = pdfPagePicture(pdf, 1);
+    QVERIFY(!picture.isNull());
+    QVERIFY(!isBlank(picture, QRectF(40, 80, 760, 200)));
+
+    // From the window: File ▸ Print Year Report… shows the print dialog; cancelled, nothing is printed.
+    cwStartedProgram program(year, folder.filePath("backups"));
+    QAction* report = program.action("actionPrintYearReport");
+    QVERIFY(report && report->isEnabled());
+    cwSheetAnswerer::instance().expect("Print", QString(), "Cancel");
+    report->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
 
 CW_TEST_MAIN(TestOverview)

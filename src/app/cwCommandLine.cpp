@@ -5,6 +5,7 @@
 #include "app/cwFindCommand.h"
 #include "app/cwImportCommand.h"
 #include "app/cwPrintCommand.h"
+#include "app/cwReportCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
 #include "app/cwCommandLineHost.h"
@@ -38,6 +39,7 @@ const char* const kUsage =
     "                [--skip-lines N] [--skip-bad-rows]\n"
     "       coinwick --find QUERY FILE... [--csv]\n"
     "       coinwick --compare FILE... [--csv]\n"
+    "       coinwick --report FILE --output OUT.pdf [--paper letter|a4]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -101,6 +103,9 @@ const char* const kUsage =
     "  --compare FILE...\n"
     "                 the years side by side: per category each year's total and monthly\n"
     "                 average and the change from the year before, in amount and per cent\n"
+    "  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the\n"
+    "                 largest spending, the budget table beside a blank Notes column, each\n"
+    "                 category's months against its envelopes; every figure whole\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -218,6 +223,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwFindCommand::run(argc, argv);
     if (cwCompareCommand::handles(argc, argv))
         return cwCompareCommand::run(argc, argv);
+    if (cwReportCommand::handles(argc, argv))
+        return cwReportCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;

@@ -3,6 +3,7 @@
 #include "app/cwFindCommands.h"
 #include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
+#include "app/cwReportCommand.h"
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
 #include "envelopes/cwEnvelopeCommands.h"
@@ -17,6 +18,7 @@ void connectWindowCommands(MyDataSource& controller)
         addExportCommands(window, controller);
         addImportCommand(window, controller);
         addFindCommand(window, controller);
+        cwReportCommand::addMenuCommand(window, controller);
     });
     serveEnvelopeSheets(controller);
 }
