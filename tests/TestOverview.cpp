@@ -194,7 +194,8 @@ QStringList writeThreeYears(const QString& folder)
                   }),
             write("household-2026.txt", [&](cwYear& year) {
                 year.createCategory("Food", "0");
-                add(year, "Food", "jan", "200.00");
+                add(year, "Food", "jan", "199.60");
+                add(year, "Food", "feb", "0.60");
             })};
 }
 
@@ -592,10 +593,10 @@ void TestOverview::compareYears()
     const QList<QStringList> expected{
         {"Category", "2024 Total", "2024 Average", "2025 Total", "2025 Average", "2025 Change", "2025 Change %",
          "2026 Total", "2026 Average", "2026 Change", "2026 Change %"},
-        {"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200", "200", "100", "100.0"},
+        {"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200.2", "99", "100.2", "100.2"},
         {"Rent", "1500", "500", "1100", "275", "-400", "-26.7", "", "", "-1100", "-100.0"},
         {"Travel", "", "", "300", "75", "300", "", "", "", "-300", "-100.0"},
-        {"All categories", "1650.5", "550", "1500", "375", "-150.5", "-9.1", "200", "200", "-1300", "-86.7"},
+        {"All categories", "1650.5", "550", "1500", "375", "-150.5", "-9.1", "200.2", "99", "-1299.8", "-86.7"},
     };
 
     std::vector<std::unique_ptr<cwYear>> read;
@@ -620,7 +621,7 @@ void TestOverview::compareYears()
     const cwRunResult csv = runCoinwick({"--compare", files[0], files[1], files[2], "--csv"});
     QCOMPARE(csv.exitCode, 0);
     QVERIFY(csv.outText().startsWith("Category,2024 Total,2024 Average,2025 Total"));
-    QVERIFY(csv.outText().endsWith("All categories,1650.5,550,1500,375,-150.5,-9.1,200,200,-1300,-86.7\r\n"));
+    QVERIFY(csv.outText().endsWith("All categories,1650.5,550,1500,375,-150.5,-9.1,200.2,99,-1299.8,-86.7\r\n"));
 
     const cwRunResult missing = runCoinwick({"--compare", files[0], folder.filePath("none.txt")});
     QCOMPARE(missing.exitCode, 1);
@@ -652,7 +653,7 @@ void TestOverview::yearsTab()
     QStringList food;
     for (int column = 0; column < table->model()->columnCount(); ++column)
         food.append(table->model()->index(0, column).data().toString());
-    QCOMPARE(food, (QStringList{"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200", "200", "100", "100.0"}));
+    QCOMPARE(food, (QStringList{"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200.2", "99", "100.2", "100.2"}));
     QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QString("2025 Change"));
     // Bars from the top: Food, Rent, Travel; each year's set lists them from the bottom.
     QChart* chart = page->chartView()->chart();

@@ -90,7 +90,7 @@ int cwReportCommand::run(int argc, char* argv[])
 void cwReportCommand::addMenuCommand(cwMainWindow* window, MyDataSource& controller)
 {
     Ui::MainMenu* ui = window->ui();
-    auto* report = new QAction(QStringLiteral("Print &Year Report…"), window);
+    auto* report = new QAction(QStringLiteral("Print Year Repor&t…"), window);
     report->setObjectName(QStringLiteral("actionPrintYearReport"));
     const QList<QAction*> items = ui->menuFile->actions();
     const qsizetype print = items.indexOf(ui->actionPrint);

@@ -6,18 +6,24 @@
 #include <cmath>
 
 #include "core/cwYear.h"
+#include "text/cwNumberText.h"
 
 namespace {
 
-cwDecimalNumber spendingOf(const cwMonthMap& months)
+// What a category's months add up to, exactly and as the sum of each month's whole number.
+cwDecimalNumber spendingOf(const cwMonthMap& months, qint64* wholeMonths)
 {
     cwDecimalNumber sum;
+    *wholeMonths = 0;
     for (const cwMonthList& list : months) {
+        cwDecimalNumber month;
         for (qsizetype i = 1; i < list.size(); ++i) {
             const cwDecimalNumber amount = list[i].amountValue();
             if (!amount.isNotANumber())
-                sum = sum.decimalNumberByAdding(amount);
+                month = month.decimalNumberByAdding(amount);
         }
+        sum = sum.decimalNumberByAdding(month);
+        *wholeMonths += roundCurrency(month.stringValue()).toLongLong();
     }
     return sum;
 }
@@ -47,8 +53,9 @@ cwYearComparison compareYears(const QStringList& labels, const QList<const cwYea
                 at = comparison.categories.size();
                 comparison.categories.append(name);
                 comparison.totals.append(QList<std::optional<cwDecimalNumber>>(years.size()));
+                comparison.wholeMonths.append(QList<qint64>(years.size(), 0));
             }
-            comparison.totals[at][y] = spendingOf(year.getCatDataDictionary().value(name));
+            comparison.totals[at][y] = spendingOf(year.getCatDataDictionary().value(name), &comparison.wholeMonths[at][y]);
         }
     }
     return comparison;
@@ -64,12 +71,10 @@ cwDecimalNumber cwYearComparison::yearTotal(int year) const
     return sum;
 }
 
-QString cwYearComparison::averageText(const cwDecimalNumber& total, int year) const
+QString cwYearComparison::averageText(qint64 wholeMonthSum, int year) const
 {
     const int months = activeMonths.value(year);
-    if (months <= 0)
-        return QStringLiteral("0");
-    return QString::number(qint64(std::trunc(total.stringValue().toDouble() / months)));
+    return QString::number(months > 0 ? wholeMonthSum / months : 0);  // cut toward zero
 }
 
 QList<QStringList> cwYearComparison::rows() const
@@ -81,11 +86,12 @@ QList<QStringList> cwYearComparison::rows() const
             titles << years[y] + QStringLiteral(" Change") << years[y] + QStringLiteral(" Change %");
     }
     QList<QStringList> table{titles};
-    const auto addRow = [&](const QString& name, const QList<std::optional<cwDecimalNumber>>& values) {
+    const auto addRow = [&](const QString& name, const QList<std::optional<cwDecimalNumber>>& values,
+                            const QList<qint64>& whole) {
         QStringList cells{name};
         for (int y = 0; y < years.size(); ++y) {
             cells << (values[y] ? values[y]->stringValue() : QString())
-                  << (values[y] ? averageText(*values[y], y) : QString());
+                  << (values[y] ? averageText(whole[y], y) : QString());
             if (y == 0)
                 continue;
             const cwDecimalNumber now = values[y].value_or(cwDecimalNumber());
@@ -96,11 +102,15 @@ QList<QStringList> cwYearComparison::rows() const
         table.append(cells);
     };
     for (qsizetype c = 0; c < categories.size(); ++c)
-        addRow(categories[c], totals[c]);
+        addRow(categories[c], totals[c], wholeMonths[c]);
     QList<std::optional<cwDecimalNumber>> all;
-    for (int y = 0; y < years.size(); ++y)
+    QList<qint64> allWhole(years.size(), 0);
+    for (int y = 0; y < years.size(); ++y) {
         all.append(yearTotal(y));
-    addRow(QStringLiteral("All categories"), all);
+        for (const QList<qint64>& category : wholeMonths)
+            allWhole[y] += category[y];
+    }
+    addRow(QStringLiteral("All categories"), all, allWhole);
     return table;
 }
 

@@ -12,8 +12,8 @@ class cwYear;
 
 // Several years side by side, category by category: what each year's register entries of the
 // category add up to (spending positive, deposits negative; envelopes are budgets, not
-// spending), its monthly average over the year's months with entries, as the budget table
-// counts them, and the change from the year before in amount and per cent. A category missing
+// spending), its monthly average as the budget table works it out (each month's figure cut to a
+// whole number, their sum divided by the year's months with entries, cut toward zero), and the change from the year before in amount and per cent. A category missing
 // from a year is absent there, and counts as nothing for the change.
 struct cwYearComparison
 {
@@ -21,12 +21,14 @@ struct cwYearComparison
     QStringList categories;  // the first year's categories in their order, then those new in each later year
     // totals[category][year]; none where the year lacks the category.
     QList<QList<std::optional<cwDecimalNumber>>> totals;
+    // wholeMonths[category][year]: the sum of the category's months, each cut to a whole number.
+    QList<QList<qint64>> wholeMonths;
     QList<int> activeMonths;  // each year's months with at least one entry
 
     // The year's total of every category together.
     cwDecimalNumber yearTotal(int year) const;
-    // The monthly average of a total in a year: cut toward zero to a whole number, as the budget table's.
-    QString averageText(const cwDecimalNumber& total, int year) const;
+    // The monthly average in a year of months whose whole numbers add up to the sum given.
+    QString averageText(qint64 wholeMonthSum, int year) const;
 
     // The table: "Category", then for each year its "Total" and "Average" and, from the second
     // year on, its "Change" and "Change %" from the year before; one row per category, then

@@ -165,7 +165,8 @@ QChart* yearsChart(const cwYearComparison& comparison)
         set->setLabelColor(Qt::black);
         bars->append(set);
     }
-    bars->setLabelsVisible(true);
+    // Side by side, the bars are too thin for the amounts: the table beside the chart has them.
+    bars->setLabelsVisible(comparison.years.size() == 1);
     bars->setLabelsFormat(QStringLiteral("@value"));
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(bars);
