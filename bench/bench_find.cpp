@@ -2,8 +2,13 @@
 // entries made ready for searching) and then every keystroke of a few queries typed one
 // character at a time, each from the key to the list, count and total shown and the list drawn.
 // The figures are the median and the worst keystroke against the 50 ms a keystroke may take.
+// Then what coinwick --compare does with three such years: each read, compared and listed.
 // Usage: bench_find [REPETITIONS] (3 by default: each query is typed that many times).
 #include "app/cwWindowCommands.h"
+#include "core/cwTableColumn.h"
+#include "core/cwYear.h"
+#include "core/cwYearComparison.h"
+#include "datafile/cwYearFile.h"
 #include "budget/MyDataSource.h"
 #include "cwBenchYear.h"
 #include "overview/cwFindPanel.h"
@@ -20,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -109,5 +115,27 @@ int main(int argc, char* argv[])
         all.insert(all.end(), times.begin(), times.end());
     }
     report("every keystroke", all);
+
+    // Three years of 200,000 entries side by side, from their files.
+    std::vector<double> compares;
+    for (int run = 0; run < repetitions; ++run) {
+        timer.start();
+        std::vector<std::unique_ptr<cwYear>> years;
+        QList<const cwYear*> compared;
+        for (int y = 0; y < 3; ++y) {
+            years.push_back(readYear(path, cwReadOptions{false}).year);
+            compared.append(years.back().get());
+        }
+        const QString listing =
+            tabSeparatedLines(compareYears({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")},
+                                           compared)
+                                  .rows());
+        compares.push_back(timer.nsecsElapsed() / 1e6);
+        if (listing.isEmpty())
+            return 1;
+    }
+    std::sort(compares.begin(), compares.end());
+    std::printf("compare of three years of 200,000 entries: median %.0f ms, worst %.0f ms\n",
+                compares[compares.size() / 2], compares.back());
     return 0;
 }

@@ -412,7 +412,8 @@ QBitArray cwFindIndex::entriesHolding(const QString& folded) const
     qsizetype entry = 0;
     qsizetype at = _texts.indexOf(folded, 0);
     while (at >= 0) {
-        entry = std::upper_bound(_starts.cbegin() + entry, _starts.cend(), at) - _starts.cbegin() - 1;
+        while (_starts[entry + 1] <= at)  // the finds come in order: the entry is at or after the last one's
+            ++entry;
         holding.setBit(entry);
         at = _texts.indexOf(folded, _starts[entry + 1]);
     }
