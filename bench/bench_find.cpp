@@ -32,14 +32,6 @@ namespace {
 
 const double keystrokeMs = 50.0;
 
-void settle(cwTableView* table)
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    table->viewport()->repaint();
-}
-
 void report(const char* name, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());

@@ -129,15 +129,21 @@ void write(std::FILE* stream, const QString& text)
     write(stream, text.toUtf8());
 }
 
-// The listed rows, as tab-separated lines or as CSV.
+// The value of --register that lists the whole year.
+const QString kWholeYear = QStringLiteral("all");
+}  // namespace
+
+int refuseWithUsage(const QString& message, const char* usage)
+{
+    complain(message);
+    std::fputs(usage, stderr);
+    return 2;
+}
+
 void writeRows(const QList<QStringList>& rows, bool csv)
 {
     write(stdout, csv ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8());
 }
-
-// The value of --register that lists the whole year.
-const QString kWholeYear = QStringLiteral("all");
-}  // namespace
 
 void complain(const QString& message)
 {

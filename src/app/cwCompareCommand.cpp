@@ -6,10 +6,8 @@
 
 #include <cstdio>
 
-#include "core/cwTableColumn.h"
 #include "core/cwYear.h"
 #include "core/cwYearComparison.h"
-#include "exchange/cwCsvWriter.h"
 
 namespace {
 
@@ -19,13 +17,6 @@ const char* const usage =
     "  --compare FILE...  the years of the data files side by side: per category each year's\n"
     "                     total and monthly average, and the change from the year before\n"
     "  --csv              CSV instead of tab-separated lines\n";
-
-int refuse(const QString& message)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
 
 }  // namespace
 
@@ -42,10 +33,10 @@ int cwCompareCommand::run(int argc, char* argv[])
     const QCommandLineOption csvOption(QStringLiteral("csv"));
     parser.addOptions({compareOption, csvOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuse(parser.errorText());
+        return refuseWithUsage(parser.errorText(), usage);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuse(QStringLiteral("--compare needs at least one data file"));
+        return refuseWithUsage(QStringLiteral("--compare needs at least one data file"), usage);
     QStringList labels;
     QList<const cwYear*> years;
     for (const QString& file : files) {
@@ -56,7 +47,6 @@ int cwCompareCommand::run(int argc, char* argv[])
         years.append(year);
     }
     const QList<QStringList> rows = compareYears(labels, years).rows();
-    const QByteArray bytes = parser.isSet(csvOption) ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+    writeRows(rows, parser.isSet(csvOption));
     return 0;
 }

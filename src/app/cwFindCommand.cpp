@@ -7,9 +7,7 @@
 #include <cstdio>
 
 #include "core/cwFindQuery.h"
-#include "core/cwTableColumn.h"
 #include "core/cwYear.h"
-#include "exchange/cwCsvWriter.h"
 
 namespace {
 
@@ -20,13 +18,6 @@ const char* const usage =
     "                 with their total and count last; with several files, each entry's file\n"
     "                 first. Exit status 1 when nothing is found. See coinwick(1) for queries.\n"
     "  --csv          CSV instead of tab-separated lines\n";
-
-int refuse(const QString& message)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
 
 }  // namespace
 
@@ -43,10 +34,10 @@ int cwFindCommand::run(int argc, char* argv[])
     const QCommandLineOption csvOption(QStringLiteral("csv"));
     parser.addOptions({findOption, csvOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuse(parser.errorText());
+        return refuseWithUsage(parser.errorText(), usage);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuse(QStringLiteral("--find needs at least one data file"));
+        return refuseWithUsage(QStringLiteral("--find needs at least one data file"), usage);
     const cwFindQuery query = cwFindQuery::parse(parser.value(findOption));
     if (!query.isValid()) {
         complain(query.errorMessage());
@@ -78,7 +69,6 @@ int cwFindCommand::run(int argc, char* argv[])
     rows.append(foundTotalRow(total, count));
     if (withFile)
         rows.last().insert(1, QString());
-    const QByteArray bytes = parser.isSet(csvOption) ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+    writeRows(rows, parser.isSet(csvOption));
     return 0;
 }

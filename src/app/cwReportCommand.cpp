@@ -28,13 +28,6 @@ const char* const usage =
     "  --output OUT.pdf   the PDF file to write\n"
     "  --paper PAPER      letter (the default) or a4, turned landscape\n";
 
-int refuse(const QString& message)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
-
 QString reportTitle(const QString& fileName)
 {
     return QStringLiteral("Year Report: %1").arg(fileName.isEmpty() ? QStringLiteral("Untitled")
@@ -59,19 +52,19 @@ int cwReportCommand::run(int argc, char* argv[])
     const QCommandLineOption paperOption(QStringLiteral("paper"), QString(), QStringLiteral("PAPER"));
     parser.addOptions({reportOption, outputOption, paperOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuse(parser.errorText());
+        return refuseWithUsage(parser.errorText(), usage);
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("--report takes one data file"));
+        return refuseWithUsage(QStringLiteral("--report takes one data file"), usage);
     if (!parser.isSet(outputOption))
-        return refuse(QStringLiteral("--report needs --output OUT.pdf"));
+        return refuseWithUsage(QStringLiteral("--report needs --output OUT.pdf"), usage);
     const QString paper = parser.value(paperOption);
     if (parser.isSet(paperOption) && paper != u"letter" && paper != u"a4")
-        return refuse(QStringLiteral("--paper must be letter or a4, not %1").arg(paper));
+        return refuseWithUsage(QStringLiteral("--paper must be letter or a4, not %1").arg(paper), usage);
     const QString file = parser.value(reportOption);
     const QString output = parser.value(outputOption);
     const QString refusal = outputOverDataFile(file, output);
     if (!refusal.isEmpty())
-        return refuse(refusal);
+        return refuseWithUsage(refusal, usage);
 
     const cwYear* year = yearForOneRun(file, false, false);
     if (!year)
