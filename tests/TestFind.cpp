@@ -403,6 +403,15 @@ void TestFind::panelFollowsTheYear()
     table->model()->setData(table->model()->index(row, table->columnWithIdentifier("amount")), "75", Qt::EditRole);
     QTRY_COMPARE(program.panel->summaryLabel()->text(), QString("1 entry, total 75"));
     QCOMPARE(program.column(3), QStringList{"75.00"});
+
+    // An amount still being typed when Find opens is searched as typed.
+    program.panel->closePanel();
+    table->editColumn(table->columnWithIdentifier("amount"), row, true);
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+    QVERIFY(editor);
+    editor->setText("80");
+    program.program->action("actionFind")->trigger();
+    QCOMPARE(program.panel->summaryLabel()->text(), QString("1 entry, total 80"));
 }
 
 // The list goes out as CSV and on paper with its total last.

@@ -100,6 +100,7 @@ cwFindPanel::~cwFindPanel() = default;
 
 void cwFindPanel::openPanel()
 {
+    _controller.commitOpenEdits();  // an amount still being typed is searched too
     show();
     search();
     _query->setFocus(Qt::ShortcutFocusReason);
