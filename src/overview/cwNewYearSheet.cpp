@@ -25,11 +25,7 @@ cwNewYearSheet::cwNewYearSheet()
     , _addLeftOvers(new QCheckBox(QStringLiteral("Add December's left-overs to January's envelopes"), _myCustomSheet))
 {
     _myCustomSheet->setWindowTitle(QStringLiteral("New Year from This One"));
-    auto* title = new QLabel(QStringLiteral("New Year from This One"), _myCustomSheet);
-    title->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = makeTitleLabel(QStringLiteral("New Year from This One"));
     auto* message = new QLabel(QStringLiteral("The new year keeps this year's categories, budgets and envelopes,\n"
                                               "without register entries."),
                                _myCustomSheet);

@@ -60,11 +60,7 @@ cwFillSheet::cwFillSheet()
     , _fill(new QPushButton(QStringLiteral("Fill"), _myCustomSheet))
 {
     _myCustomSheet->setWindowTitle(kTitle);
-    auto* title = new QLabel(kTitle, _myCustomSheet);
-    title->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = makeTitleLabel(kTitle);
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _source->setObjectName(QStringLiteral("_source"));
     _amount->setObjectName(QStringLiteral("_amount"));

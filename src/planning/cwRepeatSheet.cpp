@@ -45,11 +45,7 @@ cwRepeatSheet::cwRepeatSheet()
     , _repeat(new QPushButton(QStringLiteral("Repeat"), _myCustomSheet))
 {
     _myCustomSheet->setWindowTitle(kTitle);
-    auto* title = new QLabel(kTitle, _myCustomSheet);
-    title->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = makeTitleLabel(kTitle);
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _every->setObjectName(QStringLiteral("_every"));
     for (const auto& [text, months] : everyChoices())
