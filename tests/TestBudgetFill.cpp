@@ -444,6 +444,9 @@ void TestBudgetFill::fillSheet()
     answers.expect("Fill Budgets", "Fills the Budget row's months.", "Cancel", [&](QDialog* sheet) {
         QVERIFY(sheet->findChild<QLabel*>("_lastYearFile")->text().contains(lastPath));
         QVERIFY(!sheet->findChild<QListWidget*>("_categories")->isVisible());
+        // The months still to plan: from the one after the last with entries, March, to December.
+        QCOMPARE(sheet->findChild<QComboBox*>("_fromMonth")->currentText(), QString("April"));
+        QCOMPARE(sheet->findChild<QComboBox*>("_toMonth")->currentText(), QString("December"));
         choose(sheet, cwFillSource::lastYearBudget, 0, 1, 0);
         QCOMPARE(sheet->findChild<QPlainTextEdit*>("_preview")->toPlainText(),
                  QString("Budget, January: 1000 → 2000\nBudget, February: 1000 → 2000"));

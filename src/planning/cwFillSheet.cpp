@@ -1,7 +1,6 @@
 #include "planning/cwFillSheet.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
@@ -41,6 +42,19 @@ QStringList selectedCategories(MyDataSource& model)
             names.append(model.getCatArray()[row].desc);
     }
     return names;
+}
+
+// The first month still to plan: the one after the last month with entries (January for a year
+// without any, December at the latest).
+int firstMonthToPlan(const cwYear& year)
+{
+    for (int month = cwMonths::count - 1; month >= 0; --month) {
+        for (const cwMonthMap& months : year.getCatDataDictionary()) {
+            if (months.value(cwMonths::ids[month]).size() > 1)
+                return std::min(month + 1, cwMonths::count - 1);
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -243,7 +257,7 @@ void cwFillSheet::menuFillBudgets(MyDataSource& model, QWidget* window)
     {
         const QSignalBlocker quietFrom(_fromMonth);
         const QSignalBlocker quietTo(_toMonth);
-        _fromMonth->setCurrentIndex(QDate::currentDate().month() - 1);
+        _fromMonth->setCurrentIndex(firstMonthToPlan(model.year()));
         _toMonth->setCurrentIndex(cwMonths::count - 1);
     }
     updatePreview();
