@@ -22,6 +22,8 @@ private slots:
     void readingsFollowTheText();
     void textsAreKeptExactly_data();
     void textsAreKeptExactly();
+    void notesAreKeptExactlyAndCompareAsTexts_data();
+    void notesAreKeptExactlyAndCompareAsTexts();
     void oddTextsSurviveChangesAndCopies();
     void copiesShareTheAmountUntilOneIsSet();
 };
@@ -233,6 +235,43 @@ void TestEntryComparator::textsAreKeptExactly()
     QCOMPARE(entry.amountKey(), floatValue(amount));
     QCOMPARE(entry.amountValue().stringValue(), cwDecimalNumber::decimalNumberWithString(amount).stringValue());
     QCOMPARE(entry, cwEntry(day, amount, "desc", "note", mark));
+}
+
+void TestEntryComparator::notesAreKeptExactlyAndCompareAsTexts_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+
+    const QString astral = QString::fromUcs4(U"\U0001F600");  // two UTF-16 units, both below U+E000
+    QTest::newRow("null and empty") << QString() << QString("");
+    QTest::newRow("plain text") << QString("weekly shop") << QString("weekly shop 2");
+    QTest::newRow("prefix before the longer text") << QString("ab") << QString("a");
+    QTest::newRow("one byte a character past ASCII") << QString("caf\u00e9") << QString("cafe");
+    QTest::newRow("above one byte") << QString("10 \u20ac") << QString("10 E");
+    QTest::newRow("narrow against wide") << QString("\u00ff") << QString("\u0100");
+    QTest::newRow("pair of surrogates against U+E000") << astral << QString("\ue000");
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << QString(QChar(0xdc00));
+    QTest::newRow("NUL inside") << QString("a").append(QChar(0)).append("b") << QString("a");
+}
+
+// A note is held compactly; it answers its text as it was set (null and empty apart) and
+// orders and equals as the texts do.
+void TestEntryComparator::notesAreKeptExactlyAndCompareAsTexts()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+
+    const cwEntry entryA("1", "1", "d", a, " ");
+    const cwEntry entryB("1", "1", "d", b, " ");
+    QCOMPARE(entryA.note(), a);
+    QCOMPARE(entryA.note().isNull(), a.isNull());
+    QCOMPARE(entryB.note().isNull(), b.isNull());
+    const auto sign = [](int order) { return order < 0 ? -1 : (order > 0 ? 1 : 0); };
+    QCOMPARE(sign(entryA.noteText().compare(entryB.noteText())), sign(a.compare(b)));
+    QCOMPARE(sign(entryB.noteText().compare(entryA.noteText())), sign(b.compare(a)));
+    QCOMPARE(entryA == entryB, a == b);
+    QVERIFY(entryA.noteText().equals(a));
+    QCOMPARE(entryA.noteText().equals(b), a == b);
 }
 
 // A day and a mark outside the usual texts share one place beside the entry: setting either

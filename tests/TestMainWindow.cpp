@@ -145,6 +145,7 @@ private slots:
     void newFileClearsRemainWithoutCategories();
     void preferencesUpdateTheRegisterTotals();
     void typingOnReadOnlyCellKeepsSelection();
+    void rowsComingAndGoingKeepSelectionAndScroll();
     void editAnnouncesOnlyChangedCells_data();
     void editAnnouncesOnlyChangedCells();
     void nameColumnKeepsItsWidth_data();
@@ -323,6 +324,32 @@ void TestMainWindow::addAndDeleteCategories()
     QCOMPARE(p.names(), QStringList({"Budget", "Remain", "-----", "Fuel"}));
     QVERIFY(!p.source.getCatDataDictionary().contains("Groceries"));
     QCOMPARE(p.table()->selectedRow(), -1);
+}
+
+// Categories added or removed elsewhere (an import, the category editor, undo) are announced
+// as rows: the selected row and the scroll position stay with the rows the user was looking at.
+void TestMainWindow::rowsComingAndGoingKeepSelectionAndScroll()
+{
+    Program p;
+    for (int i = 0; i < 60; ++i)
+        p.source.createCategory(QStringLiteral("Category %1").arg(i), "0");
+    QScrollBar* scroll = p.table()->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);  // once the table is laid out
+    scroll->setValue(scroll->maximum() / 2);
+    const int shown = scroll->value();
+    p.table()->selectRow(40);
+
+    p.source.createCategory("Added last", "0");
+    QCOMPARE(p.table()->selectedRow(), 40);
+    QCOMPARE(scroll->value(), shown);
+
+    p.source.deleteCategoryByIndex(50);  // below the selection
+    QCOMPARE(p.table()->selectedRow(), 40);
+    QCOMPARE(scroll->value(), shown);
+    p.source.deleteCategoryByIndex(10);  // above it: the selection moves up with its row
+    QCOMPARE(p.table()->selectedRow(), 39);
+    QCOMPARE(p.cell(39, "desc"), QString("Category 37"));
+    QCOMPARE(p.names().size(), 3 + 60 + 1 - 2);
 }
 
 void TestMainWindow::refusedNames_data()

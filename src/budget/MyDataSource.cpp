@@ -13,7 +13,8 @@ MyDataSource::MyDataSource()
     _monthIds = QStringList(cwMonths::ids.begin(), cwMonths::ids.end());
     _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
     // Whatever shows the budget table reads it again when the year's rows or figures change.
-    connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::reloadBudgetTable);
+    connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::budgetRowsChanged);
+    connect(&_year, &cwYear::yearChanged, this, &MyDataSource::reloadBudgetTable);
     connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::budgetFiguresChanged);
     connect(&_year, &cwYear::categoryRenamed, this, [this](int index) {
         if (_ourTableView)
@@ -106,10 +107,27 @@ void MyDataSource::reloadBudgetTable()
     emit budgetTableChanged();
 }
 
+void MyDataSource::budgetRowsChanged(int row, int added)
+{
+    if (_ourTableView) {
+        if (added > 0)
+            _ourTableView->insertRows(row, added);
+        else
+            _ourTableView->removeRows(row, -added);
+    }
+    emit budgetTableChanged();
+}
+
 void MyDataSource::budgetFiguresChanged(int month)
 {
-    if (month < 0 || !_ourTableView) {
-        reloadBudgetTable();
+    if (!_ourTableView) {
+        emit budgetTableChanged();
+        return;
+    }
+    if (month < 0) {
+        // Every figure of every row: the selection and the scroll position stay.
+        _ourTableView->reloadEveryRow();
+        emit budgetTableChanged();
         return;
     }
     // A month's figures are its column in every row and, through them, every row's average.

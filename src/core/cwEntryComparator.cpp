@@ -35,14 +35,19 @@ int compareDayAndAmount(const cwDayAndAmount& a, const cwDayAndAmount& b, bool b
     return day != 0 ? day : amount;
 }
 
+// The order of two texts, or by day when the texts are equal.
+int byDays(int order, const cwEntry& a, const cwEntry& b)
+{
+    if (order != 0)
+        return order < 0 ? -1 : 1;
+    return cwCompareDays(a, b);
+}
+
 // Case-sensitive, by character code: capitals before small letters, "10" before "9"; equal
 // texts by day.
 int compareTexts(const QString& textA, const QString& textB, const cwEntry& a, const cwEntry& b)
 {
-    const int order = textA.compare(textB);
-    if (order != 0)
-        return order < 0 ? -1 : 1;
-    return cwCompareDays(a, b);
+    return byDays(textA.compare(textB), a, b);
 }
 
 int compare(const cwEntry& a, const cwEntry& b, cwSortKey key, const QString& categoryA, const QString& categoryB)
@@ -55,7 +60,7 @@ int compare(const cwEntry& a, const cwEntry& b, cwSortKey key, const QString& ca
     case cwSortKey::desc:
         return compareTexts(a.desc(), b.desc(), a, b);
     case cwSortKey::note:
-        return compareTexts(a.note(), b.note(), a, b);
+        return byDays(a.noteText().compare(b.noteText()), a, b);
     case cwSortKey::amount: {
         const int order = compareAmounts(a, b);
         return order != 0 ? order : cwCompareDays(a, b);

@@ -101,7 +101,7 @@ static_assert(sizeof(cwEntry) <= 48);
 
 cwEntry::cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled)
     : _desc(std::move(desc))
-    , _note(std::move(note))
+    , _note(note)
 {
     setDay(std::move(day));
     setAmount(std::move(amount));

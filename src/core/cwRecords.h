@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/cwDecimalNumber.h"
+#include "text/cwCompactText.h"
 
 // The budget model's records. Every value is text and keeps its text exactly as it was set (a
 // budget of "abc" stays "abc"); an amount and a day are also read as numbers once, when they
@@ -83,14 +84,20 @@ public:
     const QString& desc() const { return _desc.text(); }
     void setDesc(QString desc) { _desc = cwSharedText(std::move(desc)); }
     void setDesc(cwSharedText desc) { _desc = std::move(desc); }
-    const QString& note() const { return _note; }
-    void setNote(QString note) { _note = std::move(note); }
+    QString note() const { return _note.text(); }
+    const cwCompactText& noteText() const { return _note; }
+    void setNote(const QString& note) { _note = cwCompactText(note); }
+    void setNote(cwCompactText note) { _note = std::move(note); }
     const QString& reconciled() const;  // "R" or " "
     void setReconciled(QString mark);
 
     // The text of a short field, shared when it is one of the usual texts of a day or a mark, or
     // empty: a reader that builds many entries makes no copy of its own for each.
     static QString fieldText(QStringView piece);
+
+    // Asks the processor to fetch the block this entry shares with its copies (its amount): code
+    // that copies or sums entries by the hundred thousand calls it a little before each.
+    void fetchShared() const { __builtin_prefetch(_amount.constData()); }
 
     // Equal when their texts are equal: the readings follow from the texts.
     bool operator==(const cwEntry& other) const;
@@ -127,7 +134,7 @@ private:
     void dropOddMark();         // the mark is a code again
 
     cwSharedText _desc;
-    QString _note;
+    cwCompactText _note;
     QSharedDataPointer<Amount> _amount;  // null for an entry that was never given an amount nor an odd text
     quint8 _dayCode = nullDay;
     Mark _mark = Mark::null;

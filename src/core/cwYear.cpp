@@ -61,7 +61,7 @@ int cwYear::createCategory(const QString& name, const QString& value)
             months.insert(monthId, newMonthList());
         _catData.insert(name, months);
     }
-    emit categoriesChanged();
+    emit categoriesChanged(int(_catArray.size()) - 1, 1);
     return 1;
 }
 
@@ -78,6 +78,7 @@ void cwYear::deleteCategoryByIndex(int index)
 {
     _catData.remove(_catArray[index].desc);
     _catArray.removeAt(index);
+    emit categoriesChanged(index, -1);
     updateView();
 }
 

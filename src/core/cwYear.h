@@ -88,8 +88,8 @@ public:
     void takeContents(cwYear& other);
 
 signals:
-    // Rows of the budget table were added or removed.
-    void categoriesChanged();
+    // A row of the budget table was added at row (added 1) or removed from it (added -1).
+    void categoriesChanged(int row, int added);
     // The user category at index has a new name.
     void categoryRenamed(int index);
     // Figures were recomputed: the month's (its index), or every month's (-1).

@@ -118,8 +118,12 @@ cwDecimalNumber cwYear::spendingOf(const cwMonthList& list) const
     KeptSum& kept = _keptSums[list.constData()];
     if (kept.list.size() != list.size() || kept.list.constData() != list.constData()) {
         cwDecimalNumber spent = cwDecimalNumber::zero();
-        for (qsizetype i = 1; i < list.size(); ++i)
+        constexpr qsizetype ahead = 8;  // entries whose amounts are fetched while the sum goes on
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            if (i + ahead < list.size())
+                list[i + ahead].fetchShared();
             spent = spent.decimalNumberByAdding(list[i].amountValue());
+        }
         kept.list = list;
         kept.sum = spent;
     }

@@ -7,6 +7,8 @@
 #include "core/cwEntryComparator.h"
 #include "text/cwNumberText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -38,103 +40,169 @@ int entryCount(QStringView line)
 // Descriptions, notes and amounts repeat across a year's entries (a shop, a weekly note, a rent):
 // each distinct text is made once and shared by the entries that hold it. A pool stops growing at
 // a bound, so that a year of mostly distinct texts does not also pay for a large pool. Its index is
-// a table of slots (a tag of the hash and a place in the list of values) that grows with the values
-// it holds, so that a pool of a few texts (the shops of a year) stays in the processor's cache and
-// a text not in the pool, the usual case for notes, costs one probe. A value is kept only when its
+// a table of slots (the hash and a place in the list of values) that grows with the values it
+// holds, so that a pool of a few texts (the shops of a year) stays in the processor's cache and a
+// text not in the pool costs one probe; a full pool whose texts rarely repeat (the notes of many
+// years) is no longer asked. A value is kept only when its
 // text is the piece it was made from: a piece that making changes (an amount written in another
 // form, a note with a TAB) is made each time.
-// TextOf answers a value's text: the text itself, or the amount of an entry.
+// Holds answers whether a value's text is a piece.
 // A hash of a piece of a line (FNV-1a over its characters, the high half folded into the low):
 // the pieces are a few characters long, and this costs a few instructions a character.
-size_t pieceHash(QStringView piece)
+quint32 pieceHash(QStringView piece)
 {
     quint64 hash = 14695981039346656037ull;
     for (const QChar c : piece) {
         hash ^= c.unicode();
         hash *= 1099511628211ull;
     }
-    return size_t(hash ^ (hash >> 32));
+    return quint32(hash ^ (hash >> 32));
 }
 
-template<typename Value, typename TextOf>
+// A piece of up to eight ASCII characters other than NUL (an amount, a short note) as one number
+// that no other piece has; 0 for any other piece.
+quint64 packedPiece(QStringView piece)
+{
+    if (piece.isEmpty() || piece.size() > 8)
+        return 0;
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const char16_t c = piece[i].unicode();
+        if (c == 0 || c > 0x7f)
+            return 0;
+        packed |= quint64(c) << (8 * i);
+    }
+    return packed;
+}
+
+template<typename Value, typename Holds>
 class Pool
 {
 public:
-    // The value a piece of a line stands for: make(piece) the first time, the same value after.
+    // A search under way: begun as soon as a piece is seen, so that the part of the table it reads
+    // is fetched while the reader goes on with the entry's other lines.
+    struct Search
+    {
+        quint32 hash;
+        quint64 packed;
+    };
+
+    Search begin(QStringView piece)
+    {
+        if (_slots.empty())
+            _slots.resize(firstSlotCount);
+        const Search search{pieceHash(piece), packedPiece(piece)};
+        if (!_bypassed)
+            __builtin_prefetch(&_slots[search.hash & (_slots.size() - 1)]);
+        return search;
+    }
+
+    // The value the piece stands for, null when the pool holds none. A piece that packs into a
+    // number is found by that number, without reading the value.
+    const Value* find(const Search& search, QStringView piece)
+    {
+        if (_bypassed)
+            return nullptr;
+        ++_lookups;
+        const Slot& slot = _slots[probe(search, piece)];
+        if (!slot.used)
+            return nullptr;
+        ++_hits;
+        return &slot.value;
+    }
+
+    // Keeps a value made for a piece the pool does not hold, while there is room for it.
+    void add(const Search& search, QStringView piece, const Value& made)
+    {
+        constexpr Holds holds;
+        if (_bypassed || !holds(made, piece))
+            return;
+        if (_count == valueCount) {
+            // Full, and the texts rarely repeat: looking them up costs more than it saves.
+            _bypassed = _lookups >= bypassAfter && _hits * 8 < _lookups;
+            return;
+        }
+        _slots[probe(search, piece)] = {search.packed, search.hash, true, made};
+        if (++_count * 2 > _slots.size())
+            grow();
+    }
+
+    // The value a piece stands for: make(piece) the first time, the same value after.
     template<typename Make>
     Value value(QStringView piece, Make make)
     {
-        constexpr TextOf textOf;
-        if (_slots.empty()) {
-            _slots.resize(firstSlotCount);
-            _values.reserve(valueCount);  // a block the system gives a page at a time, as it is filled
-        }
-        const size_t hash = pieceHash(piece);
-        const quint32 tag = quint32(hash >> 32) ^ quint32(hash);
-        const size_t mask = _slots.size() - 1;
-        size_t at = hash & mask;
-        for (;; at = (at + 1) & mask) {
-            const Slot& slot = _slots[at];
-            if (slot.place == 0)
-                break;
-            if (slot.tag == tag) {
-                const Value& found = _values[slot.place - 1];
-                if (textOf(found) == piece)
-                    return found;
-            }
-        }
+        if (_bypassed)
+            return make(piece);
+        const Search search = begin(piece);
+        if (const Value* found = find(search, piece))
+            return *found;
         Value made = make(piece);
-        if (_values.size() < valueCount && textOf(made) == piece) {
-            _values.push_back(made);
-            _slots[at] = {tag, quint32(_values.size())};
-            if (_values.size() * 2 > _slots.size())
-                grow();
-        }
+        add(search, piece, made);
         return made;
     }
 
 private:
     static constexpr size_t valueCount = 16384;
     static constexpr size_t firstSlotCount = 64;  // a power of two; the table stays at most half full
+    static constexpr size_t bypassAfter = 4 * valueCount;
     struct Slot
     {
-        quint32 tag = 0;
-        quint32 place = 0;  // 1 + the value's index in _values, 0 for a free slot
+        quint64 packed = 0;  // packedPiece of the value's text
+        quint32 hash = 0;
+        bool used = false;
+        Value value;
     };
+
+    // The slot that holds the piece's value, or the free slot where it would go.
+    size_t probe(const Search& search, QStringView piece) const
+    {
+        constexpr Holds holds;
+        const size_t mask = _slots.size() - 1;
+        for (size_t at = search.hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = _slots[at];
+            if (!slot.used)
+                return at;
+            if (slot.hash == search.hash
+                && (search.packed != 0 ? slot.packed == search.packed : holds(slot.value, piece)))
+                return at;
+        }
+    }
 
     void grow()
     {
-        constexpr TextOf textOf;
         std::vector<Slot> grown(_slots.size() * 2);
         const size_t mask = grown.size() - 1;
-        for (const Slot& slot : _slots) {
-            if (slot.place == 0)
+        for (Slot& slot : _slots) {
+            if (!slot.used)
                 continue;
-            size_t at = pieceHash(textOf(_values[slot.place - 1])) & mask;
-            while (grown[at].place != 0)
+            size_t at = slot.hash & mask;
+            while (grown[at].used)
                 at = (at + 1) & mask;
-            grown[at] = slot;
+            grown[at] = std::move(slot);
         }
         _slots = std::move(grown);
     }
 
     std::vector<Slot> _slots;
-    std::vector<Value> _values;
+    size_t _count = 0;
+    size_t _lookups = 0;
+    size_t _hits = 0;
+    bool _bypassed = false;
 };
 
-struct TextItself
+struct SharedTextHolds
 {
-    const QString& operator()(const QString& text) const { return text; }
+    bool operator()(const cwSharedText& text, QStringView piece) const { return text.text() == piece; }
 };
 
-struct SharedTextItself
+struct CompactTextHolds
 {
-    const QString& operator()(const cwSharedText& text) const { return text.text(); }
+    bool operator()(const cwCompactText& text, QStringView piece) const { return text.equals(piece); }
 };
 
-struct EntryAmount
+struct EntryAmountHolds
 {
-    const QString& operator()(const cwEntry& entry) const { return entry.amount(); }
+    bool operator()(const cwEntry& entry, QStringView piece) const { return entry.amount() == piece; }
 };
 
 cwSharedText sharedText(QStringView piece)
@@ -144,10 +212,10 @@ cwSharedText sharedText(QStringView piece)
 
 struct EntryPools
 {
-    Pool<cwSharedText, SharedTextItself> descs;
-    Pool<QString, TextItself> notes;
+    Pool<cwSharedText, SharedTextHolds> descs;
+    Pool<cwCompactText, CompactTextHolds> notes;
     // Entries that hold only an amount, read once: an entry of the same amount starts as a copy.
-    Pool<cwEntry, EntryAmount> amounts;
+    Pool<cwEntry, EntryAmountHolds> amounts;
 };
 
 // Reads the three lines of one entry and answers whether the file held all three. A line lasts
@@ -165,26 +233,38 @@ bool readEntry(cwLineArray& reader, EntryPools& pools, cwEntry& entry)
         const qsizetype reconciledEnd = tabIndex(*line, amountEnd + 1);
         reconciled = cwEntry::fieldText(line->sliced(amountEnd + 1, (reconciledEnd < 0 ? line->size() : reconciledEnd) - amountEnd - 1));
     }
-    entry = pools.amounts.value(amountEnd < 0 ? *line : line->first(amountEnd), [](QStringView piece) {
-        return cwEntry(QString(), validCurrency(piece.toString()), QString(), QString(), QString());
+    // The amount is looked up in steps between the entry's lines: each step's memory is fetched
+    // while the next line is read.
+    const QVarLengthArray<QChar, 16> amountChars(line->begin(), amountEnd < 0 ? line->end() : line->begin() + amountEnd);
+    const QStringView amountPiece(amountChars.data(), amountChars.size());
+    const auto amountSearch = pools.amounts.begin(amountPiece);
+    line = reader.getNextLine();
+    if (!line)
+        return false;
+    const cwEntry* pooled = pools.amounts.find(amountSearch, amountPiece);
+    if (pooled)
+        pooled->fetchShared();
+    const qsizetype dayEnd = tabIndex(*line);
+    QString day = cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd));
+    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
+    cwCompactText note = notePiece.isEmpty() ? cwCompactText(notePiece) : pools.notes.value(notePiece, [](QStringView piece) {
+        if (tabIndex(piece) < 0)
+            return cwCompactText(piece);
+        return cwCompactText(piece.toString().replace(u'\t', u' '));
     });
     line = reader.getNextLine();
     if (!line)
         return false;
-    const qsizetype dayEnd = tabIndex(*line);
+    if (pooled) {
+        entry = *pooled;
+    } else {
+        entry = cwEntry(QString(), validCurrency(amountPiece.toString()), QString(), QString(), QString());
+        pools.amounts.add(amountSearch, amountPiece, entry);
+    }
     // In the order the constructor sets them: the day, then the mark.
-    entry.setDay(cwEntry::fieldText(dayEnd < 0 ? *line : line->first(dayEnd)));
+    entry.setDay(std::move(day));
     entry.setReconciled(std::move(reconciled));
-    const QStringView notePiece = dayEnd < 0 ? QStringView() : line->sliced(dayEnd + 1);
-    entry.setNote(notePiece.isEmpty() ? cwEntry::fieldText(notePiece) : pools.notes.value(notePiece, [](QStringView piece) {
-        QString text = piece.toString();
-        if (tabIndex(piece) >= 0)
-            text.replace(u'\t', u' ');
-        return text;
-    }));
-    line = reader.getNextLine();
-    if (!line)
-        return false;
+    entry.setNote(std::move(note));
     entry.setDesc(pools.descs.value(*line, sharedText));
     return true;
 }

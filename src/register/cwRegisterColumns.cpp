@@ -15,7 +15,7 @@ const QList<cwTableColumn>& registerColumns()
     return columns;
 }
 
-const QString& registerField(const cwRegisterEntry& entry, const QString& columnId)
+QString registerField(const cwRegisterEntry& entry, const QString& columnId)
 {
     static const QString none;
     if (columnId == cwColumnIds::reconciled)

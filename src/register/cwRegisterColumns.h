@@ -9,4 +9,4 @@ const QList<cwTableColumn>& registerColumns();
 
 // The text of a register entry's field that a column identifier names; the null text for
 // any other identifier.
-const QString& registerField(const cwRegisterEntry& entry, const QString& columnId);
+QString registerField(const cwRegisterEntry& entry, const QString& columnId);
