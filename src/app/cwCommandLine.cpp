@@ -1,6 +1,7 @@
 #include "app/cwCommandLine.h"
 
 #include "app/cwChartCommand.h"
+#include "app/cwFillCommand.h"
 #include "app/cwImportCommand.h"
 #include "app/cwPrintCommand.h"
 #include "core/cwBudgetListing.h"
@@ -34,6 +35,8 @@ const char* const kUsage =
     "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
     "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
     "                [--skip-lines N] [--skip-bad-rows]\n"
+    "       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]\n"
+    "                [--last-year FILE] [--envelope] [--round N] [--dry-run]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -87,6 +90,11 @@ const char* const kUsage =
     "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
     "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
     "                 them with their line numbers; without it such a row refuses the import\n"
+    "  --fill SOURCE FILE\n"
+    "                 fill the budgets (with --envelope the envelopes) of FILE's months from\n"
+    "                 SOURCE: last-month, average3, average6, average12, last-year-spent,\n"
+    "                 last-year-budget, spread:AMOUNT or amount:AMOUNT; print each cell changed\n"
+    "                 and save FILE, keeping a backup (--dry-run: write nothing)\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -200,6 +208,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwChartCommand::run(argc, argv);
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
+    if (cwFillCommand::handles(argc, argv))
+        return cwFillCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;

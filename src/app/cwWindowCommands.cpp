@@ -2,6 +2,7 @@
 
 #include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
+#include "app/cwPlanningCommands.h"
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
 #include "envelopes/cwEnvelopeCommands.h"
@@ -15,6 +16,7 @@ void connectWindowCommands(MyDataSource& controller)
         addOverviewCommands(window, controller);
         addExportCommands(window, controller);
         addImportCommand(window, controller);
+        addPlanningCommands(window, controller);
     });
     serveEnvelopeSheets(controller);
 }
