@@ -3,6 +3,7 @@
 #include "app/cwChartCommand.h"
 #include "app/cwCompareCommand.h"
 #include "app/cwFindCommand.h"
+#include "app/cwFillCommand.h"
 #include "app/cwImportCommand.h"
 #include "app/cwPrintCommand.h"
 #include "app/cwReportCommand.h"
@@ -40,6 +41,8 @@ const char* const kUsage =
     "       coinwick --find QUERY FILE... [--csv]\n"
     "       coinwick --compare FILE... [--csv]\n"
     "       coinwick --report FILE --output OUT.pdf [--paper letter|a4]\n"
+    "       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]\n"
+    "                [--last-year FILE] [--envelope] [--round N] [--dry-run]\n"
     "       coinwick --help | --version\n"
     "\n"
     "Without options, opens the budget window, on the data file FILE when one is given.\n"
@@ -106,6 +109,11 @@ const char* const kUsage =
     "  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the\n"
     "                 largest spending, the budget table beside a blank Notes column, each\n"
     "                 category's months against its envelopes; every figure whole\n"
+    "  --fill SOURCE FILE\n"
+    "                 fill the budgets (with --envelope the envelopes) of FILE's months from\n"
+    "                 SOURCE: last-month, average3, average6, average12, last-year-spent,\n"
+    "                 last-year-budget, spread:AMOUNT or amount:AMOUNT; print each cell changed\n"
+    "                 and save FILE, keeping a backup (--dry-run: write nothing)\n"
     "  --help         show this help\n"
     "  --version      print the program's name and version\n";
 
@@ -231,6 +239,8 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwCompareCommand::run(argc, argv);
     if (cwReportCommand::handles(argc, argv))
         return cwReportCommand::run(argc, argv);
+    if (cwFillCommand::handles(argc, argv))
+        return cwFillCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;

@@ -4,6 +4,7 @@
 #include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
 #include "app/cwReportCommand.h"
+#include "app/cwPlanningCommands.h"
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
 #include "envelopes/cwEnvelopeCommands.h"
@@ -19,6 +20,7 @@ void connectWindowCommands(MyDataSource& controller)
         addImportCommand(window, controller);
         addFindCommand(window, controller);
         cwReportCommand::addMenuCommand(window, controller);
+        addPlanningCommands(window, controller);
     });
     serveEnvelopeSheets(controller);
 }
