@@ -15,6 +15,8 @@ private slots:
     void longSumsStayExact();
     void partsGiveTheNumberBack_data();
     void partsGiveTheNumberBack();
+    void dividing_data();
+    void dividing();
 };
 
 namespace {
@@ -203,6 +205,35 @@ void TestDecimalNumber::partsGiveTheNumberBack()
     for (const char* other : {"1e-120", "0.001", "1e30", "-7"})
         QCOMPARE(back.decimalNumberByAdding(number(other)).stringValue(),
                  value.decimalNumberByAdding(number(other)).stringValue());
+}
+
+void TestDecimalNumber::dividing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("to the cent") << "1850" << 3 << -2 << "616.67";
+    QTest::newRow("to the unit") << "1850" << 3 << 0 << "617";
+    QTest::newRow("to the ten") << "1850" << 3 << 1 << "620";
+    QTest::newRow("half away from zero") << "2.5" << 1 << 0 << "3";
+    QTest::newRow("negative half away from zero") << "-2.5" << 1 << 0 << "-3";
+    QTest::newRow("just below half") << "2.4999" << 1 << 0 << "2";
+    QTest::newRow("exact") << "1200" << 12 << -2 << "100";
+    QTest::newRow("small to zero") << "0.004" << 1 << -2 << "0";
+    QTest::newRow("far finer than the cent") << "1e-120" << 7 << -2 << "0";
+    QTest::newRow("wide") << "9999999999999999999999999999999999.99" << 2 << -2 << "5000000000000000000000000000000000";
+    QTest::newRow("too wide for the cent") << "1e100" << 1 << -2 << "NaN";
+    QTest::newRow("not a number") << "abc" << 3 << -2 << "NaN";
+}
+
+void TestDecimalNumber::dividing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, divisor);
+    QFETCH(int, power);
+    QFETCH(QString, result);
+    QCOMPARE(number(text).decimalNumberByDividing(divisor, power).stringValue(), result);
 }
 
 QTEST_APPLESS_MAIN(TestDecimalNumber)

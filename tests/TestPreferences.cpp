@@ -113,6 +113,8 @@ void TestPreferences::everyKeyKeepsItsNameAndDefault_data()
     QTest::newRow("tab") << cwPreferenceKey::lastTab << "LastTab" << QVariant(0) << QVariant(1);
     QTest::newRow("recent") << cwPreferenceKey::recentDocuments << "RecentDocuments" << QVariant(QString())
                             << QVariant(QString("/a.txt\n/b.txt"));
+    QTest::newRow("last years") << cwPreferenceKey::lastYearFiles << "LastYearFiles" << QVariant(QString())
+                                << QVariant(QString("/b-2026.txt\t/b-2025.txt"));
 }
 
 void TestPreferences::everyKeyKeepsItsNameAndDefault()

@@ -232,6 +232,23 @@ void TestUndo::everyChangeUndoesAndRedoes_data()
         cwSheetAnswerer::instance().expect("Confirm Carry-Over", QString(), "OK");
         p.button("registerCarryOver")->click();
     }) << "Carry Over" << 1;
+    QTest::newRow("fill budgets") << nothing << Change([=](Program& p) {
+        budget(p);
+        cwSheetAnswerer::instance().expect("Fill Budgets", QString(), "Fill", [](QDialog* sheet) {
+            auto* sources = sheet->findChild<QComboBox*>("_source");
+            sources->setCurrentIndex(sources->count() - 1);  // one amount for every month
+            sheet->findChild<QComboBox*>("_fromMonth")->setCurrentIndex(3);
+            sheet->findChild<QComboBox*>("_toMonth")->setCurrentIndex(4);
+            sheet->findChild<QLineEdit*>("_amount")->setText("750");
+        });
+        p.action("actionFillBudgets")->trigger();
+    }) << "Fill Budgets" << 0;
+    QTest::newRow("register: repeat") << nothing << Change([=](Program& p) {
+        march(p);
+        p.registerTable()->selectRow(p.rowOf("Market"));
+        cwSheetAnswerer::instance().expect("Repeat Entry", QString(), "Repeat");
+        p.action("actionRepeatEntry")->trigger();
+    }) << "Repeat Entries" << 1;
     // Once a month was changed, the order it is shown in is the order written.
     QTest::newRow("register: sort after a change") << Change([=](Program& p) {
         march(p);

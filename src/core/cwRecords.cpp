@@ -96,8 +96,8 @@ const QString& cwSharedText::text() const
     return _data ? _data->text : nullText;
 }
 
-// An entry: the pointers to its description and amount, its note, the codes of its day and mark.
-static_assert(sizeof(cwEntry) <= 48);
+// An entry: the pointers to its description, note and amount, the codes of its day and mark.
+static_assert(sizeof(cwEntry) <= 32);
 
 cwEntry::cwEntry(QString day, QString amount, QString desc, QString note, QString reconciled)
     : _desc(std::move(desc))

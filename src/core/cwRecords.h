@@ -60,9 +60,10 @@ Q_DECLARE_TYPEINFO(cwSharedText, Q_RELOCATABLE_TYPE);
 // A year holds hundreds of thousands of entries, so an entry is kept small: the day and the
 // reconciled mark are codes for the texts nearly every entry has ("1" ... "31", "R" or " "), and
 // the amount's text and its readings are one block that copies of an entry share (a reader gives
-// the entries of one amount the same block), as the description is a shared text. Setting a field
-// on one copy leaves the others as they were. A text outside the codes is kept as it is, beside
-// the amount; every accessor answers the text exactly as it was set. An entry moves as its bytes.
+// the entries of one amount the same block), as the description is a shared text and the note a
+// compact one. Setting a field on one copy leaves the others as they were. A text outside the
+// codes is kept as it is, beside the amount; every accessor answers the text exactly as it was
+// set. An entry moves as its bytes.
 class cwEntry
 {
 public:

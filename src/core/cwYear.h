@@ -72,6 +72,8 @@ public:
     void updateAveragesForCategory(int index);
     // The number of months in which any user category has at least one register entry.
     int activeMonthCount() const { return activeMonthCount(userMonthMaps()); }
+    // What a month list's register entries add up to; element 0 is the envelope entry.
+    cwDecimalNumber spendingOf(const cwMonthList& list) const;
 
     // ---- history ----
     // Every change a user makes is made inside a cwYearChange, which calls these two; the
@@ -107,8 +109,6 @@ private:
     // the month's own amounts are added to it.
     void updateTotalsForMonth(int month, const MonthMaps& months, int activeMonths, QList<cwDecimalNumber>* carriedIn);
     cwDecimalNumber budgetForMonth(const QString& monthId, const MonthMaps& months) const;
-    // What a month list's register entries add up to; element 0 is the envelope entry.
-    cwDecimalNumber spendingOf(const cwMonthList& list) const;
     // What is left in one month's envelope from that month alone.
     cwDecimalNumber leftInMonth(const cwMonthMap& monthMap, const QString& monthId) const;
     // With carry-over, what each category's months before the month left, in the order given.

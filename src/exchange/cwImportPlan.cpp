@@ -1,16 +1,13 @@
 #include "exchange/cwImportPlan.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
-#include <QUrl>
 
 #include <algorithm>
 
 #include "core/cwYear.h"
 #include "register/cwRegisterHost.h"
-#include "datafile/cwURLFormat.h"
+#include "datafile/cwFileYear.h"
 #include "register/cwCheckViewData.h"
 
 namespace {
@@ -74,11 +71,8 @@ QList<cwImportRow> planImport(cwRegisterHost& host, const QList<cwStatementRow>&
 
 int defaultImportYear(const QString& dataFileName, const QList<cwStatementRow>& rows)
 {
-    static const QRegularExpression yearInName(QStringLiteral("(?<!\\d)(19\\d\\d|2\\d\\d\\d)(?!\\d)"));
-    const QString name = QFileInfo(QUrl(filePathToURL(dataFileName)).toLocalFile()).completeBaseName();
-    const QRegularExpressionMatch match = yearInName.match(name);
-    if (!dataFileName.isEmpty() && match.hasMatch())
-        return match.captured(1).toInt();
+    if (const int named = calendarYearOfFile(dataFileName))
+        return named;
     QMap<int, int> counts;
     for (const cwStatementRow& row : rows)
         counts[row.date.year()]++;

@@ -90,11 +90,7 @@ cwImportSheet::cwImportSheet()
 {
     _myCustomSheet->setWindowTitle(QStringLiteral("Import Statement"));
     _myCustomSheet->setMinimumSize(860, 560);
-    auto* title = new QLabel(QStringLiteral("Import Statement"), _myCustomSheet);
-    title->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = makeTitleLabel(QStringLiteral("Import Statement"));
     _message->setObjectName(QStringLiteral("_windowMessage"));
     _csvBox->setObjectName(QStringLiteral("_csvBox"));
     _headerRow->setObjectName(QStringLiteral("_headerRow"));

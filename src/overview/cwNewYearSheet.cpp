@@ -11,26 +11,27 @@
 #include <QVBoxLayout>
 
 #include "budget/MyDataSource.h"
+#include "core/cwRepeatEntries.h"
+#include "datafile/cwFileYear.h"
 #include "datafile/cwURLFormat.h"
+#include "platform/cwLastYearFiles.h"
 #include "overview/cwNewYear.h"
 #include "platform/cwSavePanel.h"
 
 cwNewYearSheet::cwNewYearSheet()
     : _carryUnreconciled(new QCheckBox(QStringLiteral("Copy December's unreconciled entries into January"),
                                        _myCustomSheet))
+    , _carryRepeating(new QCheckBox(_myCustomSheet))
     , _addLeftOvers(new QCheckBox(QStringLiteral("Add December's left-overs to January's envelopes"), _myCustomSheet))
 {
     _myCustomSheet->setWindowTitle(QStringLiteral("New Year from This One"));
-    auto* title = new QLabel(QStringLiteral("New Year from This One"), _myCustomSheet);
-    title->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = makeTitleLabel(QStringLiteral("New Year from This One"));
     auto* message = new QLabel(QStringLiteral("The new year keeps this year's categories, budgets and envelopes,\n"
                                               "without register entries."),
                                _myCustomSheet);
     message->setObjectName(QStringLiteral("_windowMessage"));
     _carryUnreconciled->setObjectName(QStringLiteral("_carryUnreconciled"));
+    _carryRepeating->setObjectName(QStringLiteral("_carryRepeating"));
     _addLeftOvers->setObjectName(QStringLiteral("_addLeftOvers"));
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
@@ -45,6 +46,7 @@ cwNewYearSheet::cwNewYearSheet()
     layout->addWidget(title);
     layout->addWidget(message);
     layout->addWidget(_carryUnreconciled);
+    layout->addWidget(_carryRepeating);
     layout->addWidget(_addLeftOvers);
     layout->addLayout(buttons);
 
@@ -68,6 +70,12 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
 {
     _continue = false;
     _addLeftOvers->setVisible(model.carriesEnvelopesOver());
+    const QList<cwFiledEntry> repeating = entriesRepeatingEveryMonth(model.year());
+    _carryRepeating->setText(repeating.size() == 1
+                                 ? QStringLiteral("Carry the entry that repeats every month into every month")
+                                 : QStringLiteral("Carry the %1 entries that repeat every month into every month")
+                                       .arg(repeating.size()));
+    _carryRepeating->setVisible(!repeating.isEmpty());
     openModalSheet(window);
     if (!_continue)
         return;
@@ -90,12 +98,19 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     }
     if (!model.saveBeforeFileCommand())
         return;
+    const QString lastYearPath = model.getFilePath();
     const int copied = turnIntoNextYear(model.year(), _carryUnreconciled->isChecked(),
                                         model.carriesEnvelopesOver() && _addLeftOvers->isChecked());
+    if (!repeating.isEmpty() && _carryRepeating->isChecked()) {
+        const int named = calendarYearOfFile(name);
+        carryRepeatingEntries(model.year(), repeating, named > 0 ? named : QDate::currentDate().year() + 1);
+    }
     model.yearReplaced(false);
     model.setFileName(name);
     if (!model.saveToFileWithSync(false, false))
         model.setFileName(QString());
+    else if (!lastYearPath.isEmpty())
+        cwLastYearFiles::setLastYearFileOf(model.getFilePath(), lastYearPath);
     if (_carryUnreconciled->isChecked())
         emit model.statusMessage(copied == 1 ? QStringLiteral("Copied 1 entry into January")
                                              : QStringLiteral("Copied %1 entries into January").arg(copied));

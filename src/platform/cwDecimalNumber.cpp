@@ -202,6 +202,32 @@ cwDecimalNumber cwDecimalNumber::decimalNumberBySubtracting(const cwDecimalNumbe
     return decimalNumberByAdding(other.negated());
 }
 
+cwDecimalNumber cwDecimalNumber::decimalNumberByDividing(int divisor, int power) const
+{
+    if (_notANumber || divisor <= 0)
+        return notANumber();
+    // quotient = coefficient * 10^(exponent - power) / divisor, in whole multiples of 10^power.
+    Coefficient numerator = _coefficient;
+    Coefficient denominator = Coefficient(divisor);
+    const long long shift = (long long)_exponent - power;
+    if (shift > 0) {
+        if (shift > kDigits || numerator > std::numeric_limits<Coefficient>::max() / kPowerOfTen[shift])
+            return notANumber();
+        numerator *= kPowerOfTen[shift];
+    } else if (shift < 0) {
+        // The numerator is below 10^38: a denominator past the widest coefficient is more than
+        // three times that, and leaves zero.
+        if (-shift > kDigits || denominator > std::numeric_limits<Coefficient>::max() / kPowerOfTen[-shift])
+            return cwDecimalNumber();
+        denominator *= kPowerOfTen[-shift];
+    }
+    Coefficient quotient = numerator / denominator;
+    const Coefficient remainder = numerator % denominator;
+    if (remainder >= denominator - remainder)
+        ++quotient;
+    return cwDecimalNumber(quotient, power, _negative);
+}
+
 bool cwDecimalNumber::isNotANumber() const
 {
     return _notANumber;

@@ -24,6 +24,10 @@ public:
 
     cwDecimalNumber decimalNumberByAdding(const cwDecimalNumber& other) const;
     cwDecimalNumber decimalNumberBySubtracting(const cwDecimalNumber& other) const;
+    // The number divided by a whole number above zero, rounded to a multiple of 10^power (-2 the
+    // cent, 0 the unit, 1 the ten), halves away from zero. Not-a-number when the quotient does
+    // not fit.
+    cwDecimalNumber decimalNumberByDividing(int divisor, int power) const;
 
     bool isNotANumber() const;
     // -1, 0 or 1 as the number is below, at or above zero (not-a-number answers 0).

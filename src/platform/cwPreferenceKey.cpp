@@ -27,6 +27,7 @@ const std::array<Preference, preferenceKeyCount>& table()
         {cwPreferenceKey::lastTab, "LastTab", 0},
         {cwPreferenceKey::recentDocuments, "RecentDocuments", QString()},
         {cwPreferenceKey::syncEngine, "SyncEngine", QStringLiteral("svn")},
+        {cwPreferenceKey::lastYearFiles, "LastYearFiles", QString()},
     }};
     return preferences;
 }

@@ -9,11 +9,7 @@
 cwChoiceSheet::cwChoiceSheet()
 {
     auto* layout = new QVBoxLayout(_myCustomSheet);
-    _windowTitle = new QLabel(_myCustomSheet);
-    _windowTitle->setObjectName(QStringLiteral("_windowTitle"));
-    QFont bold = _windowTitle->font();
-    bold.setBold(true);
-    _windowTitle->setFont(bold);
+    _windowTitle = makeTitleLabel();
     _windowMessage = new QLabel(_myCustomSheet);
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _windowMessage->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "sheets/cwSheetCtrl.h"
 
 #include <QDialog>
+#include <QLabel>
 
 cwSheetCtrl::cwSheetCtrl()
     : _myCustomSheet(new QDialog), _sheetAlive(_myCustomSheet)
@@ -64,4 +65,14 @@ bool cwSheetCtrl::isSheetOpen() const
 void cwSheetCtrl::sheetDismissed()
 {
     closeModalSheet();
+}
+
+QLabel* cwSheetCtrl::makeTitleLabel(const QString& title)
+{
+    auto* label = new QLabel(title, _myCustomSheet);
+    label->setObjectName(QStringLiteral("_windowTitle"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
 }

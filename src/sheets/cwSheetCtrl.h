@@ -6,6 +6,7 @@
 #include "platform/cwModalLoop.h"
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 // Runs a window as a sheet over a parent window and blocks its caller until the sheet is
@@ -31,6 +32,8 @@ protected:
     // The window system's close (Escape, the title bar's close button) asks the sheet to go;
     // by default it simply closes. Subclasses answer as their own dismissing button would.
     virtual void sheetDismissed();
+    // The sheet's heading, in bold: the label a test and the user read its title from.
+    QLabel* makeTitleLabel(const QString& title = QString());
 
     QDialog* _myCustomSheet;
 

@@ -23,7 +23,7 @@ LAYERS = [
     ["sheets"],
     ["register", "sync"],
     ["budget"],
-    ["envelopes", "printing", "history", "overview"],
+    ["envelopes", "printing", "history", "overview", "planning"],
     ["exchange"],
     ["app"],
 ]
