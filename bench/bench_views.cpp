@@ -34,15 +34,6 @@ namespace {
 
 const double frameMs = 16.0;
 
-// Every event the command posted handled, and the table drawn now rather than at the next frame.
-void settle(cwTableView* table)
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    table->viewport()->repaint();
-}
-
 // Runs prepare (untimed) and then the timed command, repetitions times; prints the figures.
 void measure(const char* name, int repetitions, cwTableView* table, const std::function<void(int)>& prepare,
              const std::function<void(int)>& command)

@@ -3,7 +3,9 @@
 // What the benchmarks share: generated years, the floor of reading a data file (read, decoded
 // and split into lines the straightforward way), and the clock they read.
 #include "budget/MyDataSource.h"
+#include "platform/cwTableView.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -110,4 +112,13 @@ inline double threadMilliseconds()
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Every event a command posted handled, and the table drawn now rather than at the next frame.
+inline void settle(cwTableView* table)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    table->viewport()->repaint();
 }

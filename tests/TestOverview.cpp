@@ -10,10 +10,13 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -21,13 +24,23 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 #include "app/cwWindowCommands.h"
 #include "core/cwBudgetCellText.h"
+#include "core/cwYear.h"
+#include "core/cwYearComparison.h"
+#include "datafile/cwYearFile.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwNewYear.h"
 #include "overview/cwOverviewCharts.h"
 #include "overview/cwOverviewFigures.h"
 #include "overview/cwOverviewWindow.h"
+#include "overview/cwYearsPage.h"
+#include "platform/cwTableView.h"
+#include "support/cwPdfPicture.h"
+#include "support/cwPdfWords.h"
 #include "platform/cwUserDefaults.h"
 #include "support/cwModelFixture.h"
 #include "support/cwRunCoinwick.h"
@@ -58,6 +71,9 @@ private slots:
     void nextYearTakesTheLeftOvers();
     void chartFiles_data();
     void chartFiles();
+    void compareYears();
+    void yearsTab();
+    void yearReport();
 };
 
 namespace {
@@ -139,6 +155,50 @@ QByteArray expectedNextYear(const QString& folder, bool carry)
     QFile::remove(path);
     return opened.model.buildData();
 }
+// Three years made for comparing. 2024: Food 100 and 50.50, Rent 500 three times (three months
+// with entries). 2025, kept with envelopes of 200 (budgets, not spending): Food 120 and a refund
+// of 20, Rent 550 twice, Travel 300 in June (four months). 2026: Food 200 in January alone.
+QStringList writeThreeYears(const QString& folder)
+{
+    const auto write = [&folder](const QString& name, const std::function<void(cwYear&)>& fill) {
+        cwYear year;
+        fill(year);
+        const QString path = folder + u'/' + name;
+        writeFile(path, writeYear(year));
+        return path;
+    };
+    const auto add = [](cwYear& year, const QString& category, const QString& month, const QString& amount) {
+        year.getCatDataDictionary()[category][month].append(cwEntry("1", amount, category, "", " "));
+    };
+    return {write("household-2024.txt",
+                  [&](cwYear& year) {
+                      year.createCategory("Food", "0");
+                      year.createCategory("Rent", "0");
+                      add(year, "Food", "jan", "100.00");
+                      add(year, "Food", "feb", "50.50");
+                      for (const char* month : {"jan", "feb", "mar"})
+                          add(year, "Rent", month, "500.00");
+                  }),
+            write("household-2025.txt",
+                  [&](cwYear& year) {
+                      year.createCategory("Food", "0");
+                      year.createCategory("Rent", "0");
+                      year.createCategory("Travel", "0");
+                      for (const QString& month : cwMonths::ids)
+                          year.getCatDataDictionary()["Food"][month][0].setAmount("200");
+                      add(year, "Food", "jan", "120.00");
+                      add(year, "Food", "mar", "-20.00");
+                      add(year, "Rent", "jan", "550.00");
+                      add(year, "Rent", "feb", "550.00");
+                      add(year, "Travel", "jun", "300.00");
+                  }),
+            write("household-2026.txt", [&](cwYear& year) {
+                year.createCategory("Food", "0");
+                add(year, "Food", "jan", "199.60");
+                add(year, "Food", "feb", "0.60");
+            })};
+}
+
 }  // namespace
 
 void TestOverview::init()
@@ -521,6 +581,173 @@ void TestOverview::overviewOpensBesideAndCloses()
     QVERIFY(QTest::qWaitForWindowExposed(overview));
     QVERIFY(screen.contains(overview->frameGeometry()));
     QVERIFY(!overview->frameGeometry().intersects(window->frameGeometry()));
+}
+
+// Three years side by side against the figures worked out by hand: averages over each year's
+// months with entries, cut to whole numbers; changes from the year before, a category new in a
+// year or gone from it counted as nothing there.
+void TestOverview::compareYears()
+{
+    QTemporaryDir folder;
+    const QStringList files = writeThreeYears(folder.path());
+    const QList<QStringList> expected{
+        {"Category", "2024 Total", "2024 Average", "2025 Total", "2025 Average", "2025 Change", "2025 Change %",
+         "2026 Total", "2026 Average", "2026 Change", "2026 Change %"},
+        {"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200.2", "99", "100.2", "100.2"},
+        {"Rent", "1500", "500", "1100", "275", "-400", "-26.7", "", "", "-1100", "-100.0"},
+        {"Travel", "", "", "300", "75", "300", "", "", "", "-300", "-100.0"},
+        {"All categories", "1650.5", "550", "1500", "375", "-150.5", "-9.1", "200.2", "99", "-1299.8", "-86.7"},
+    };
+
+    std::vector<std::unique_ptr<cwYear>> read;
+    QList<const cwYear*> years;
+    QStringList labels;
+    for (const QString& file : files) {
+        read.push_back(readYear(file).year);
+        QVERIFY(read.back());
+        years.append(read.back().get());
+        labels.append(yearLabelForFile(file));
+    }
+    QCOMPARE(::compareYears(labels, years).rows(), expected);
+
+    // The command line prints the same table, tab-separated or as CSV.
+    QString lines;
+    for (const QStringList& row : expected)
+        lines += row.join(u'\t') + u'\n';
+    const cwRunResult tabs = runCoinwick({"--compare", files[0], files[1], files[2]});
+    QCOMPARE(tabs.errText(), QString());
+    QCOMPARE(tabs.exitCode, 0);
+    QCOMPARE(tabs.outText(), lines);
+    const cwRunResult csv = runCoinwick({"--compare", files[0], files[1], files[2], "--csv"});
+    QCOMPARE(csv.exitCode, 0);
+    QVERIFY(csv.outText().startsWith("Category,2024 Total,2024 Average,2025 Total"));
+    QVERIFY(csv.outText().endsWith("All categories,1650.5,550,1500,375,-150.5,-9.1,200.2,99,-1299.8,-86.7\r\n"));
+
+    const cwRunResult missing = runCoinwick({"--compare", files[0], folder.filePath("none.txt")});
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.out, QByteArray());
+    QVERIFY(missing.errText().startsWith("coinwick: Source File"));
+}
+
+// The overview's Years: the year in the window with two more chosen from files, in the order
+// of their years, as the table and the chart show them.
+void TestOverview::yearsTab()
+{
+    QTemporaryDir folder;
+    const QStringList files = writeThreeYears(folder.path());
+    cwStartedProgram program(files[1], folder.filePath("backups"));
+    program.action("actionYearOverview")->trigger();
+    auto* overview = program.window()->findChild<cwOverviewWindow*>();
+    QVERIFY(overview);
+    cwYearsPage* page = overview->yearsPage();
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2025"));
+
+    cwSheetAnswerer::instance().expectFile("Choose the years to compare with this one", files[2]);
+    page->findChild<QPushButton*>("addYears")->click();
+    cwSheetAnswerer::instance().expectFile(QString(), files[0]);
+    page->findChild<QPushButton*>("addYears")->click();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2024, 2025, 2026"));
+    cwTableView* table = page->table();
+    QCOMPARE(table->model()->rowCount(), 4);
+    QStringList food;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        food.append(table->model()->index(0, column).data().toString());
+    QCOMPARE(food, (QStringList{"Food", "150.5", "50", "100", "25", "-50.5", "-33.6", "200.2", "99", "100.2", "100.2"}));
+    QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QString("2025 Change"));
+    // Bars from the top: Food, Rent, Travel; each year's set lists them from the bottom.
+    QChart* chart = page->chartView()->chart();
+    QCOMPARE(barValues(chart, "2024"), (QList<qint64>{0, 1500, 150}));
+    QCOMPARE(barValues(chart, "2025"), (QList<qint64>{300, 1100, 100}));
+    QCOMPARE(barValues(chart, "2026"), (QList<qint64>{0, 0, 200}));
+
+    // A file that holds no year is refused and changes nothing.
+    const QString notAYear = folder.filePath("notes.txt");
+    QVERIFY(writeFile(notAYear, "shopping list\r\n"));
+    cwSheetAnswerer::instance().expectFile(QString(), notAYear);
+    cwSheetAnswerer::instance().expect("Error", "Selected file is NOT a valid data file\n", "OK");
+    page->findChild<QPushButton*>("addYears")->click();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2024, 2025, 2026"));
+
+    page->findChild<QPushButton*>("removeYears")->click();
+    QCOMPARE(page->findChild<QLabel*>("yearsCompared")->text(), QString("Comparing 2025"));
+    QCOMPARE(page->table()->model()->columnCount(), 3);
+}
+
+// The year report of the year with envelopes, read back: every section, every figure whole, the
+// largest spending first, and a chart on the first page.
+void TestOverview::yearReport()
+{
+    QTemporaryDir folder;
+    const QString year = writeThreeYears(folder.path())[1];
+    const QString pdf = folder.filePath("report.pdf");
+    const cwRunResult run = runCoinwick({"--report", year, "--output", pdf, "--paper", "a4"});
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.exitCode, 0);
+    const cwPdfWords words = cwPdfWords::read(pdf);
+    QCOMPARE(words.pageCount(), 3);
+    QCOMPARE(words.pageSizes.first(), QSizeF(842, 595));  // A4, landscape
+    for (int page = 1; page <= 3; ++page) {
+        QStringList texts;
+        for (const cwPdfWord& word : words.onPage(page))
+            texts.append(word.text);
+        QVERIFY2(texts.join(' ').startsWith("Year Report: household-2025"), qPrintable(texts.join(' ')));
+        // No figure with a fraction: every word that is a number is whole.
+        for (const QString& text : std::as_const(texts))
+            QVERIFY2(!QRegularExpression("^-?\\d+[.,]\\d").match(text).hasMatch(), qPrintable(text));
+    }
+    // A page's lines: its words by their height on the page, each line from the left.
+    const auto lines = [&words](int page) {
+        QList<cwPdfWord> onPage = words.onPage(page);
+        std::sort(onPage.begin(), onPage.end(), [](const cwPdfWord& a, const cwPdfWord& b) {
+            const int aLine = qRound(a.box.bottom());
+            const int bLine = qRound(b.box.bottom());
+            return aLine != bLine ? aLine < bLine : a.box.left() < b.box.left();
+        });
+        QStringList texts;
+        int line = -1;
+        for (const cwPdfWord& word : std::as_const(onPage)) {
+            if (qRound(word.box.bottom()) != line)
+                texts.append(QString());
+            else
+                texts.last() += u' ';
+            texts.last() += word.text;
+            line = qRound(word.box.bottom());
+        }
+        return texts;
+    };
+    // The largest spending first; a deposit is none.
+    const QStringList first = lines(1);
+    const qsizetype largest = first.indexOf("Largest spending");
+    QVERIFY2(largest > 0, qPrintable(first.join('\n')));
+    QCOMPARE(first.mid(largest + 1), (QStringList{"Month Day Category Amount Description", "Jan 1 Rent 550 Rent",
+                                                  "Feb 1 Rent 550 Rent", "Jun 1 Travel 300 Travel",
+                                                  "Jan 1 Food 120 Food"}));
+    // The budget table as printed, beside its Notes column.
+    const QStringList second = lines(2);
+    QVERIFY2(second.contains("Category Avg Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec Notes"),
+             qPrintable(second.join('\n')));
+    QVERIFY(second.contains("Remain -670 -550 20 0 0 -300 0 0 0 0 0 0"));
+    QVERIFY(second.contains("Food 25 120 0 -20 0 0 0 0 0 0 0 0 0"));
+    // Each category's months against its envelopes, with the year's sums.
+    const QStringList third = lines(3);
+    QVERIFY2(third.contains("Food 120 0 -20 0 0 0 0 0 0 0 0 0 100"), qPrintable(third.join('\n')));
+    QVERIFY(third.contains("envelope 200 200 200 200 200 200 200 200 200 200 200 200 2400"));
+    QVERIFY(third.contains("left 80 200 220 200 200 200 200 200 200 200 200 200 2300"));
+    QVERIFY(third.contains("Rent 550 550 0 0 0 0 0 0 0 0 0 0 1100"));
+    // The months chart stands under the first heading.
+    const QImage picture = pdfPagePicture(pdf, 1);
+    QVERIFY(!picture.isNull());
+    QVERIFY(!isBlank(picture, QRectF(40, 80, 760, 200)));
+
+    // From the window: File ▸ Print Year Report… shows the print dialog; cancelled, nothing is printed.
+    cwStartedProgram program(year, folder.filePath("backups"));
+    QAction* report = program.action("actionPrintYearReport");
+    QVERIFY(report && report->isEnabled());
+    cwSheetAnswerer::instance().expect("Print", QString(), "Cancel");
+    report->trigger();
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
 }
 
 CW_TEST_MAIN(TestOverview)

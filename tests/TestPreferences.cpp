@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QMainWindow>
 #include <QSettings>
@@ -31,6 +32,7 @@ private slots:
     void everyClickStoresAtOnce_data();
     void everyClickStoresAtOnce();
     void syncBoxGatesTheScriptBoxWithoutClearingIt();
+    void syncEngineIsChosenBesideTheBox();
     void viewChoiceSelectsItsButton();
     void carryOverBoxFollowsTheViewChoice();
 
@@ -304,6 +306,27 @@ void TestPreferences::syncBoxGatesTheScriptBoxWithoutClearingIt()
         QCOMPARE(stored().value("SVNRunScript").toBool(), false);
     });
     QVERIFY(defaults().boolForKey(cwPreferenceKey::syncData));
+}
+
+// Subversion unless Git is chosen; the choice is stored when made, and is out of reach (kept)
+// while synchronisation is off.
+void TestPreferences::syncEngineIsChosenBesideTheBox()
+{
+    withSheetOpen([&] {
+        QCOMPARE(_prefs->_syncEngine->currentText(), QString("Subversion"));
+        QVERIFY(!_prefs->_syncEngine->isEnabled());
+        _prefs->_syncDataCheckBox->click();
+        QVERIFY(_prefs->_syncEngine->isEnabled());
+        QTest::keyClick(_prefs->_syncEngine, Qt::Key_Down);
+        QCOMPARE(stored().value("SyncEngine").toString(), QString("git"));
+        _prefs->_syncDataCheckBox->click();
+        QVERIFY(!_prefs->_syncEngine->isEnabled());
+    });
+    QCOMPARE(defaults().stringForKey(cwPreferenceKey::syncEngine), QString("git"));
+    withSheetOpen([&] {
+        QCOMPARE(_prefs->_syncEngine->currentText(), QString("Git"));
+        QVERIFY(!_prefs->_syncEngine->isEnabled());
+    });
 }
 
 void TestPreferences::viewChoiceSelectsItsButton()

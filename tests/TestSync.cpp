@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProcess>
 #include <QSettings>
@@ -12,9 +14,13 @@
 
 #include "app/cwWindowCommands.h"
 #include "budget/MyDataSource.h"
+#include "core/cwYear.h"
 #include "core/cwYearChange.h"
+#include "datafile/cwYearFile.h"
 #include "history/cwChangeHistory.h"
+#include "platform/cwTableView.h"
 #include "platform/cwUserDefaults.h"
+#include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwTestFiles.h"
 #include "support/cwTestMain.h"
@@ -36,15 +42,15 @@ Run run(const QString& program, const QStringList& arguments)
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
 }
 
-// A data file with the given categories and no register entries.
-QByteArray dataFile(const QStringList& categories)
+// A data file with the given categories, every month's budget the one given, and no register entries.
+QByteArray dataFile(const QStringList& categories, const QString& budget = "100")
 {
     QByteArray data;
     const auto line = [&data](const QString& text) { data += text.toUtf8() + "\r\n"; };
     line("; ****** MONTHLY_BUDGET ******");
     line("Ver 1");
     for (int month = 0; month < 12; ++month)
-        line("100");
+        line(budget);
     const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (const QString& category : categories) {
         line("; ****** CATEGORY_ID ******");
@@ -59,6 +65,7 @@ QByteArray dataFile(const QStringList& categories)
     }
     return data;
 }
+
 
 }  // namespace
 
@@ -85,6 +92,11 @@ private slots:
     void missingClientCountsAsFailedUpdate();
     void conflictedFileIsNotLoaded_data();
     void conflictedFileIsNotLoaded();
+    void twoCopiesAreMergedWithoutAsking();
+    void conflictsAreSettledInTheSheet_data();
+    void conflictsAreSettledInTheSheet();
+    void commandLineSync_data();
+    void commandLineSync();
     void reloadWhoseUpdateFailsKeepsTheYear_data();
     void reloadWhoseUpdateFailsKeepsTheYear();
     void failedUpdateOffersSaveAsElsewhere();
@@ -101,6 +113,10 @@ private:
     int youngestRevision() const;
     QString progressMessageShowing() const;
     void expectAlert(const QString& message, const QString& title = "WARNING");
+    // What the window says when svn left the file in conflict and it was not merged.
+    QString conflictAlert(const QString& copies) const;
+    // Nothing of the file is in conflict in the working copy, and the repository holds the file.
+    void expectResolvedAndCommitted(int revision);
     // What a save says once an update has failed: the file is not written over.
     static QString refusedSave(const QString& path);
     // The system's request to open a file, with no current file: the unnamed model is discarded.
@@ -390,8 +406,9 @@ void TestSync::conflictedFileIsNotLoaded_data()
     QTest::addColumn<bool>("detach");
     QTest::addColumn<QString>("copies");
     const QString textCopies = "SVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r2.\n";
-    QTest::newRow("edited on both sides, waited for") << "edited" << false << textCopies;
-    QTest::newRow("edited on both sides, detached") << "edited" << true << textCopies;
+    const QString mergeCancelled = "SVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r3.\n";
+    QTest::newRow("edited on both sides, merge cancelled, waited for") << "edited" << false << mergeCancelled;
+    QTest::newRow("edited on both sides, merge cancelled, detached") << "edited" << true << mergeCancelled;
     QTest::newRow("deleted in the repository, edited here") << "deleted" << false << QString();
     // The update itself fails, so it would load the file whatever its state.
     QTest::newRow("left unresolved, repository gone") << "unresolved" << false << textCopies;
@@ -405,7 +422,15 @@ void TestSync::conflictedFileIsNotLoaded()
     QFETCH(QString, copies);
     if (clash == "deleted")
         QCOMPARE(run("svn", {"update", "-q", _wc}).status, 0);
-    QVERIFY(writeFile(_file, dataFile({"Food", "Car"})));  // clashes with revision 2's Rent
+    if (clash == "edited") {
+        // Both copies changed the budgets differently: the merge asks, and is cancelled.
+        const QString other = _dir->filePath("other");
+        QVERIFY(writeFile(other + "/budget.txt", dataFile({"Food", "Rent"}, "200")));
+        QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+        QVERIFY(writeFile(_file, dataFile({"Food", "Car"}, "300")));
+    } else {
+        QVERIFY(writeFile(_file, dataFile({"Food", "Car"})));  // clashes with revision 2's Rent
+    }
     if (clash == "deleted") {
         const QString other = _dir->filePath("other");
         QCOMPARE(run("svn", {"rm", "-q", other + "/budget.txt"}).status, 0);
@@ -414,15 +439,17 @@ void TestSync::conflictedFileIsNotLoaded()
         QCOMPARE(run("svn", {"update", "-q", "--accept", "postpone", _wc}).status, 0);
         QVERIFY(QDir().rename(_repo, _repo + " gone"));
     }
-    const QString alert = "SVN update left " + _file + " in conflict!\n" + copies
-                          + "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
+    const QString alert = conflictAlert(copies);
     if (detach) {
+        cwSheetAnswerer::instance().expect("SVN Conflict", QString(), "Cancel");
         expectAlert(alert, "SVN Conflict");
         startProgram(true, _file);
         QTRY_VERIFY_WITH_TIMEOUT(cwSheetAnswerer::instance().allAnswered(), 30000);
         QTRY_VERIFY(_source->getMainWindow()->isEnabled());
     } else {
         startProgram(true, QString());  // an empty untitled year: nothing to save first
+        if (clash == "edited")
+            cwSheetAnswerer::instance().expect("SVN Conflict", QString(), "Cancel");
         expectAlert(alert, "SVN Conflict");
         _source->openFile(_file);
     }
@@ -441,6 +468,193 @@ void TestSync::conflictedFileIsNotLoaded()
     _source->menuQuit();
     QCOMPARE(terminate.size(), 1);
     QCOMPARE(readFile(_file), conflicted);
+}
+
+QString TestSync::conflictAlert(const QString& copies) const
+{
+    return "SVN update left " + _file + " in conflict!\n" + copies
+           + "Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.";
+}
+
+void TestSync::expectResolvedAndCommitted(int revision)
+{
+    QCOMPARE(youngestRevision(), revision);
+    const QString status = run("svn", {"status", _wc}).output;
+    QVERIFY2(status.isEmpty(), qPrintable(status));  // no conflict, no copy left beside the file
+    QCOMPARE(run("svn", {"cat", "file://" + _repo + "/budget.txt"}).output.toUtf8(), readFile(_file));
+}
+
+// Two working copies of one repository: the other one adds to March, changes February's budget
+// and adds Rent, and commits first; this one, still at revision 1, adds to March and changes
+// November's budget. Opening the year merges both without asking anything, and says what came
+// from the repository; the save commits the merged year.
+void TestSync::twoCopiesAreMergedWithoutAsking()
+{
+    const QString other = _dir->filePath("other");
+    QVERIFY(writeFile(other + "/budget.txt",
+                      yearWithChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+    QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+    QVERIFY(writeFile(_file, yearWithChanges(dataFile({"Food"}), "nov", "300", cwEntry("5", "4.00", "Bakery", "", " "))));
+
+    startProgram(true, QString());
+    cwChangeHistory history(*_source);
+    cwSheetAnswerer::instance().expect("SVN Merge", QString(), "OK", [](QDialog* sheet) {
+        QCOMPARE(sheet->findChild<QPlainTextEdit*>("_changes")->toPlainText(),
+                 QString("Budget, Feb: changed budget from 100 to 200\n"
+                         "Food, Mar: added entry 3 10.00 Market R\n"
+                         "Rent: added category"));
+    });
+    _source->openFile(_file);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+    QCOMPARE(categories(), (QStringList{"Food", "Rent"}));
+    const cwMonthList march = _source->year().getCatDataDictionary().value("Food").value("mar");
+    QCOMPARE(march.size(), 3);
+    QCOMPARE(march[1].desc(), QString("Market"));
+    QCOMPARE(march[2].desc(), QString("Bakery"));
+    QCOMPARE(_source->getMonthlyBudget().value("feb"), QString("200"));
+    QCOMPARE(_source->getMonthlyBudget().value("nov"), QString("300"));
+    QVERIFY(_source->isYearModified());
+    QVERIFY(run("svn", {"status", _wc}).output.startsWith("C "));  // until the merged year is saved
+
+    _source->menuSave();
+    expectResolvedAndCommitted(4);
+    QVERIFY(!_source->isYearModified());
+    QCOMPARE(readYearBytes(readFile(_file)).year->getCatDataDictionary().value("Food").value("mar").size(), 3);
+}
+
+void TestSync::conflictsAreSettledInTheSheet_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("tick");  // the conflict whose Keep Theirs is ticked first, -1 none
+    QTest::addColumn<QString>("january");
+    QTest::addColumn<QString>("february");
+    QTest::addColumn<int>("revision");  // the repository's after the save
+    QTest::newRow("ticked one kept as theirs") << "Merge" << 1 << "300" << "200" << 4;
+    QTest::newRow("none ticked") << "Merge" << -1 << "300" << "300" << 4;
+    // The merged year is the repository's: the file is resolved, and there is nothing to commit.
+    QTest::newRow("keep theirs for all") << "Keep Theirs for All" << -1 << "200" << "200" << 3;
+    QTest::newRow("keep mine for all, though one is ticked") << "Keep Mine for All" << 0 << "300" << "300" << 4;
+    QTest::newRow("cancel") << "Cancel" << 0 << QString() << QString() << 3;
+}
+
+// Both copies changed January's and February's budgets: the sheet lists both conflicts side by
+// side and the choice made there is what opens and what the save commits. Cancel leaves the
+// file and the repository as svn left them.
+void TestSync::conflictsAreSettledInTheSheet()
+{
+    QFETCH(QString, button);
+    QFETCH(int, tick);
+    QFETCH(QString, january);
+    QFETCH(QString, february);
+    QFETCH(int, revision);
+    const QString other = _dir->filePath("other");
+    const auto budgets = [](const QString& budget) {
+        return yearWithChanges(yearWithChanges(dataFile({"Food"}), "jan", budget, cwEntry("1", "1.00", "Tea", "", " ")), "feb",
+                           budget, cwEntry("2", "2.00", "Tea", "", " "));
+    };
+    QVERIFY(writeFile(other + "/budget.txt", budgets("200")));
+    QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+    QVERIFY(writeFile(_file, budgets("300")));
+
+    startProgram(true, QString());
+    cwChangeHistory history(*_source);
+    cwSheetAnswerer::instance().expect("SVN Conflict", QString(), button, [tick](QDialog* sheet) {
+        auto* table = sheet->findChild<cwTableView*>("_conflicts");
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QString("Budget, Jan"));
+        QCOMPARE(table->model()->index(1, 2).data().toString(), QString("300"));
+        QCOMPARE(table->model()->index(1, 3).data().toString(), QString("200"));
+        if (tick >= 0) {
+            table->setCurrentIndex(table->model()->index(tick, 0));
+            QTest::keyClick(table, Qt::Key_Space);
+        }
+    });
+    if (button == "Cancel")
+        expectAlert(conflictAlert("SVN kept the copies budget.txt.mine, budget.txt.r1, budget.txt.r3.\n"),
+                    "SVN Conflict");
+    else
+        cwSheetAnswerer::instance().expect("SVN Merge", QString(), "OK");
+    _source->openFile(_file);
+    QVERIFY(cwSheetAnswerer::instance().allAnswered());
+
+    if (button == "Cancel") {
+        QCOMPARE(categories(), QStringList());
+        const QByteArray conflicted = readFile(_file);
+        QVERIFY(conflicted.contains("<<<<<<< .mine"));
+        QSignalSpy terminate(_source, &MyDataSource::terminateRequested);
+        _source->menuQuit();
+        QCOMPARE(terminate.size(), 1);
+        QCOMPARE(readFile(_file), conflicted);
+        QCOMPARE(youngestRevision(), revision);
+        QVERIFY(run("svn", {"status", _wc}).output.startsWith("C "));
+        return;
+    }
+    QCOMPARE(_source->getMonthlyBudget().value("jan"), january);
+    QCOMPARE(_source->getMonthlyBudget().value("feb"), february);
+    QVERIFY(_source->isYearModified());
+    QCOMPARE(_source->year().getCatDataDictionary().value("Food").value("mar").size(), 3);  // added alike: once
+    _source->menuSave();
+    expectResolvedAndCommitted(revision);
+}
+
+void TestSync::commandLineSync_data()
+{
+    QTest::addColumn<QString>("month");  // the budget this copy changes; the other copy changes February's
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("status");  // svn status of the working copy afterwards, its first column
+    QTest::addColumn<int>("revision");
+    const QString fromTheirs = "theirs: Budget, Feb: changed budget from 100 to 200\n"
+                               "theirs: Food, Mar: added entry 3 10.00 Market R\n"
+                               "theirs: Rent: added category\n";
+    QTest::newRow("merged and committed") << "nov" << true << 0 << fromTheirs << QString() << QString() << 4;
+    QTest::newRow("merged, not committed") << "nov" << false << 0 << fromTheirs << QString() << "M" << 3;
+    QTest::newRow("conflict left as svn left it")
+        << "feb" << true << 1 << QString()
+        << "coinwick: conflict: Budget, Feb: budget: mine: 250; theirs: 200\n"
+           "coinwick: svn update left %1 in conflict: settle it in the window, or with --merge and svn resolve\n"
+        << "C" << 3;
+}
+
+// coinwick --sync, as cron runs it, on the two working copies of twoCopiesAreMergedWithoutAsking.
+void TestSync::commandLineSync()
+{
+    QFETCH(QString, month);
+    QFETCH(bool, commit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, status);
+    QFETCH(int, revision);
+    const QString other = _dir->filePath("other");
+    QVERIFY(writeFile(other + "/budget.txt",
+                      yearWithChanges(dataFile({"Food", "Rent"}), "feb", "200", cwEntry("3", "10.00", "Market", "", "R"))));
+    QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+    QVERIFY(writeFile(_file, yearWithChanges(dataFile({"Food"}), month, month == "feb" ? "250" : "300",
+                                         cwEntry("5", "4.00", "Bakery", "", " "))));
+
+    QStringList arguments{"--sync", _file};
+    if (commit)
+        arguments << "--commit";
+    const cwRunResult result = runCoinwick(arguments);
+    QCOMPARE(result.errText(), err.contains("%1") ? err.arg(_file) : err);
+    // svn says what it did on the same output, around what came from the repository's copy.
+    QVERIFY2(result.outText().contains(out), qPrintable(result.outText()));
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(youngestRevision(), revision);
+    QCOMPARE(run("svn", {"status", _wc}).output.left(1), status);
+    const QByteArray file = readFile(_file);
+    if (status == "C") {
+        QVERIFY(file.contains("<<<<<<< .mine"));
+        return;
+    }
+    const cwCategoryData merged = readYearBytes(file).year->getCatDataDictionary();
+    QCOMPARE(merged.keys(), (QStringList{"Food", "Rent"}));
+    QCOMPARE(merged.value("Food").value("mar").size(), 3);
+    if (commit)
+        QCOMPARE(run("svn", {"cat", "file://" + _repo + "/budget.txt"}).output.toUtf8(), file);
 }
 
 void TestSync::reloadWhoseUpdateFailsKeepsTheYear_data()
@@ -473,11 +687,13 @@ void TestSync::reloadWhoseUpdateFailsKeepsTheYear()
     if (repositoryGone) {
         QVERIFY(QDir().rename(_repo, _repo + " gone"));
     } else {
+        // Budgets changed differently on both sides: the merge asks, and is cancelled.
         const QString other = _dir->filePath("other");
-        QVERIFY(writeFile(other + "/budget.txt", dataFile({"Food", "Rent", "Gas"})));
+        QVERIFY(writeFile(other + "/budget.txt", dataFile({"Food", "Rent", "Gas"}, "200")));
         QCOMPARE(run("svn", {"commit", "-q", "-m", "third", other}).status, 0);
+        cwSheetAnswerer::instance().expect("SVN Conflict", QString(), "Cancel");
     }
-    QVERIFY(writeFile(_file, dataFile({"Food", "Rent", "Car"})));
+    QVERIFY(writeFile(_file, dataFile({"Food", "Rent", "Car"}, "300")));
     const QByteArray onDisk = readFile(_file);
 
     expectAlert(alert.contains("%1") ? alert.arg(_file) : alert, title);

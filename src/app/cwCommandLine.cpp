@@ -1,9 +1,14 @@
 #include "app/cwCommandLine.h"
 
 #include "app/cwChartCommand.h"
+#include "app/cwCompareCommand.h"
+#include "app/cwFindCommand.h"
 #include "app/cwFillCommand.h"
 #include "app/cwImportCommand.h"
+#include "app/cwMergeCommand.h"
+#include "app/cwSyncCommand.h"
 #include "app/cwPrintCommand.h"
+#include "app/cwReportCommand.h"
 #include "core/cwBudgetListing.h"
 #include "core/cwTableColumn.h"
 #include "app/cwCommandLineHost.h"
@@ -35,6 +40,11 @@ const char* const kUsage =
     "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
     "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
     "                [--skip-lines N] [--skip-bad-rows]\n"
+    "       coinwick --merge BASE MINE THEIRS --output OUT\n"
+    "       coinwick --sync FILE [--commit]\n"
+    "       coinwick --find QUERY FILE... [--csv]\n"
+    "       coinwick --compare FILE... [--csv]\n"
+    "       coinwick --report FILE --output OUT.pdf [--paper letter|a4]\n"
     "       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]\n"
     "                [--last-year FILE] [--envelope] [--round N] [--dry-run]\n"
     "       coinwick --help | --version\n"
@@ -90,6 +100,28 @@ const char* const kUsage =
     "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
     "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
     "                 them with their line numbers; without it such a row refuses the import\n"
+    "  --merge BASE MINE THEIRS\n"
+    "                 merge two copies of a year (MINE, THEIRS) from the copy both started\n"
+    "                 from (BASE) into OUT, which may be MINE; what came from each side on\n"
+    "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
+    "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
+    "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
+    "  --sync FILE    update the data file FILE as the window does before it opens it: git pull\n"
+    "                 in a Git work tree (the file's changes committed first), else svn update,\n"
+    "                 merging the year; with --commit, then commit (and push) it\n"
+    "  --find QUERY FILE...\n"
+    "                 list the entries of the data files that QUERY finds, with their total\n"
+    "                 last (exit status 1 when none): words of the description or note (any\n"
+    "                 case and accents), \"two words\", amounts 19 -19 >100 <=50 20..50,\n"
+    "                 category:NAME, month:mar or month:jan..mar, is:reconciled\n"
+    "                 is:unreconciled is:deposit is:spending; -TERM leaves out, OR\n"
+    "                 between alternatives\n"
+    "  --compare FILE...\n"
+    "                 the years side by side: per category each year's total and monthly\n"
+    "                 average and the change from the year before, in amount and per cent\n"
+    "  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the\n"
+    "                 largest spending, the budget table beside a blank Notes column, each\n"
+    "                 category's months against its envelopes; every figure whole\n"
     "  --fill SOURCE FILE\n"
     "                 fill the budgets (with --envelope the envelopes) of FILE's months from\n"
     "                 SOURCE: last-month, average3, average6, average12, last-year-spent,\n"
@@ -118,15 +150,21 @@ void write(std::FILE* stream, const QString& text)
     write(stream, text.toUtf8());
 }
 
-// The listed rows, as tab-separated lines or as CSV.
+// The value of --register that lists the whole year.
+const QString kWholeYear = QStringLiteral("all");
+}  // namespace
+
+int refuseWithUsage(const QString& message, const char* usage)
+{
+    complain(message);
+    std::fputs(usage, stderr);
+    return 2;
+}
+
 void writeRows(const QList<QStringList>& rows, bool csv)
 {
     write(stdout, csv ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8());
 }
-
-// The value of --register that lists the whole year.
-const QString kWholeYear = QStringLiteral("all");
-}  // namespace
 
 void complain(const QString& message)
 {
@@ -135,6 +173,13 @@ void complain(const QString& message)
         text.append('\n');
     write(stderr, text);
     std::fflush(stderr);
+}
+
+int refuseWithUsage(const QString& message, const char* usage)
+{
+    complain(message);
+    std::fputs(usage, stderr);
+    return 2;
 }
 
 cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options)
@@ -208,6 +253,16 @@ int cwCommandLine::run(int argc, char* argv[])
         return cwChartCommand::run(argc, argv);
     if (cwImportCommand::handles(argc, argv))
         return cwImportCommand::run(argc, argv);
+    if (cwMergeCommand::handles(argc, argv))
+        return cwMergeCommand::run(argc, argv);
+    if (cwSyncCommand::handles(argc, argv))
+        return cwSyncCommand::run(argc, argv);
+    if (cwFindCommand::handles(argc, argv))
+        return cwFindCommand::run(argc, argv);
+    if (cwCompareCommand::handles(argc, argv))
+        return cwCompareCommand::run(argc, argv);
+    if (cwReportCommand::handles(argc, argv))
+        return cwReportCommand::run(argc, argv);
     if (cwFillCommand::handles(argc, argv))
         return cwFillCommand::run(argc, argv);
     QCoreApplication app(argc, argv);

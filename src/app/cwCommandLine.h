@@ -12,6 +12,8 @@ class cwYear;
 // Says a complaint as every complaint of the command line is said: on standard error, after the
 // program's name, ending its line.
 void complain(const QString& message);
+// A command line that is not understood: the complaint, then the usage given; answers the exit status 2.
+int refuseWithUsage(const QString& message, const char* usage);
 
 // The year of the data file a kept file name stands for, read as the window reads it unless the
 // options say otherwise; its year is null when the file holds no year, which is said on standard
@@ -22,6 +24,13 @@ cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options 
 // is written: the year is left to the process's end instead of being taken apart entry by entry.
 // A mode that shows only figures reads the months in the file's order: no figure depends on it.
 cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver, const cwReadOptions& options = {true});
+
+// A command line that is not understood: the complaint, then the mode's usage on standard
+// error; answers the exit status 2.
+int refuseWithUsage(const QString& message, const char* usage);
+
+// The listed rows on standard output, as tab-separated lines or as CSV.
+void writeRows(const QList<QStringList>& rows, bool csv);
 
 // True when an argument is the option, alone or as "option=value".
 bool argumentsHoldOption(int argc, char* argv[], const QString& option);

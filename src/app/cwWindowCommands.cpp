@@ -1,7 +1,9 @@
 #include "app/cwWindowCommands.h"
 
+#include "app/cwFindCommands.h"
 #include "app/cwImportMenu.h"
 #include "app/cwOverviewCommands.h"
+#include "app/cwReportCommand.h"
 #include "app/cwPlanningCommands.h"
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
@@ -16,6 +18,8 @@ void connectWindowCommands(MyDataSource& controller)
         addOverviewCommands(window, controller);
         addExportCommands(window, controller);
         addImportCommand(window, controller);
+        addFindCommand(window, controller);
+        cwReportCommand::addMenuCommand(window, controller);
         addPlanningCommands(window, controller);
     });
     serveEnvelopeSheets(controller);

@@ -312,13 +312,29 @@ private:
     cwProgressWinController* _progressWindow = nullptr;
     QString _pendingFile;
     bool _svnUpdateDetached = false;  // the running update is a detached one
+    bool _gitSync = false;            // the running update is a Git pull
     bool _syncFailed = false;         // an update failed during this run: file operations are refused
     QString _syncFailedPath;          // the local path of the file whose update failed: never written
     bool writesSyncFailedFile() const;  // whether saving now would write over that file
+    // The local path of a file svn left in conflict whose copies were merged into the year shown:
+    // its next save tells svn the conflict is resolved and commits. Empty otherwise.
+    QString _svnMergedPath;
 
     void openProgressWindow(const QString& message);
     void closeProgressWindow();
     void waitForSvnTask();
     void finishSvnUpdate(bool detached, bool started);
+    // Merges the copies svn kept of a file it left in conflict (mine, the base, the repository's,
+    // by name in the file's folder) into the year shown, asking the user to settle conflicts.
+    // False when they cannot be merged or the user cancelled: the year and the file are untouched.
+    bool mergeSvnConflict(const QString& path, const QStringList& copies);
+    // After the save of a merged conflict: svn is told the file is resolved, and it is committed.
+    void commitSvnMerge();
+    // ---- Git as the engine (budget/MyDataSourceGit.cpp) ----
+    // Commits the file's own changes, then starts the pull that merges the repository's into it.
+    bool launchGitPull();
+    // Commits the saved file and pushes it; a push the repository refuses pulls, merges and
+    // pushes once more. Failures are said as a failed commit is.
+    void doGitCommit();
     void releaseSvnTask();
 };

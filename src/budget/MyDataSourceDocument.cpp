@@ -170,7 +170,10 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
             emit yearSaved();
             emit statusMessage(QStringLiteral("Saved %1 at %2")
                                    .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
-            if (sync && _fileSynced && syncWanted())
+            // A merged conflict is committed by the first save of the merged year.
+            if (!_svnMergedPath.isEmpty() && isSameFile(path, _svnMergedPath))
+                commitSvnMerge();
+            else if (sync && _fileSynced && syncWanted())
                 doSvnCommit();
             return true;
         }
@@ -188,6 +191,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
 void MyDataSource::loadFromFile(const QString& path, bool sync, bool detach)
 {
     _fileSynced = false;
+    _svnMergedPath.clear();
     if (path.isEmpty()) {
         initView();
         return;
@@ -220,7 +224,7 @@ void MyDataSource::readFileAgain(bool sync)
     // or left the file in conflict: the year was erased, or replaced by a file svn did not bring
     // up to date.
     if (!_fileName.isEmpty() && !_syncFailed) {
-        yearReplaced(_readProblems.isEmpty());
+        yearReplaced(_readProblems.isEmpty() && _svnMergedPath.isEmpty());
         return;
     }
     restoreYear(kept);

@@ -3,16 +3,20 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMap>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
-#include <QXmlStreamReader>
 
 #include <optional>
+#include <utility>
 
+#include "datafile/cwURLFormat.h"
+#include "datafile/cwYearFileMerge.h"
 #include "platform/cwTask.h"
+#include "sheets/cwMergeSheet.h"
 #include "sync/cwProgressWinController.h"
+#include "platform/cwUserDefaults.h"
+#include "sync/cwGitClient.h"
 #include "sync/cwSvnClient.h"
 
 namespace {
@@ -23,16 +27,6 @@ constexpr int pollMilliseconds = 10;
 QString svnPath(const QString& fileName)
 {
     return fileName.contains('%') ? QUrl::fromPercentEncoding(fileName.toUtf8()) : fileName;
-}
-
-// The folder that holds the file: the name without its last path component.
-QString svnFolder(const QString& fileName)
-{
-    const QString path = svnPath(fileName);
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QString();
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 // Lets the progress window draw and its indicator move; the user's clicks and keys wait.
@@ -49,42 +43,6 @@ void pauseOneSecond()
         keepProgressMoving();
         QThread::msleep(pollMilliseconds);
     }
-}
-
-// Whether svn holds the file in conflict, and if so the copies it kept beside it (yours, the
-// base, the repository's) by name. Nothing when it is not in conflict or svn cannot say: a
-// file svn does not track, for one, is loaded as it is.
-std::optional<QStringList> svnConflictCopies(const QString& path)
-{
-    cwTask info;
-    info.captureOutput();
-    if (!info.launch(svnClientPath(), {QStringLiteral("info"), QStringLiteral("--xml"), path}))
-        return std::nullopt;
-    while (info.isRunning()) {
-        info.waitForExit(pollMilliseconds);
-        keepProgressMoving();
-    }
-    if (info.terminationStatus() != 0)
-        return std::nullopt;
-
-    static const QStringList copyElements = {QStringLiteral("prev-wc-file"), QStringLiteral("prev-base-file"),
-                                             QStringLiteral("cur-base-file")};
-    QXmlStreamReader xml(info.readStandardOutput());
-    bool conflicted = false;
-    QMap<qsizetype, QString> copies;  // in the order of copyElements
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString element = xml.name().toString();
-        if (element == u"conflict" || element == u"tree-conflict")
-            conflicted = true;
-        const qsizetype copy = copyElements.indexOf(element);
-        if (copy >= 0)
-            copies.insert(copy, QFileInfo(xml.readElementText()).fileName());
-    }
-    if (!conflicted)
-        return std::nullopt;
-    return copies.values();
 }
 
 QString svnConflictMessage(const QString& path, const QStringList& copies)
@@ -132,11 +90,13 @@ void MyDataSource::releaseSvnTask()
 
 void MyDataSource::doSvnUpdate(bool detach)
 {
-    openProgressWindow(QStringLiteral("Performing SVN update"));
+    _gitSync = cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::syncEngine) == u"git";
+    openProgressWindow(_gitSync ? QStringLiteral("Performing Git pull") : QStringLiteral("Performing SVN update"));
     _svnTask = new cwTask(this);
     if (detach)
         connect(_svnTask, &cwTask::taskDidTerminate, this, &MyDataSource::svnUpdateFinished);
-    const bool started = _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(_fileName)});
+    const bool started = _gitSync ? launchGitPull()
+                                  : _svnTask->launch(svnClientPath(), {QStringLiteral("update"), svnFolder(svnPath(_fileName))});
     if (started && detach) {
         // The window takes no input until the end has been handled, so the file loaded then
         // never replaces work done meanwhile.
@@ -174,15 +134,22 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
     // svn answers 0 also when the update left the file in conflict, its text then cut up by
     // conflict markers: such a file is never loaded, and the update counts as failed. A failed
     // waited update would load the file too, so a conflict left from before is looked for then.
+    // A pull whose merge stopped is undone, so that the file is whole (git has no conflict copies).
     const bool wouldLoad = status == 0 || (started && !detached);
+    if (_gitSync && started && status != 0)
+        abortGitMerge(svnPath(_pendingFile), keepProgressMoving);
     const std::optional<QStringList> conflictCopies =
-        wouldLoad ? svnConflictCopies(svnPath(_pendingFile)) : std::nullopt;
+        wouldLoad && !_gitSync ? svnConflictCopies(svnPath(_pendingFile), keepProgressMoving) : std::nullopt;
     closeProgressWindow();
-    const bool succeeded = status == 0 && !conflictCopies;
     _svnUpdateDetached = false;
+    // A conflict the update left, with the three copies svn kept, is merged record by record.
+    const bool merged = status == 0 && conflictCopies && mergeSvnConflict(svnPath(_pendingFile), *conflictCopies);
+    const bool succeeded = status == 0 && (!conflictCopies || merged);
 
     // A waited update loads the file whatever its status; a detached one only after success.
-    if (succeeded || (!detached && !conflictCopies)) {
+    if (merged) {
+        _fileSynced = true;
+    } else if (succeeded || (!detached && !conflictCopies)) {
         _fileSynced = true;
         loadFile(_pendingFile);
     }
@@ -196,27 +163,83 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
         if (conflictCopies) {
             title = QStringLiteral("SVN Conflict");
             message = svnConflictMessage(svnPath(_pendingFile), *conflictCopies);
-        } else if (!started)
-            message = QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
-        else if (detached)
-            message = QStringLiteral("SVN update returned status %1!\nFile NOT loaded.").arg(status);
-        else
-            message = QStringLiteral("SVN update returned status %1!\n").arg(status);
+        } else if (!started) {
+            message = _gitSync ? QStringLiteral("Git client %1 could not be started.\n").arg(gitClientPath())
+                               : QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
+        } else {
+            message = (_gitSync ? QStringLiteral("Git pull returned status %1!\n")
+                                : QStringLiteral("SVN update returned status %1!\n"))
+                          .arg(status);
+            if (detached)
+                message += QStringLiteral("File NOT loaded.");
+        }
         modalAlertMessage(message, title, false, _mainWindow);
-        emit statusMessage(QStringLiteral("Save is off: the SVN update failed. Save As keeps your changes in another file."));
+        emit statusMessage(QStringLiteral("Save is off: the %1 failed. Save As keeps your changes in another file.")
+                               .arg(_gitSync ? QStringLiteral("Git pull") : QStringLiteral("SVN update")));
     }
     releaseSvnTask();
     _pendingFile.clear();
     initView();
 }
 
+bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copies)
+{
+    if (copies.size() != 3)
+        return false;
+    const QString mine = fileNameForPath(svnCopyPath(path, copies[0]));
+    const QString base = fileNameForPath(svnCopyPath(path, copies[1]));
+    const QString theirs = fileNameForPath(svnCopyPath(path, copies[2]));
+    const QString shownName = QFileInfo(path).fileName();
+    cwFileMerge merge = mergeYearFiles(base, mine, theirs);
+    if (!merge.refusal.isEmpty())
+        return false;
+    if (!merge.merge.conflicts.isEmpty()) {
+        const std::optional<QList<bool>> choices = cwMergeSheet::askChoices(
+            _mainWindow, QStringLiteral("SVN Conflict"),
+            QStringLiteral("Your copy of %1 and the repository's changed the same things differently.\n"
+                           "Choose the copy to keep for each: tick Keep Theirs for the repository's.\n"
+                           "Cancel leaves the file in conflict.")
+                .arg(shownName),
+            merge.merge.conflicts);
+        if (!choices)
+            return false;
+        merge = mergeYearFiles(base, mine, theirs, *choices);
+    }
+    _readProblems.clear();
+    _year.takeContents(*merge.merge.year);
+    _svnMergedPath = path;
+    // The merged year is not what the file holds: it is shown as changed until it is saved.
+    yearReplaced(false);
+    emit statusMessage(QStringLiteral("Merged %1 with the repository's changes: save to commit the merge").arg(shownName));
+    if (!merge.merge.fromTheirs.isEmpty())
+        cwMergeSheet::showChanges(_mainWindow, QStringLiteral("SVN Merge"),
+                                  QStringLiteral("The repository's copy of %1 changed while yours did.\n"
+                                                 "Coinwick merged both; saving commits the merged year.\n"
+                                                 "What came from the repository's copy:")
+                                      .arg(shownName),
+                                  merge.merge.fromTheirs);
+    return true;
+}
+
+void MyDataSource::commitSvnMerge()
+{
+    const QString path = std::exchange(_svnMergedPath, QString());
+    runSvn({QStringLiteral("resolve"), QStringLiteral("--accept"), QStringLiteral("working"), path},
+           keepProgressMoving);
+    doSvnCommit();
+}
+
 void MyDataSource::doSvnCommit()
 {
+    if (cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::syncEngine) == u"git") {
+        doGitCommit();
+        return;
+    }
     openProgressWindow(QStringLiteral("Performing SVN commit"));
     _svnTask = new cwTask(this);
     const bool started = _svnTask->launch(
         svnClientPath(),
-        {QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(_fileName)});
+        {QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(svnPath(_fileName))});
     if (started) {
         waitForSvnTask();
         pauseOneSecond();

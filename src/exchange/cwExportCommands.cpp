@@ -61,8 +61,8 @@ int exportYear(MyDataSource& model)
     return named > 0 ? named : QDate::currentDate().year();
 }
 
-// Asks for the CSV file's name and writes the rows there. Nothing is written when the user
-// cancels; a file that cannot be written, or the year's own data file, is refused with an alert.
+}  // namespace
+
 void exportRows(MyDataSource& model, cwMainWindow* window, const QString& message, const QString& suggestedName,
                 const std::function<Rows()>& build)
 {
@@ -90,7 +90,6 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     }
     window->statusBar()->showMessage(QStringLiteral("Exported %1").arg(QFileInfo(path).fileName()));
 }
-}  // namespace
 
 QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
 {

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "core/cwYear.h"
+#include "core/cwYearComparison.h"
 #include "overview/cwOverviewFigures.h"
 
 namespace {
@@ -138,6 +139,43 @@ QChart* categoriesChart(const cwYear& year, int month)
     bars->attachAxis(names);
     bars->attachAxis(amounts);
     chart->legend()->setVisible(envelopes);
+    return chart;
+}
+
+QChart* yearsChart(const cwYearComparison& comparison)
+{
+    QChart* chart = newChart(QStringLiteral("Spending by Category and Year"));
+    auto* names = new QBarCategoryAxis;
+    // Horizontal bars are laid out from the bottom up: the first category goes last, to the top.
+    for (auto name = comparison.categories.crbegin(); name != comparison.categories.crend(); ++name)
+        names->append(*name);
+    auto* bars = new QHorizontalBarSeries;
+    double low = 0;
+    double high = 0;
+    // The latest year first in the legend and on top of each group.
+    for (qsizetype year = comparison.years.size() - 1; year >= 0; --year) {
+        auto* set = new QBarSet(comparison.years[year]);
+        for (qsizetype category = comparison.categories.size() - 1; category >= 0; --category) {
+            const auto& total = comparison.totals[category][year];
+            const double value = total ? double(qint64(total->stringValue().toDouble())) : 0.0;
+            set->append(value);
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        set->setLabelColor(Qt::black);
+        bars->append(set);
+    }
+    // Side by side, the bars are too thin for the amounts: the table beside the chart has them.
+    bars->setLabelsVisible(comparison.years.size() == 1);
+    bars->setLabelsFormat(QStringLiteral("@value"));
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart->addSeries(bars);
+    chart->addAxis(names, Qt::AlignLeft);
+    QValueAxis* amounts = amountAxis(low, high * 1.1);
+    chart->addAxis(amounts, Qt::AlignBottom);
+    bars->attachAxis(names);
+    bars->attachAxis(amounts);
+    chart->legend()->setVisible(true);
     return chart;
 }
 

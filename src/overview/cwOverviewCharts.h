@@ -3,6 +3,7 @@
 #include <QString>
 
 class cwYear;
+struct cwYearComparison;
 class QChart;
 class QPainter;
 class QRectF;
@@ -14,6 +15,8 @@ QChart* monthsChart(const cwYear& year);
 // The year's (month -1) or a month's spending per category, largest first, beside its envelope
 // in envelope mode.
 QChart* categoriesChart(const cwYear& year, int month);
+// Each category's total in each of the years compared, the years side by side.
+QChart* yearsChart(const cwYearComparison& comparison);
 // "Whole Year" for -1, else the month's full name.
 QString periodName(int month);
 

@@ -20,6 +20,7 @@
 #include "budget/MyDataSource.h"
 #include "datafile/cwURLFormat.h"
 #include "overview/cwOverviewCharts.h"
+#include "overview/cwYearsPage.h"
 #include "platform/cwPrintOperation.h"
 #include "platform/cwSavePanel.h"
 #include "sheets/cwCloseKeys.h"
@@ -49,6 +50,7 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
       _monthsView(newChartView(this)),
       _categoriesView(newChartView(this)),
       _period(new QComboBox(this)),
+      _yearsPage(new cwYearsPage(model, this)),
       _refreshSoon(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Year Overview"));
@@ -70,6 +72,7 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
 
     _tabs->addTab(_monthsView, QStringLiteral("Months"));
     _tabs->addTab(categoriesPage, QStringLiteral("Categories"));
+    _tabs->addTab(_yearsPage, QStringLiteral("Years"));
 
     auto* save = new QPushButton(QStringLiteral("Save Chart…"), this);
     auto* print = new QPushButton(QStringLiteral("Print…"), this);
@@ -152,6 +155,8 @@ QChart* cwOverviewWindow::newCurrentChart() const
 {
     if (_tabs->currentIndex() == 0)
         return cwOverviewCharts::monthsChart(_model.year());
+    if (_tabs->currentWidget() == _yearsPage)
+        return _yearsPage->newChart();
     return cwOverviewCharts::categoriesChart(_model.year(), _period->currentData().toInt());
 }
 
@@ -160,6 +165,7 @@ void cwOverviewWindow::refresh()
     _refreshSoon->stop();
     showChart(_monthsView, cwOverviewCharts::monthsChart(_model.year()));
     showChart(_categoriesView, cwOverviewCharts::categoriesChart(_model.year(), _period->currentData().toInt()));
+    _yearsPage->refresh();
 }
 
 void cwOverviewWindow::saveChart()

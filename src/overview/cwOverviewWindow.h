@@ -8,10 +8,12 @@ class QChartView;
 class QComboBox;
 class QTabWidget;
 class QTimer;
+class cwYearsPage;
 
 // The year at a glance, in a window beside the main one: a tab with each month's budget and
-// spending, and a tab with the spending per category of the year or a chosen month. It follows
-// the model: whenever the budget table's values change, the charts are made again from them.
+// spending, a tab with the spending per category of the year or a chosen month, and a tab that
+// compares the year with others (cwYearsPage). It follows the model: whenever the budget table's
+// values change, the charts are made again from them.
 class cwOverviewWindow : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     QChartView* monthsView() const { return _monthsView; }
     QChartView* categoriesView() const { return _categoriesView; }
     QComboBox* periodChooser() const { return _period; }
+    cwYearsPage* yearsPage() const { return _yearsPage; }
 
     void refresh();
     void saveChart();   // asks where, then writes PNG, SVG or PDF by the name's suffix
@@ -43,5 +46,6 @@ private:
     QChartView* _monthsView;
     QChartView* _categoriesView;
     QComboBox* _period;
+    cwYearsPage* _yearsPage;
     QTimer* _refreshSoon;  // many changes in a row make the charts once
 };

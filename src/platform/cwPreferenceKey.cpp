@@ -26,6 +26,7 @@ const std::array<Preference, preferenceKeyCount>& table()
         {cwPreferenceKey::registerColumnWidths, "RegisterColumnWidths", QString()},
         {cwPreferenceKey::lastTab, "LastTab", 0},
         {cwPreferenceKey::recentDocuments, "RecentDocuments", QString()},
+        {cwPreferenceKey::syncEngine, "SyncEngine", QStringLiteral("svn")},
         {cwPreferenceKey::lastYearFiles, "LastYearFiles", QString()},
     }};
     return preferences;

@@ -19,6 +19,7 @@ enum class cwPreferenceKey {
     registerColumnWidths,  // the register's column widths (none)
     lastTab,               // the tab shown: 0 the budget table, 1 the register (0)
     recentDocuments,       // the documents used lately, one path a line, newest first (none)
+    syncEngine,            // what keeps the data file in sync: "svn" Subversion, "git" Git ("svn")
     lastYearFiles,         // each data file's last year: "path TAB last year's path" a line (none)
 };
 constexpr int preferenceKeyCount = static_cast<int>(cwPreferenceKey::lastYearFiles) + 1;

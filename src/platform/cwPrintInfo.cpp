@@ -64,3 +64,8 @@ void cwPrintInfo::takePaperFromPrinter(const QPrinter& printer)
     _paper = layout.pageSize();
     _orientation = layout.orientation();
 }
+
+void cwPrintInfo::setOrientation(QPageLayout::Orientation orientation)
+{
+    _orientation = orientation;
+}

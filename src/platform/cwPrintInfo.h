@@ -22,6 +22,7 @@ public:
     float scalingFactor() const;  // 1.0 prints at 100 %
 
     void setPaperSize(const QPageSize& paper);
+    void setOrientation(QPageLayout::Orientation orientation);
     void setMargins(float top, float bottom);
     void setScalingFactor(float scale);
 

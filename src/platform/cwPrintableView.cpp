@@ -121,6 +121,15 @@ void cwPrintableView::drawInRect(const QString& text, const QRectF& rect, const 
     _painter->restore();
 }
 
+void cwPrintableView::drawPicture(const QRectF& rect, const PictureDrawer& draw)
+{
+    if (!_painter)
+        return;
+    _painter->save();
+    draw(*_painter, QRectF(rect.x(), _flipTop - (rect.y() + rect.height()), rect.width(), rect.height()));
+    _painter->restore();
+}
+
 void cwPrintableView::beginDrawing(QPainter* painter, qreal flipTop)
 {
     _painter = painter;

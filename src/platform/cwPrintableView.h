@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 // A font and a colour for drawn text.
@@ -63,6 +65,10 @@ protected:
     // edge; a shortened one ends in an ellipsis inside it.
     void drawInRect(const QString& text, const QRectF& rect, const cwTextAttributes& attributes,
                     cwTextFit fit = cwTextFit::Wrap);
+    // Has draw paint a picture (a chart) into the rectangle with the operation's painter, which it
+    // is given with the rectangle in the painter's own coordinates (y growing downwards).
+    using PictureDrawer = std::function<void(QPainter& painter, const QRectF& target)>;
+    void drawPicture(const QRectF& rect, const PictureDrawer& draw);
 
 private:
     friend class cwPrintOperation;

@@ -1,6 +1,7 @@
 #include "sheets/cwPrefWindowCtrl.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 
 #include "platform/cwUserDefaults.h"
@@ -18,6 +19,7 @@ cwPrefWindowCtrl::cwPrefWindowCtrl()
 {
     _ui->setupUi(_myCustomSheet);
     _syncDataCheckBox = _ui->_syncDataCheckBox;
+    _syncEngine = _ui->_syncEngine;
     _svnRunScript = _ui->_svnRunScript;
     _sortDataCheckBox = _ui->_sortDataCheckBox;
     _viewSelection = _ui->_viewSelection;
@@ -28,6 +30,7 @@ cwPrefWindowCtrl::cwPrefWindowCtrl()
     // Only the user's clicks write: filling the controls on opening sends no clicked signal.
     connect(_sortDataCheckBox, &QAbstractButton::clicked, this, &cwPrefWindowCtrl::sortData);
     connect(_syncDataCheckBox, &QAbstractButton::clicked, this, &cwPrefWindowCtrl::syncDataWithSVN);
+    connect(_syncEngine, &QComboBox::activated, this, &cwPrefWindowCtrl::syncEngineSelected);
     connect(_svnRunScript, &QAbstractButton::clicked, this, &cwPrefWindowCtrl::svnRunScript);
     connect(_ui->_standardView, &QAbstractButton::clicked, this, &cwPrefWindowCtrl::standardSelected);
     connect(_ui->_envelopeView, &QAbstractButton::clicked, this, &cwPrefWindowCtrl::envelopeSelected);
@@ -43,6 +46,8 @@ void cwPrefWindowCtrl::openCustomModalSheet(QWidget* parent)
     _syncDataCheckBox->setChecked(syncData);
     _svnRunScript->setChecked(defaults().boolForKey(cwPreferenceKey::svnRunScript));
     _svnRunScript->setEnabled(syncData);
+    _syncEngine->setCurrentIndex(defaults().stringForKey(cwPreferenceKey::syncEngine) == u"git" ? 1 : 0);
+    _syncEngine->setEnabled(syncData);
     _sortDataCheckBox->setChecked(defaults().boolForKey(cwPreferenceKey::sortData));
     setEnvelopeMode(defaults().boolForKey(cwPreferenceKey::envelopeView));
     _carryOverEnvelopes->setChecked(defaults().boolForKey(cwPreferenceKey::envelopeCarryOver));
@@ -66,8 +71,15 @@ void cwPrefWindowCtrl::syncDataWithSVN()
 {
     const bool on = _syncDataCheckBox->isChecked();
     defaults().set(cwPreferenceKey::syncData, on);
-    // The script box keeps its state; it is only out of reach while synchronisation is off.
+    // The script box and the engine keep their state; they are only out of reach while
+    // synchronisation is off.
     _svnRunScript->setEnabled(on);
+    _syncEngine->setEnabled(on);
+}
+
+void cwPrefWindowCtrl::syncEngineSelected(int index)
+{
+    defaults().set(cwPreferenceKey::syncEngine, index == 1 ? QStringLiteral("git") : QStringLiteral("svn"));
 }
 
 void cwPrefWindowCtrl::svnRunScript()

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QComboBox;
 
 namespace Ui {
 class PrefWindow;
@@ -27,6 +28,7 @@ public:
 
     void sortData();
     void syncDataWithSVN();
+    void syncEngineSelected(int index);  // 0 Subversion, 1 Git
     void svnRunScript();
     void standardSelected();
     void envelopeSelected();
@@ -34,6 +36,7 @@ public:
     void closePressed();
 
     QAbstractButton* _syncDataCheckBox;
+    QComboBox* _syncEngine;  // item 0 Subversion, 1 Git; usable only while synchronisation is on
     QAbstractButton* _svnRunScript;
     QAbstractButton* _sortDataCheckBox;
     QButtonGroup* _viewSelection;  // button id 0 the standard view, 1 the envelope view
