@@ -154,13 +154,6 @@ void write(std::FILE* stream, const QString& text)
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
-int refuseWithUsage(const QString& message, const char* usage)
-{
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
-}
-
 void writeRows(const QList<QStringList>& rows, bool csv)
 {
     write(stdout, csv ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8());

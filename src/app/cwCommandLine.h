@@ -25,10 +25,6 @@ cwYearRead readYearOfFile(const QString& fileName, const cwReadOptions& options 
 // A mode that shows only figures reads the months in the file's order: no figure depends on it.
 cwYear* yearForOneRun(const QString& file, bool envelope, bool carryOver, const cwReadOptions& options = {true});
 
-// A command line that is not understood: the complaint, then the mode's usage on standard
-// error; answers the exit status 2.
-int refuseWithUsage(const QString& message, const char* usage);
-
 // The listed rows on standard output, as tab-separated lines or as CSV.
 void writeRows(const QList<QStringList>& rows, bool csv);
 
