@@ -43,6 +43,7 @@ private slots:
     void commandLineRefusals();
     void panelNarrowsAsYouType();
     void panelOpensTheEntryFound();
+    void panelScrollsTheRegisterToTheEntry();
     void panelFollowsTheYear();
     void panelExportsAndPrints();
 };
@@ -387,6 +388,25 @@ void TestFind::panelOpensTheEntryFound()
     QCOMPARE(program.selectedInRegister(), QStringList{"Bakery#2"});
     QVERIFY(program.program->window()->focusWidget() == program.registerView()->getTableView());
     QCOMPARE(program.panel->isVisible(), true);
+}
+
+// The entry opened is in view in a month longer than the register's window.
+void TestFind::panelScrollsTheRegisterToTheEntry()
+{
+    cwYear year;
+    fillYear(year);
+    cwMonthList& march = year.getCatDataDictionary()["Food"]["mar"];
+    for (int i = 0; i < 200; ++i)
+        march.append(cwEntry(QString::number(1 + i % 28), "1.00", "Shop", QString(), " "));
+    march.append(cwEntry("28", "9.99", "Needle", QString(), " "));
+    FindWindow program(year);
+    program.type("needle");
+    QTest::keyClick(program.query(), Qt::Key_Return);
+    const QStringList selected = program.selectedInRegister();
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(selected.first().startsWith("Needle#"));
+    cwTableView* table = program.registerView()->getTableView();
+    QTRY_VERIFY(table->viewport()->rect().contains(table->visualRect(table->currentIndex()).center()));
 }
 
 // What was found follows changes made elsewhere: an amount edited in the register.

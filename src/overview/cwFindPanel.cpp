@@ -197,6 +197,7 @@ void cwFindPanel::openFoundEntry(int row)
             continue;
         if (earlier-- == 0) {
             table->selectRow(registerRow);
+            table->scrollTo(table->currentIndex());
             break;
         }
     }
