@@ -14,7 +14,6 @@ MyDataSource::MyDataSource()
     _monthNames = QStringList(cwMonths::shortNames.begin(), cwMonths::shortNames.end());
     // Whatever shows the budget table reads it again when the year's rows or figures change.
     connect(&_year, &cwYear::categoriesChanged, this, &MyDataSource::budgetRowsChanged);
-    connect(&_year, &cwYear::yearChanged, this, &MyDataSource::reloadBudgetTable);
     connect(&_year, &cwYear::figuresChanged, this, &MyDataSource::budgetFiguresChanged);
     connect(&_year, &cwYear::categoryRenamed, this, [this](int index) {
         if (_ourTableView)
@@ -100,13 +99,6 @@ const QStringList& MyDataSource::monthNames() const
     return _monthNames;
 }
 
-void MyDataSource::reloadBudgetTable()
-{
-    if (_ourTableView)
-        _ourTableView->reloadData();
-    emit budgetTableChanged();
-}
-
 void MyDataSource::budgetRowsChanged(int row, int added)
 {
     if (_ourTableView) {
@@ -125,7 +117,8 @@ void MyDataSource::budgetFiguresChanged(int month)
         return;
     }
     if (month < 0) {
-        // Every figure of every row: the selection and the scroll position stay.
+        // Every figure of every row, and rows that came or went with a year taken whole: the
+        // selection and the scroll position stay as far as the rows reach.
         _ourTableView->reloadEveryRow();
         emit budgetTableChanged();
         return;

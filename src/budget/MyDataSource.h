@@ -249,7 +249,6 @@ signals:
     void yearSaved();
 
 private:
-    void reloadBudgetTable();
     // A row was added at row (added 1) or removed from it (added -1).
     void budgetRowsChanged(int row, int added);
     // The month's figures (its index), or every month's (-1), were recomputed.
