@@ -15,12 +15,12 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpa
 fi
 deb="$(ls "$work"/out/*.deb)"
 
-# The dependencies come from dpkg-shlibdeps; Subversion is only recommended.
+# The dependencies come from dpkg-shlibdeps; Subversion and Git, the sync engines, are only recommended.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "subversion" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "subversion, git" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 
 root="$work/root"
