@@ -350,6 +350,14 @@ void TestMainWindow::rowsComingAndGoingKeepSelectionAndScroll()
     QCOMPARE(p.table()->selectedRow(), 39);
     QCOMPARE(p.cell(39, "desc"), QString("Category 37"));
     QCOMPARE(p.names().size(), 3 + 60 + 1 - 2);
+
+    // Every figure recomputed (a mode switched, a step undone): every row announced, no reset.
+    QSignalSpy resets(p.table()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(p.table()->model(), &QAbstractItemModel::dataChanged);
+    p.source.updateView();
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(p.table()->selectedRow(), 39);
 }
 
 void TestMainWindow::refusedNames_data()
