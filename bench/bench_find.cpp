@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -57,9 +56,7 @@ int main(int argc, char* argv[])
     {
         MyDataSource year;
         fillTransactionYear(year, 200000, 8);
-        QSaveFile file(path);
-        const QByteArray data = year.buildData();
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (!saveBytes(path, year.buildData())) {
             std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
             return 1;
         }

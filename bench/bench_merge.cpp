@@ -17,7 +17,6 @@
 #include "datafile/cwYearFileMerge.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,12 +49,6 @@ void changeYear(cwYear& year, int count, quint32 seed)
                                     QStringLiteral("added %1").arg(change), QStringLiteral(" ")));
         }
     }
-}
-
-bool save(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // The best of three; what the work made is freed after the clock has stopped, for each work alike.
@@ -92,7 +85,7 @@ int main(int argc, char* argv[])
     const QString basePath = dir.filePath("base.txt");
     const QString minePath = dir.filePath("mine.txt");
     const QString theirsPath = dir.filePath("theirs.txt");
-    if (!save(basePath, baseBytes) || !save(minePath, writeYear(*mine)) || !save(theirsPath, writeYear(*theirs))) {
+    if (!saveBytes(basePath, baseBytes) || !saveBytes(minePath, writeYear(*mine)) || !saveBytes(theirsPath, writeYear(*theirs))) {
         std::fprintf(stderr, "bench_merge: cannot write the years\n");
         return 1;
     }

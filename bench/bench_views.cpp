@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -72,9 +71,7 @@ int main(int argc, char* argv[])
     {
         MyDataSource year;
         fillTransactionYear(year, 12 * 16000, 8);
-        QSaveFile file(path);
-        const QByteArray data = year.buildData();
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (!saveBytes(path, year.buildData())) {
             std::fprintf(stderr, "cannot write into %s\n", qPrintable(dir.path()));
             return 1;
         }

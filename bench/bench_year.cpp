@@ -27,7 +27,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -42,12 +41,6 @@
 #include <vector>
 
 namespace {
-
-bool saveYear(const QString& path, const QByteArray& data)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-}
 
 struct ChildFigures
 {
@@ -245,7 +238,7 @@ int main(int argc, char* argv[])
     if (arguments.value(0) == QStringLiteral("--write-year")) {
         MyDataSource year;
         fillTransactionYear(year, 200000, 40);
-        if (arguments.size() < 2 || !saveYear(arguments.at(1), year.buildData()))
+        if (arguments.size() < 2 || !saveBytes(arguments.at(1), year.buildData()))
             return 1;
         return 0;
     }
@@ -256,7 +249,7 @@ int main(int argc, char* argv[])
     bool saved = false;
     {
         MyDataSource empty;
-        saved = saveYear(emptyPath, empty.buildData());
+        saved = saveBytes(emptyPath, empty.buildData());
     }
     if (saved && path.isEmpty()) {
         path = dir.filePath(QStringLiteral("year.txt"));

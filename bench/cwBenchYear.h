@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -85,6 +86,13 @@ inline void fillTransactionYear(MyDataSource& model, int transactions, int categ
                             QLatin1String(shops[payee % 20]) + QLatin1String(payeeKinds[payee / 20]), note,
                             next(10) < 3 ? QStringLiteral("R") : QStringLiteral(" ")});
     }
+}
+
+// Writes a year's bytes (or any bytes) into the file at path whole, or answers false.
+inline bool saveBytes(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 // Decoded as the reader decodes a data file: UTF-8, or Latin-1 when it is not valid UTF-8.
