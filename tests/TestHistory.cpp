@@ -108,6 +108,7 @@ private slots:
     void cleanup();
 
     void backupRotation();
+    void versionsOfOneMillisecondKeepTheirOrder();
     void saveKeepsThePreviousVersionElsewhere();
     void failedBackupDoesNotBlockTheSave();
     void changedFileIsNotOverwrittenUnasked_data();
@@ -198,6 +199,21 @@ void TestHistory::backupRotation()
     QCOMPARE(backups.versions().size(), 41);
     // A file that is not there has nothing to keep.
     QCOMPARE(backups.keep(_files->filePath("none.txt"), today), QString());
+}
+
+// Saves quick enough to fall in one millisecond still list the newest first.
+void TestHistory::versionsOfOneMillisecondKeepTheirOrder()
+{
+    cwBackups backups(_backups);
+    const QDateTime now(QDate(2026, 6, 15), QTime(9, 0), Qt::UTC);
+    for (int save = 1; save <= 11; ++save) {
+        QVERIFY(writeFile(_file, "save " + QByteArray::number(save)));
+        QCOMPARE(backups.keep(_file, now), QString());
+    }
+    const QList<cwBackups::Version> versions = backups.versionsOf(_file);
+    QCOMPARE(versions.size(), 10);  // ten a day are kept: the first one went
+    for (int i = 0; i < versions.size(); ++i)
+        QCOMPARE(readFile(versions[i].copy), "save " + QByteArray::number(11 - i));
 }
 
 void TestHistory::saveKeepsThePreviousVersionElsewhere()

@@ -36,10 +36,20 @@ QList<cwBackups::Version> versionsIn(const QString& fileFolder)
     return found;
 }
 
+// Which of the versions kept in one millisecond a copy is: 1 for the first ("TIME.txt"), then
+// 2, 3 ... ("TIME-2.txt").
+int sequenceOf(const QString& copy)
+{
+    const QString name = QFileInfo(copy).fileName();
+    if (name.size() <= timeFormat.size() || name[timeFormat.size()] != u'-')
+        return 1;
+    return QStringView(name).sliced(timeFormat.size() + 1).chopped(suffix.size()).toInt();
+}
+
 void newestFirst(QList<cwBackups::Version>& versions)
 {
     std::sort(versions.begin(), versions.end(), [](const cwBackups::Version& a, const cwBackups::Version& b) {
-        return a.saved != b.saved ? a.saved > b.saved : a.copy > b.copy;
+        return a.saved != b.saved ? a.saved > b.saved : sequenceOf(a.copy) > sequenceOf(b.copy);
     });
 }
 
