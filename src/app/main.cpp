@@ -13,6 +13,7 @@
 #include "history/cwChangeHistory.h"
 #include "history/cwDocumentKeeper.h"
 #include "platform/cwLog.h"
+#include "platform/cwTranslations.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Coinwick");
     QApplication::setApplicationVersion(COINWICK_VERSION);
+    cwTranslations::install();
     // The desktop pairs the window with the installed launcher entry and shows its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(COINWICK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(COINWICK_APP_ID)));

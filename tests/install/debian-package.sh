@@ -15,12 +15,13 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpa
 fi
 deb="$(ls "$work"/out/*.deb)"
 
-# The dependencies come from dpkg-shlibdeps; Subversion and Git, the sync engines, are only recommended.
+# The dependencies come from dpkg-shlibdeps; Subversion and Git, the sync engines, and Qt's own
+# translations are only recommended.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "subversion, git" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "subversion, git, qt6-translations-l10n" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 
 root="$work/root"
@@ -46,6 +47,7 @@ done
 
 for file in \
   "$resources/help/coinwick.html" \
+  "$resources/translations/coinwick_de.qm" \
   "$root/usr/share/applications/$id.desktop" \
   "$root/usr/share/metainfo/$id.metainfo.xml" \
   "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"; do
