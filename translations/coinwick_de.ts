@@ -754,7 +754,7 @@ Was aus der Kopie des Repositorys kam:</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Durchschnitt</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Avg</source>
