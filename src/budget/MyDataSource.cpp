@@ -76,7 +76,7 @@ QWidget* MyDataSource::getMainWindow() const
 
 QString MyDataSource::monthFriendlyName(const QString& monthId) const
 {
-    return cwMonths::fullName(monthId);
+    return cwMonths::displayName(monthId);
 }
 
 int MyDataSource::monthIndex(const QString& monthId) const

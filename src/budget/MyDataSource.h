@@ -63,6 +63,7 @@ public:
     QWidget* getMainWindow() const override;
 
     // The months as cwMonths gives them: a text that is no month id is no month (-1, a null text).
+    // The friendly name is the one the user reads, in the language the program speaks.
     QString monthFriendlyName(const QString& monthId) const;
     int monthIndex(const QString& monthId) const;
     QString monthIdString(int index) const;

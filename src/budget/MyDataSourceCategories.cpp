@@ -31,13 +31,13 @@ bool MyDataSource::renameCategoryChecked(int index, const QString& newName, QWid
         return true;
     // The data file marks its structure with lines that begin with ";" and holds one value a line.
     if (!isStorableText(newName, true)) {
-        modalAlertMessage(QStringLiteral("Category names cannot begin with \";\" or contain line breaks."),
-                          QStringLiteral("Invalid Name"), false, window);
+        modalAlertMessage(tr("Category names cannot begin with \";\" or contain line breaks."),
+                          tr("Invalid Name"), false, window);
         return false;
     }
     if (_year.getCatDataDictionary().contains(newName)) {
-        modalAlertMessage(QStringLiteral("A category named <%1> already exists.\nPlease choose another name.").arg(newName),
-                          QStringLiteral("Duplicate Category"), false, window);
+        modalAlertMessage(tr("A category named <%1> already exists.\nPlease choose another name.").arg(newName),
+                          tr("Duplicate Category"), false, window);
         return false;
     }
     renameCategory(index, newName);

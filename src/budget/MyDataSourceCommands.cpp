@@ -31,23 +31,23 @@ void MyDataSource::btnHelp()
 
 void MyDataSource::btnTest()
 {
-    modalAlertMessage(QStringLiteral("Test to display\nNew line"), QStringLiteral("WindowTitle"), true, _mainWindow);
+    modalAlertMessage(tr("Test to display\nNew line"), tr("WindowTitle"), true, _mainWindow);
 }
 
 void MyDataSource::openAboutPanel()
 {
-    const QString message = QStringLiteral("Coinwick %1\n"
-                                           "A household budget for one year.\n"
-                                           "\n"
-                                           "Questions and suggestions are welcome at\n"
-                                           "%2\n"
-                                           "Please name the version above when you write.")
+    const QString message = tr("Coinwick %1\n"
+                               "A household budget for one year.\n"
+                               "\n"
+                               "Questions and suggestions are welcome at\n"
+                               "%2\n"
+                               "Please name the version above when you write.")
                                 .arg(_appVersion, cwAboutWinCtrl::supportAddress);
     if (!_aboutWindow) {
         _aboutWindow = new cwAboutWinCtrl;
         _aboutWindow->setParent(this);
     }
-    _aboutWindow->openCustomModalSheet(_mainWindow, QStringLiteral("About Window"), message);
+    _aboutWindow->openCustomModalSheet(_mainWindow, tr("About Window"), message);
 }
 
 
@@ -76,12 +76,12 @@ bool MyDataSource::startCompanionApplication()
     // A companion that is there but cannot be started is of no more use than a missing one.
     if (executable.isEmpty() || !cwTask::launchIndependent(executable, {})) {
         const int answer = modalAlertMessage(
-            QStringLiteral("Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n"),
-            QStringLiteral("Script NOT found"), true, _mainWindow);
+            tr("Script <Fernhollow> not found in path.\nClick OK to clear RunScript option.\n"),
+            tr("Script NOT found"), true, _mainWindow);
         if (answer == 1)
             defaults.set(cwPreferenceKey::svnRunScript, false);
         return false;
     }
-    modalAlertMessage(QStringLiteral("Continue launching Coinwick"), QStringLiteral("Continue"), false, _mainWindow);
+    modalAlertMessage(tr("Continue launching Coinwick"), tr("Continue"), false, _mainWindow);
     return true;
 }

@@ -22,10 +22,11 @@
 
 namespace {
 
-const char* const unsavedChangesMessage =
-    "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.";
+const char* const unsavedChangesMessage = QT_TRANSLATE_NOOP(
+    "MyDataSource", "! WARNING !\n\nUnsaved Changes Exist!\nSelect file to save as or CANCEL to discard.");
 
-const char* const syncFailureMessage = "File operations not allowed due to SVN sync failure!\n";
+const char* const syncFailureMessage =
+    QT_TRANSLATE_NOOP("MyDataSource", "File operations not allowed due to SVN sync failure!\n");
 
 bool syncWanted()
 {
@@ -73,7 +74,7 @@ bool MyDataSource::fileOperationsAllowed()
 {
     if (!_syncFailed)
         return true;
-    modalAlertMessage(syncFailureMessage, "WARNING", false, _mainWindow);
+    modalAlertMessage(tr(syncFailureMessage), tr("WARNING"), false, _mainWindow);
     return false;
 }
 
@@ -89,20 +90,20 @@ bool MyDataSource::saveElsewhereAfterFailedSync(bool leaving)
         return false;
     }
     // The file may not hold what the repository holds: writing over it could lose either side.
-    const QString message = QString::fromLatin1(syncFailureMessage)
-                            + QStringLiteral("The SVN update failed, so %1 is not written over.\n"
-                                             "Save As keeps your changes in another file.")
+    const QString message = tr(syncFailureMessage)
+                            + tr("The SVN update failed, so %1 is not written over.\n"
+                                 "Save As keeps your changes in another file.")
                                   .arg(localPathForFileName(_fileName));
-    QStringList buttons{QStringLiteral("Save As…")};
+    QStringList buttons{tr("Save As…")};
     if (leaving)
-        buttons << QStringLiteral("Don't Save");
-    buttons << QStringLiteral("Cancel");
+        buttons << tr("Don't Save");
+    buttons << tr("Cancel");
     for (;;) {
         cwChoiceSheet sheet;
-        const int choice = sheet.ask(_mainWindow, QStringLiteral("WARNING"), message, buttons);
+        const int choice = sheet.ask(_mainWindow, tr("WARNING"), message, buttons);
         if (choice == 0) {
             // The file whose update failed is no other file: the question comes again.
-            if (!promptUserFileName("Save Changes AS") || writesSyncFailedFile())
+            if (!promptUserFileName(tr("Save Changes AS")) || writesSyncFailedFile())
                 continue;
             return saveToFileWithSync(false, false);
         }
@@ -124,7 +125,7 @@ void MyDataSource::eraseAllData()
 bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
 {
     Q_UNUSED(prompt);
-    if (_fileName.isEmpty() && !promptUserFileName(unsavedChangesMessage))
+    if (_fileName.isEmpty() && !promptUserFileName(tr(unsavedChangesMessage)))
         return false;
     // After a failed update only the file it was for is refused; the saves before leaving
     // (the only ones with sync) may also leave without saving.
@@ -156,7 +157,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
                         answer = _documentGuard->mayRename(path);
                     return answer == cwDocumentGuard::Replace::Overwrite;
                 });
-            if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName("Save Changes AS"))
+            if (answer == cwDocumentGuard::Replace::SaveAs && promptUserFileName(tr("Save Changes AS")))
                 continue;
             if (answer != cwDocumentGuard::Replace::Overwrite) {
                 _saveCancelled = true;
@@ -168,7 +169,7 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
                 _documentGuard->didWrite(path, contents);
             cwRecentDocuments::noteNewRecentDocumentURL(url);
             emit yearSaved();
-            emit statusMessage(QStringLiteral("Saved %1 at %2")
+            emit statusMessage(tr("Saved %1 at %2")
                                    .arg(QFileInfo(path).fileName(), QTime::currentTime().toString(QStringLiteral("HH:mm"))));
             // A merged conflict is committed by the first save of the merged year.
             if (!_svnMergedPath.isEmpty() && isSameFile(path, _svnMergedPath))
@@ -177,11 +178,12 @@ bool MyDataSource::saveToFileWithSync(bool sync, bool prompt)
                 doSvnCommit();
             return true;
         }
-        emit statusMessage(QStringLiteral("Could not save %1").arg(QFileInfo(path).fileName()));
+        emit statusMessage(tr("Could not save %1").arg(QFileInfo(path).fileName()));
         const QString message =
-            QString("Data File %1 could not saved!\nPlease choose a new location to save").arg(_fileName);
+            tr("Data File %1 could not saved!\nPlease choose a new location to save").arg(_fileName);
         // Cancel keeps the year: a command that wanted to leave it stops.
-        if (modalAlertMessage(message, "WARNING", true, _mainWindow) != 1 || !promptUserFileName("Save Changes AS")) {
+        if (modalAlertMessage(message, tr("WARNING"), true, _mainWindow) != 1
+            || !promptUserFileName(tr("Save Changes AS"))) {
             _saveCancelled = true;
             return false;
         }
@@ -298,7 +300,7 @@ bool MyDataSource::startNewYearAs(const QString& plainPath)
     setFileName(fileNameForPath(plainPath));
     yearReplaced(false);  // no file holds it yet
     initView();
-    emit statusMessage(QStringLiteral("New year %1: Save writes the file").arg(QFileInfo(plainPath).fileName()));
+    emit statusMessage(tr("New year %1: Save writes the file").arg(QFileInfo(plainPath).fileName()));
     return true;
 }
 
@@ -339,7 +341,7 @@ void MyDataSource::menuSaveAs()
 {
     waitForSvnUpdate();
     selectBudgetTab();
-    if (!promptUserFileName("Save File AS"))
+    if (!promptUserFileName(tr("Save File AS")))
         return;
     if (!saveToFileWithSync(false, false))
         setFileName(QString());

@@ -28,9 +28,9 @@ void MyDataSource::loadFile(const QString& path)
     if (read.error.kind != cwReadError::Kind::notFound)
         emit recentDocumentNoted(QUrl(url));
     if (!read.year) {
-        modalAlertMessage(read.error.message, QStringLiteral("WARNING"), false, nullptr);
+        modalAlertMessage(read.error.message, tr("WARNING"), false, nullptr);
         setFileName(QString());
-        emit statusMessage(QStringLiteral("Could not open %1").arg(shownName));
+        emit statusMessage(tr("Could not open %1").arg(shownName));
         return;
     }
     _readProblems = read.problems;
@@ -38,11 +38,11 @@ void MyDataSource::loadFile(const QString& path)
     // A year read in part is not what its file holds: saving it is a change, and is shown as one.
     yearReplaced(_readProblems.isEmpty());
     if (!_readProblems.isEmpty() && _mainWindow)
-        modalAlertMessage(readProblemsMessage(localPath, read), QStringLiteral("WARNING"),
+        modalAlertMessage(readProblemsMessage(localPath, read), tr("WARNING"),
                           false, nullptr);
     emit statusMessage(_readProblems.isEmpty()
-                           ? QStringLiteral("Opened %1 at %2").arg(shownName, QTime::currentTime().toString(QStringLiteral("HH:mm")))
-                           : QStringLiteral("Opened %1 in part: it could not be read whole").arg(shownName));
+                           ? tr("Opened %1 at %2").arg(shownName, QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                           : tr("Opened %1 in part: it could not be read whole").arg(shownName));
 }
 
 QStringList MyDataSource::readProblems() const

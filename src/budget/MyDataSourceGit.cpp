@@ -25,19 +25,19 @@ bool MyDataSource::launchGitPull()
 
 void MyDataSource::doGitCommit()
 {
-    openProgressWindow(QStringLiteral("Performing Git commit"));
+    openProgressWindow(tr("Performing Git commit"));
     const QString path = localPathForFileName(_fileName);
     QString failure;
     const QByteArray saved = buildData();
     if (const int committed = commitGitFile(path, keepProgressMoving); committed != 0)
-        failure = QStringLiteral("Git commit returned status %1!\nThe file was saved but not committed.\n").arg(committed);
+        failure = tr("Git commit returned status %1!\nThe file was saved but not committed.\n").arg(committed);
     else if (const int pushed = pushGitFile(path, keepProgressMoving); pushed != 0)
-        failure = QStringLiteral("Git push returned status %1!\nThe file was saved and committed but not pushed.\n")
+        failure = tr("Git push returned status %1!\nThe file was saved and committed but not pushed.\n")
                       .arg(pushed);
     closeProgressWindow();
     // A refused push merged the other side's work into the file: the window shows it.
     if (!fileHoldsBytes(path, saved))
         loadFile(_fileName);
     if (!failure.isEmpty())
-        modalAlertMessage(failure, QStringLiteral("WARNING"), false, _mainWindow);
+        modalAlertMessage(failure, tr("WARNING"), false, _mainWindow);
 }

@@ -19,6 +19,16 @@ bool isFixedRow(int row)
     return cwCategoryRow::isFixedRow(row);
 }
 
+// The fixed rows' names as the user reads them; the data file and the listings keep cwCategoryRow's.
+QString shownRowName(int row, const QString& name)
+{
+    if (row == 0)
+        return MyDataSource::tr("Budget");
+    if (row == 1)
+        return MyDataSource::tr("Remain");
+    return name;
+}
+
 cwChangePlace budgetRowPlace(int before, int after)
 {
     cwChangePlace place;
@@ -46,6 +56,8 @@ QVariant MyDataSource::objectValueForTableColumn(const QString& column, int row)
     if (row < 0 || row >= _year.getCatArray().size())
         return QString();
     const QString& value = _year.getCatArray()[row].value(column);
+    if (column == cwColumnIds::desc && isFixedRow(row))
+        return shownRowName(row, value);
     int flag = 0;
     const QString shown = budgetCellText(row, column, value, &flag);
     // A stored value that is not a number (it can only come from a data file) is reported once,
@@ -78,7 +90,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
         return;
 
     if (column == cwColumnIds::desc) {
-        cwYearChange change(_year, QStringLiteral("Rename Category"), budgetRowPlace(row, row));
+        cwYearChange change(_year, tr("Rename Category"), budgetRowPlace(row, row));
         renameCategoryChecked(row, text, nullptr);
         return;
     }
@@ -90,7 +102,7 @@ void MyDataSource::setObjectValue(const QVariant& value, const QString& column, 
         modalAlertMessage(amountFormatMessage, currencyConversionTitle, false, nullptr);
         return;
     }
-    cwYearChange change(_year, QStringLiteral("Edit Budget"), budgetRowPlace(0, 0));
+    cwYearChange change(_year, tr("Edit Budget"), budgetRowPlace(0, 0));
     _year.getMonthlyBudget().insert(column, budget);
     updateTotalsForMonth(column);
 }
@@ -112,8 +124,8 @@ bool MyDataSource::shouldEditTableColumn(const QString& column, int row)
     if (row != 0)
         return false;
     if (_year.getCatArray().size() == cwCategoryRow::fixedRowCount) {
-        modalAlertMessage("No Categories.  Please create a category.\n\nHINT: Click + button",
-                          "No Categories Defined", false, nullptr);
+        modalAlertMessage(tr("No Categories.  Please create a category.\n\nHINT: Click + button"),
+                          tr("No Categories Defined"), false, nullptr);
         return false;
     }
     if (!_year.isEnvelopeEnabled())
@@ -174,7 +186,7 @@ bool MyDataSource::acceptDrop(const QMimeData* info, int row, DropOperation)
     if (!ok || isFixedRow(from) || from >= _year.getCatArray().size() || isFixedRow(row)
         || row > _year.getCatArray().size())
         return false;
-    cwYearChange change(_year, QStringLiteral("Move Category"), budgetRowPlace(from, from < row ? row - 1 : row));
+    cwYearChange change(_year, tr("Move Category"), budgetRowPlace(from, from < row ? row - 1 : row));
     QList<cwCategoryRow>& rows = _year.getCatArray();
     rows.insert(row, rows[from]);
     rows.removeAt(from > row ? from + 1 : from);
@@ -196,7 +208,7 @@ void MyDataSource::btnNewCategory()
 {
     // A second "New Category" would share the first one's name; it is numbered instead.
     {
-        cwYearChange change(_year, QStringLiteral("Add Category"), budgetRowPlace(-1, int(_year.getCatArray().size())));
+        cwYearChange change(_year, tr("Add Category"), budgetRowPlace(-1, int(_year.getCatArray().size())));
         createCategory(uniqueCategoryName("New Category"), "0");
     }
     const int last = int(_year.getCatArray().size()) - 1;
@@ -209,15 +221,16 @@ void MyDataSource::btnDeleteCategory()
 {
     const int row = _ourTableView->selectedRow();
     if (row < 0 || isFixedRow(row)) {
-        modalAlertMessage("No Category selected.  Please select\na category to delete.", "ERROR", false, nullptr);
+        modalAlertMessage(tr("No Category selected.  Please select\na category to delete."), tr("ERROR"), false,
+                          nullptr);
         return;
     }
-    const QString message = QString("Removing Category <%1>\nwill permanently remove all data\n"
-                                    "associated with this category!")
+    const QString message = tr("Removing Category <%1>\nwill permanently remove all data\n"
+                               "associated with this category!")
                                 .arg(_year.getCatArray()[row].desc);
-    if (modalAlertMessage(message, "WARNING", true, nullptr) != 1)
+    if (modalAlertMessage(message, tr("WARNING"), true, nullptr) != 1)
         return;
     _ourTableView->deselectAll();
-    cwYearChange change(_year, QStringLiteral("Delete Category"), budgetRowPlace(row, -1));
+    cwYearChange change(_year, tr("Delete Category"), budgetRowPlace(row, -1));
     deleteCategoryByIndex(row);
 }

@@ -47,10 +47,12 @@ void pauseOneSecond()
 
 QString svnConflictMessage(const QString& path, const QStringList& copies)
 {
-    QString message = QStringLiteral("SVN update left %1 in conflict!\n").arg(path);
+    QString message = QCoreApplication::translate("MyDataSource", "SVN update left %1 in conflict!\n").arg(path);
     if (!copies.isEmpty())
-        message += QStringLiteral("SVN kept the copies %1.\n").arg(copies.join(QStringLiteral(", ")));
-    return message + QStringLiteral("Resolve the conflict with svn before Coinwick can open the file.\nFile NOT loaded.");
+        message += QCoreApplication::translate("MyDataSource", "SVN kept the copies %1.\n")
+                       .arg(copies.join(QStringLiteral(", ")));
+    return message + QCoreApplication::translate("MyDataSource", "Resolve the conflict with svn before Coinwick can "
+                                                                 "open the file.\nFile NOT loaded.");
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void MyDataSource::releaseSvnTask()
 void MyDataSource::doSvnUpdate(bool detach)
 {
     _gitSync = cwUserDefaults::standardUserDefaults().stringForKey(cwPreferenceKey::syncEngine) == u"git";
-    openProgressWindow(_gitSync ? QStringLiteral("Performing Git pull") : QStringLiteral("Performing SVN update"));
+    openProgressWindow(_gitSync ? tr("Performing Git pull") : tr("Performing SVN update"));
     _svnTask = new cwTask(this);
     if (detach)
         connect(_svnTask, &cwTask::taskDidTerminate, this, &MyDataSource::svnUpdateFinished);
@@ -157,25 +159,26 @@ void MyDataSource::finishSvnUpdate(bool detached, bool started)
         _fileSynced = false;
         _syncFailed = true;
         _syncFailedPath = svnPath(_pendingFile);
-        QString title = QStringLiteral("WARNING");
+        QString title = tr("WARNING");
         validateMenuItems();
         QString message;
         if (conflictCopies) {
-            title = QStringLiteral("SVN Conflict");
+            title = tr("SVN Conflict");
             message = svnConflictMessage(svnPath(_pendingFile), *conflictCopies);
         } else if (!started) {
-            message = _gitSync ? QStringLiteral("Git client %1 could not be started.\n").arg(gitClientPath())
-                               : QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
+            message = _gitSync ? tr("Git client %1 could not be started.\n").arg(gitClientPath())
+                               : tr("Subversion client %1 could not be started.\n").arg(svnClientPath());
         } else {
-            message = (_gitSync ? QStringLiteral("Git pull returned status %1!\n")
-                                : QStringLiteral("SVN update returned status %1!\n"))
+            message = (_gitSync ? tr("Git pull returned status %1!\n")
+                                : tr("SVN update returned status %1!\n"))
                           .arg(status);
             if (detached)
-                message += QStringLiteral("File NOT loaded.");
+                message += tr("File NOT loaded.");
         }
         modalAlertMessage(message, title, false, _mainWindow);
-        emit statusMessage(QStringLiteral("Save is off: the %1 failed. Save As keeps your changes in another file.")
-                               .arg(_gitSync ? QStringLiteral("Git pull") : QStringLiteral("SVN update")));
+        emit statusMessage(_gitSync
+                               ? tr("Save is off: the Git pull failed. Save As keeps your changes in another file.")
+                               : tr("Save is off: the SVN update failed. Save As keeps your changes in another file."));
     }
     releaseSvnTask();
     _pendingFile.clear();
@@ -195,10 +198,10 @@ bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copi
         return false;
     if (!merge.merge.conflicts.isEmpty()) {
         const std::optional<QList<bool>> choices = cwMergeSheet::askChoices(
-            _mainWindow, QStringLiteral("SVN Conflict"),
-            QStringLiteral("Your copy of %1 and the repository's changed the same things differently.\n"
-                           "Choose the copy to keep for each: tick Keep Theirs for the repository's.\n"
-                           "Cancel leaves the file in conflict.")
+            _mainWindow, tr("SVN Conflict"),
+            tr("Your copy of %1 and the repository's changed the same things differently.\n"
+               "Choose the copy to keep for each: tick Keep Theirs for the repository's.\n"
+               "Cancel leaves the file in conflict.")
                 .arg(shownName),
             merge.merge.conflicts);
         if (!choices)
@@ -210,12 +213,12 @@ bool MyDataSource::mergeSvnConflict(const QString& path, const QStringList& copi
     _svnMergedPath = path;
     // The merged year is not what the file holds: it is shown as changed until it is saved.
     yearReplaced(false);
-    emit statusMessage(QStringLiteral("Merged %1 with the repository's changes: save to commit the merge").arg(shownName));
+    emit statusMessage(tr("Merged %1 with the repository's changes: save to commit the merge").arg(shownName));
     if (!merge.merge.fromTheirs.isEmpty())
-        cwMergeSheet::showChanges(_mainWindow, QStringLiteral("SVN Merge"),
-                                  QStringLiteral("The repository's copy of %1 changed while yours did.\n"
-                                                 "Coinwick merged both; saving commits the merged year.\n"
-                                                 "What came from the repository's copy:")
+        cwMergeSheet::showChanges(_mainWindow, tr("SVN Merge"),
+                                  tr("The repository's copy of %1 changed while yours did.\n"
+                                     "Coinwick merged both; saving commits the merged year.\n"
+                                     "What came from the repository's copy:")
                                       .arg(shownName),
                                   merge.merge.fromTheirs);
     return true;
@@ -235,7 +238,7 @@ void MyDataSource::doSvnCommit()
         doGitCommit();
         return;
     }
-    openProgressWindow(QStringLiteral("Performing SVN commit"));
+    openProgressWindow(tr("Performing SVN commit"));
     _svnTask = new cwTask(this);
     const bool started = _svnTask->launch(
         svnClientPath(),
@@ -250,8 +253,8 @@ void MyDataSource::doSvnCommit()
     // The save itself succeeded; the user must still learn that the year is not in the repository.
     if (status == 0)
         return;
-    const QString cause = started ? QStringLiteral("SVN commit returned status %1!\n").arg(status)
-                                  : QStringLiteral("Subversion client %1 could not be started.\n").arg(svnClientPath());
-    modalAlertMessage(cause + QStringLiteral("The file was saved but not committed.\n"), QStringLiteral("WARNING"),
+    const QString cause = started ? tr("SVN commit returned status %1!\n").arg(status)
+                                  : tr("Subversion client %1 could not be started.\n").arg(svnClientPath());
+    modalAlertMessage(cause + tr("The file was saved but not committed.\n"), tr("WARNING"),
                       false, _mainWindow);
 }

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "budget/cwBudgetColumns.h"
 #include "budget/cwFirstStartPage.h"
 #include "budget/cwMainWindow.h"
 #include "budget/cwWindowMemory.h"
@@ -32,7 +33,7 @@ void fillRecentMenu(QMenu* menu, MyDataSource* source)
     }
     if (!paths.isEmpty())
         menu->addSeparator();
-    QAction* clear = menu->addAction(QObject::tr("Clear Menu"));
+    QAction* clear = menu->addAction(MyDataSource::tr("Clear Menu"));
     clear->setEnabled(!paths.isEmpty());
     QObject::connect(clear, &QAction::triggered, [] { cwRecentDocuments::clearRecentDocuments(); });
 }
@@ -61,7 +62,7 @@ bool MyDataSource::loadMainWindow()
         delete window;
     });
 
-    addTableColumns(_ourTableView, budgetColumns());
+    addTableColumns(_ourTableView, shownBudgetColumns());
     _ourTableView->setDataSource(this);
     // The name column takes what room the window has beyond the amounts.
     _ourTableView->setColumnStretches(0);

@@ -16,7 +16,7 @@ cwCategoryEditWinCtrl::cwCategoryEditWinCtrl(MyDataSource& controller)
 {
     _ui->setupUi(_myCustomSheet);
     _ourTable = _ui->_ourTable;
-    _ourTable->addTableColumn(cwColumnIds::desc, "Category", 260);
+    _ourTable->addTableColumn(cwColumnIds::desc, tr("Category"), 260);
     _ourTable->setLastColumnStretches();
     _ourTable->setDataSource(this);
     connect(_ui->addButton, &QPushButton::clicked, this, &cwCategoryEditWinCtrl::addCategory);
@@ -68,7 +68,7 @@ void cwCategoryEditWinCtrl::setObjectValue(const QVariant& value, const QString&
         return;
     // A name that is taken or that the data file cannot hold is refused over this sheet.
     MyDataSource* model = &_controller;
-    cwYearChange change(model->year(), QStringLiteral("Rename Category"), model->currentPlace());
+    cwYearChange change(model->year(), tr("Rename Category"), model->currentPlace());
     change.place().rowBefore = change.place().rowAfter = row + firstUserCategory;
     if (model->renameCategoryChecked(row + firstUserCategory, name, _myCustomSheet))
         _categoryList[row] = name;
@@ -82,7 +82,7 @@ void cwCategoryEditWinCtrl::addCategory()
     const QString name = model->uniqueCategoryName("New Category");
     _categoryList.append(name);
     {
-        cwYearChange change(model->year(), QStringLiteral("Add Category"), model->currentPlace());
+        cwYearChange change(model->year(), tr("Add Category"), model->currentPlace());
         change.place().rowAfter = int(model->getCatArray().size());
         model->createCategory(name, "0");
     }
@@ -98,16 +98,16 @@ void cwCategoryEditWinCtrl::delCategory()
     MyDataSource* model = &_controller;
     const int row = _ourTable->selectedRow();
     if (row < 0 || row >= _categoryList.size()) {
-        model->modalAlertMessage("Please select item to delete.", "No Selection", false, _myCustomSheet);
+        model->modalAlertMessage(tr("Please select item to delete."), tr("No Selection"), false, _myCustomSheet);
         return;
     }
-    const QString question = QString("Removing Category <%1>\nwill permanently remove all data\n"
-                                     "associated with this category!")
+    const QString question = tr("Removing Category <%1>\nwill permanently remove all data\n"
+                                "associated with this category!")
                                  .arg(_categoryList.at(row));
-    if (model->modalAlertMessage(question, "WARNING", true, _myCustomSheet) != 1)
+    if (model->modalAlertMessage(question, tr("WARNING"), true, _myCustomSheet) != 1)
         return;
     {
-        cwYearChange change(model->year(), QStringLiteral("Delete Category"), model->currentPlace());
+        cwYearChange change(model->year(), tr("Delete Category"), model->currentPlace());
         change.place().rowBefore = row + firstUserCategory;
         model->deleteCategoryByIndex(row + firstUserCategory);
     }

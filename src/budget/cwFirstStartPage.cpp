@@ -1,6 +1,7 @@
 #include "budget/cwFirstStartPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,8 @@ bool openExampleYear(MyDataSource& model)
     if (model.getCatArray().size() == cwCategoryRow::fixedRowCount)
         return false;  // not there: the load said so
     model.noteUntitledYearAsMade();  // left unchanged, it goes without asking for a name
-    emit model.statusMessage(QStringLiteral("Opened the example year, untitled: Save As keeps it under a name of your own"));
+    emit model.statusMessage(QCoreApplication::translate(
+        "cwFirstStartPage", "Opened the example year, untitled: Save As keeps it under a name of your own"));
     return true;
 }
 
@@ -52,18 +54,23 @@ void showFirstStartPage(cwMainWindow* window, MyDataSource& model)
     page->setObjectName(QStringLiteral("firstStartPage"));
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(2);
-    auto* title = new QLabel(QStringLiteral("Welcome to Coinwick"), page);
+    auto* title = new QLabel(QCoreApplication::translate("cwFirstStartPage", "Welcome to Coinwick"), page);
     title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QStringLiteral("Coinwick keeps a household budget for one calendar year in one file.\n"
-                                           "Open a year you keep, start a new one, or look around the example year."),
+    auto* text = new QLabel(QCoreApplication::translate(
+                                "cwFirstStartPage",
+                                "Coinwick keeps a household budget for one calendar year in one file.\n"
+                                "Open a year you keep, start a new one, or look around the example year."),
                             page);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    QPushButton* open = choice(QStringLiteral("&Open a Year…"), QStringLiteral("firstStartOpen"), page, layout);
-    QPushButton* fresh = choice(QStringLiteral("Start a &New Year"), QStringLiteral("firstStartNew"), page, layout);
-    QPushButton* example = choice(QStringLiteral("Open the E&xample Year"), QStringLiteral("firstStartExample"), page, layout);
+    QPushButton* open = choice(QCoreApplication::translate("cwFirstStartPage", "&Open a Year…"),
+                               QStringLiteral("firstStartOpen"), page, layout);
+    QPushButton* fresh = choice(QCoreApplication::translate("cwFirstStartPage", "Start a &New Year"),
+                                QStringLiteral("firstStartNew"), page, layout);
+    QPushButton* example = choice(QCoreApplication::translate("cwFirstStartPage", "Open the E&xample Year"),
+                                  QStringLiteral("firstStartExample"), page, layout);
     layout->addStretch(3);
 
     // The page stands where the table and its buttons stand until it goes.

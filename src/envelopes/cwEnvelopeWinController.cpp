@@ -16,8 +16,8 @@ cwEnvelopeWinController::cwEnvelopeWinController(MyDataSource& controller)
     _ui->setupUi(_myCustomSheet);
     _ourTableView = _ui->_ourTableView;
     _windowLabel = _ui->_windowLabel;
-    _ourTableView->addTableColumn(cwColumnIds::category, "Category", 200);
-    _ourTableView->addTableColumn(cwColumnIds::amount, "Envelope", 110, cwTableView::CellKind::Text,
+    _ourTableView->addTableColumn(cwColumnIds::category, tr("Category"), 200);
+    _ourTableView->addTableColumn(cwColumnIds::amount, tr("Envelope"), 110, cwTableView::CellKind::Text,
                                   Qt::AlignRight | Qt::AlignVCenter);
     _ourTableView->setLastColumnStretches();
     _ourTableView->setDataSource(this);
@@ -41,7 +41,7 @@ QString cwEnvelopeWinController::heading() const
 
 void cwEnvelopeWinController::initData(const QString& monthId)
 {
-    _windowLabel->setText(QString("%1 Envelopes").arg(_controller.monthFriendlyName(monthId)));
+    _windowLabel->setText(tr("%1 Envelopes").arg(_controller.monthFriendlyName(monthId)));
     _monthId = monthId;
     _catKeys = _catData.keys();
 }
@@ -92,7 +92,7 @@ void cwEnvelopeWinController::setObjectValue(const QVariant& value, const QStrin
     }
     {
         // The model is written only once the change is open, which keeps the year before it apart.
-        cwYearChange change(model->year(), QStringLiteral("Edit Envelope"), model->currentPlace());
+        cwYearChange change(model->year(), tr("Edit Envelope"), model->currentPlace());
         const QList<cwCategoryRow>& rows = model->getCatArray();
         for (int i = cwCategoryRow::fixedRowCount; i < rows.size(); ++i) {
             if (rows[i].desc == name)

@@ -50,7 +50,7 @@ private:
     int printedRowCount() const;  // the rows of the on-screen table, read afresh
     QRect rectOfTableColumn(int column) const;
     QString dataForCell(int column, int row) const;
-    const QStringList& columnTitles() const;
+    QStringList columnTitles() const;
     static cwTextAttributes textAttributes(float points);
 
     // The printed columns' left edges and widths, laid out for a sheet of the given width.

@@ -62,7 +62,7 @@ const cwPrintTableView::PrintedColumns& cwPrintTableView::printedColumns() const
 
     const cwTextAttributes cellText = textAttributes(8.0f);
     const cwTextAttributes titleText = textAttributes(10.0f);
-    const QStringList& titles = columnTitles();
+    const QStringList titles = columnTitles();
     const int rows = printedRowCount();
     const int wide = windowWideColumn();
 

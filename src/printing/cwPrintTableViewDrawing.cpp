@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "budget/MyDataSource.h"
+#include "budget/cwBudgetColumns.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterColumns.h"
 
@@ -15,11 +17,9 @@ const float shortenedGap = 4.0f;
 
 }  // namespace
 
-const QStringList& cwPrintTableView::columnTitles() const
+QStringList cwPrintTableView::columnTitles() const
 {
-    static const QStringList budgetTitles = listedTitles(budgetColumns());
-    static const QStringList registerTitles = listedTitles(registerColumns());
-    return _tableId == 0 ? budgetTitles : registerTitles;
+    return listedTitles(_tableId == 0 ? shownBudgetColumns() : shownRegisterColumns());
 }
 
 // The printout is black text in Verdana; where Verdana is missing, font matching picks
@@ -53,7 +53,7 @@ void cwPrintTableView::drawRect(const QRectF& area)
 
 void cwPrintTableView::drawTableHeader(const cwTextAttributes& attributes, int index)
 {
-    const QStringList& titles = columnTitles();
+    const QStringList titles = columnTitles();
 
     for (int i = 0; i < titles.size(); ++i) {
         // The column's cell in that row, twice a row's height, reaching one row higher.
@@ -77,11 +77,13 @@ void cwPrintTableView::drawPageBorderWithSize(const QSizeF& pageSize)
         drawInRect(_dataSource->monthFriendlyName(_checkData->getMonthId()), line, attributes);
 
         line.moveLeft(370.0f + float(_lineOffset));
-        drawInRect(QStringLiteral("Budget: %1").arg(_checkData->getBudgetTotal()), line, attributes);
+        drawInRect(QCoreApplication::translate("cwPrintTableView", "Budget: %1").arg(_checkData->getBudgetTotal()), line,
+                   attributes);
 
         line = rectForRowItem(3);
         line.moveLeft(float(_lineOffset) + float(line.x()) + 220.0f + 150.0f);
-        drawInRect(QStringLiteral("Remain: %1").arg(_checkData->getRemaining()), line, attributes);
+        drawInRect(QCoreApplication::translate("cwPrintTableView", "Remain: %1").arg(_checkData->getRemaining()), line,
+                   attributes);
     }
 
     // The titles shrink with the columns where the figures had to.

@@ -33,7 +33,7 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, cwRe
     , _monthChooser(form.registerMonth)
     , _dataSource(std::make_unique<cwCheckViewData>(host))
 {
-    addTableColumns(_ourTableView, registerColumns());
+    addTableColumns(_ourTableView, shownRegisterColumns());
     _ourTableView->setLastColumnStretches();
     _ourTableView->allowMultipleSelection();
     _dataSource->setOutlets(this, _ourTableView);
@@ -46,8 +46,8 @@ cwCheckViewCtrl::cwCheckViewCtrl(QWidget* window, const Ui::MainMenu& form, cwRe
     connect(form.registerCarryOver, &QPushButton::clicked, this, &cwCheckViewCtrl::carryOver);
     connect(form.registerEditCategories, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditCategories);
     connect(form._fillEnvelope, &QPushButton::clicked, this, &cwCheckViewCtrl::btnEditEnvelopes);
-    for (const QString& name : cwMonths::fullNames)
-        _monthChooser->addItem(name);
+    for (int month = 0; month < cwMonths::count; ++month)
+        _monthChooser->addItem(cwMonths::displayName(month));
     connect(_monthChooser, &QComboBox::activated, this, [this](int index) {
         if (index != _monthIndex && !_dataSource->getMonthId().isNull())
             openMonth(index);
@@ -63,10 +63,10 @@ void cwCheckViewCtrl::addSortCommands(QMenu* registerMenu)
     // The keyboard's way to what a click on a column header does: the same column again turns
     // the order round.
     registerMenu->addSeparator();
-    QMenu* sortMenu = registerMenu->addMenu(QStringLiteral("&Sort By"));
+    QMenu* sortMenu = registerMenu->addMenu(tr("&Sort By"));
     sortMenu->setObjectName(QStringLiteral("menuSortBy"));
     QString usedKeys;
-    for (const cwTableColumn& column : registerColumns()) {
+    for (const cwTableColumn& column : shownRegisterColumns()) {
         if (sortMethodForColumn(column.identifier) < 0)
             continue;
         QString text = column.title;
@@ -112,7 +112,7 @@ int cwCheckViewCtrl::getMonthIndex() const
 
 void cwCheckViewCtrl::setMonthTitle(const QString& monthId)
 {
-    _title->setText(cwMonths::fullName(monthId));
+    _title->setText(cwMonths::displayName(monthId));
 }
 
 void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)

@@ -322,6 +322,6 @@ bool cwCheckViewData::validateSelection(const QSet<int>& rows, const QString& me
 {
     if (!rows.isEmpty())
         return true;
-    _mainDataSrc->modalAlertMessage(message, "Error", false, nullptr);
+    _mainDataSrc->modalAlertMessage(message, tr("Error"), false, nullptr);
     return false;
 }

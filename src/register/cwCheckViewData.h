@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRect>
 #include <QSet>
@@ -21,6 +22,8 @@ class cwTableView;
 // year's history, so that the model and its history never fall behind the register.
 class cwCheckViewData : public cwTableDataSource
 {
+    Q_DECLARE_TR_FUNCTIONS(cwCheckViewData)
+
 public:
     // The months it shows are those of the host's year.
     explicit cwCheckViewData(cwRegisterHost& host);

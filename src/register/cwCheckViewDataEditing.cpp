@@ -17,8 +17,9 @@ namespace {
 const int firstUserCategory = cwCategoryRow::fixedRowCount;
 const int amountColumn = 1;
 
-const QString textMessage = "Descriptions cannot begin with \";\" and texts cannot contain line breaks.";
-const QString categoryMessage = "Please choose one of the listed categories.";
+const char* const textMessage =
+    QT_TRANSLATE_NOOP("cwCheckViewData", "Descriptions cannot begin with \";\" and texts cannot contain line breaks.");
+const char* const categoryMessage = QT_TRANSLATE_NOOP("cwCheckViewData", "Please choose one of the listed categories.");
 
 int alert(cwRegisterHost& host, const QString& message, const QString& title, bool withCancel)
 {
@@ -56,28 +57,28 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
 
     QString change;
     if (column == cwColumnIds::reconciled) {
-        change = old == u" " ? QStringLiteral("Mark Reconciled") : QStringLiteral("Clear Reconciled");
+        change = old == u" " ? tr("Mark Reconciled") : tr("Clear Reconciled");
         entry.setReconciled(old == u" " ? QStringLiteral("R") : QStringLiteral(" "));
     } else if ((column == cwColumnIds::desc && !isStorableText(text, true))
                || (column == cwColumnIds::note && !isStorableText(text, false))) {
-        alert(*_mainDataSrc, textMessage, "Invalid Text", false);
+        alert(*_mainDataSrc, tr(textMessage), tr("Invalid Text"), false);
         return;
     } else if (column == cwColumnIds::category && !_categorySelect.contains(text)) {
-        alert(*_mainDataSrc, categoryMessage, "Invalid Category", false);
+        alert(*_mainDataSrc, tr(categoryMessage), tr("Invalid Category"), false);
         return;
     } else if (column == cwColumnIds::category) {
-        change = QStringLiteral("Change Category");
+        change = tr("Change Category");
         working.autoLookupSet = true;
         working.category = text;
     } else if (column == cwColumnIds::desc) {
-        change = QStringLiteral("Edit Description");
+        change = tr("Edit Description");
         if (!working.autoLookupSet) {
             working.autoLookupSet = true;
             working.category = categoryFromDesc(text);
         }
         entry.setDesc(text);
     } else if (column == cwColumnIds::note) {
-        change = QStringLiteral("Edit Note");
+        change = tr("Edit Note");
         entry.setNote(text.replace(u'\t', u' '));  // the data file reads a TAB in a note back as a space
     } else if (column == cwColumnIds::day) {
         int flag = 0;
@@ -86,7 +87,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
             alert(*_mainDataSrc, dayFormatMessage, invalidDayTitle, false);
             return;
         }
-        change = QStringLiteral("Edit Day");
+        change = tr("Edit Day");
         _lastDayEntered = text;
         entry.setDay(text);
     } else if (column == cwColumnIds::amount) {
@@ -96,7 +97,7 @@ void cwCheckViewData::setObjectValue(const QVariant& value, const QString& colum
             alert(*_mainDataSrc, amountFormatMessage, invalidCurrencyTitle, false);
             return;
         }
-        change = QStringLiteral("Edit Amount");
+        change = tr("Edit Amount");
         entry.setAmount(text);
     } else {
         return;
@@ -163,7 +164,7 @@ void cwCheckViewData::sortByMethod(int method, bool descending)
     // Once the month was changed, the order shown is the order written, as it was for the changes.
     std::optional<cwYearChange> step;
     if (_dirty) {
-        step.emplace(_mainDataSrc->year(), QStringLiteral("Sort Entries"), changePlace());
+        step.emplace(_mainDataSrc->year(), tr("Sort Entries"), changePlace());
         step->place().sortAfter = method;
         step->place().descendingAfter = descending;
     }
@@ -203,11 +204,11 @@ QSet<int> cwCheckViewData::selectedRows() const
 bool cwCheckViewData::addData()
 {
     if (_categorySelect.isEmpty()) {
-        alert(*_mainDataSrc, "Please create a category first.", "No Categories Defined", false);
+        alert(*_mainDataSrc, tr("Please create a category first."), tr("No Categories Defined"), false);
         return false;
     }
     {
-        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Add Entry"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), tr("Add Entry"), changePlace());
         _dirty = true;
         _monthData.append(cwRegisterEntry{cwEntry(_lastDayEntered, QStringLiteral("0"), QStringLiteral("Unknown"),
                                                   QStringLiteral(""), QStringLiteral(" ")),
@@ -228,11 +229,12 @@ bool cwCheckViewData::addData()
 void cwCheckViewData::delData()
 {
     const QSet<int> rows = selectedRows();
-    if (!validateSelection(rows, "Please select item(s) to delete."))
+    if (!validateSelection(rows, tr("Please select item(s) to delete.")))
         return;
     // The keyboard comes back to the list after the question, whatever the answer; a cancelled
     // delete leaves the rows selected for the next command.
-    const int answer = alert(*_mainDataSrc, "Are you sure you want to delete selected item(s)?", "Confirm Delete", true);
+    const int answer =
+        alert(*_mainDataSrc, tr("Are you sure you want to delete selected item(s)?"), tr("Confirm Delete"), true);
     if (_ourTableView)
         _ourTableView->setFocus(Qt::OtherFocusReason);
     if (answer != 1)
@@ -241,7 +243,7 @@ void cwCheckViewData::delData()
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end(), std::greater<int>());
     {
-        cwYearChange step(_mainDataSrc->year(), QStringLiteral("Delete Entries"), changePlace());
+        cwYearChange step(_mainDataSrc->year(), tr("Delete Entries"), changePlace());
         _dirty = true;
         for (int row : std::as_const(ordered)) {
             if (row >= 0 && row < _monthData.size())
@@ -261,19 +263,19 @@ void cwCheckViewData::delData()
 void cwCheckViewData::carryOverData()
 {
     const QSet<int> rows = selectedRows();
-    if (!validateSelection(rows, "Please select item(s) to carry-over."))
+    if (!validateSelection(rows, tr("Please select item(s) to carry-over.")))
         return;
     const int next = cwMonths::indexOf(_monthId) + 1;
     if (next > 11)
         return;
     const QString nextId = cwMonths::idAt(next);
-    const QString question = QString("Insert data into %1 ?").arg(cwMonths::fullName(nextId));
-    if (alert(*_mainDataSrc, question, "Confirm Carry-Over", true) != 1)
+    const QString question = tr("Insert data into %1 ?").arg(cwMonths::displayName(next));
+    if (alert(*_mainDataSrc, question, tr("Confirm Carry-Over"), true) != 1)
         return;
 
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
-    cwYearChange step(_mainDataSrc->year(), QStringLiteral("Carry Over"), changePlace());
+    cwYearChange step(_mainDataSrc->year(), tr("Carry Over"), changePlace());
     cwCategoryData& catData = _mainDataSrc->year().getCatDataDictionary();
     for (int row : std::as_const(ordered)) {
         if (row < 0 || row >= _monthData.size())

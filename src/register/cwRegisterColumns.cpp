@@ -1,17 +1,31 @@
 #include "register/cwRegisterColumns.h"
 
+#include <QCoreApplication>
+
 const QList<cwTableColumn>& registerColumns()
 {
     using Kind = cwTableView::CellKind;
     const Qt::Alignment number = Qt::AlignRight | Qt::AlignVCenter;
     static const QList<cwTableColumn> columns = {
-        {cwColumnIds::reconciled, QStringLiteral("R"), QStringLiteral("R"), 28, Kind::CheckBox, Qt::AlignCenter},
-        {cwColumnIds::amount, QStringLiteral("Amount"), QStringLiteral("Amount"), 90, Kind::Text, number},
-        {cwColumnIds::day, QStringLiteral("Day"), QStringLiteral("Day"), 48, Kind::Text, number},
-        {cwColumnIds::desc, QStringLiteral("Description"), QStringLiteral("Description"), 260},
-        {cwColumnIds::category, QStringLiteral("Category"), QStringLiteral("Category"), 170, Kind::ComboBox},
-        {cwColumnIds::note, QStringLiteral("Note"), QStringLiteral("Note"), 220},
+        {cwColumnIds::reconciled, QT_TRANSLATE_NOOP("cwRegisterColumns", "R"), QStringLiteral("R"), 28, Kind::CheckBox,
+         Qt::AlignCenter},
+        {cwColumnIds::amount, QT_TRANSLATE_NOOP("cwRegisterColumns", "Amount"), QStringLiteral("Amount"), 90, Kind::Text,
+         number},
+        {cwColumnIds::day, QT_TRANSLATE_NOOP("cwRegisterColumns", "Day"), QStringLiteral("Day"), 48, Kind::Text, number},
+        {cwColumnIds::desc, QT_TRANSLATE_NOOP("cwRegisterColumns", "Description"), QStringLiteral("Description"), 260},
+        {cwColumnIds::category, QT_TRANSLATE_NOOP("cwRegisterColumns", "Category"), QStringLiteral("Category"), 170,
+         Kind::ComboBox},
+        {cwColumnIds::note, QT_TRANSLATE_NOOP("cwRegisterColumns", "Note"), QStringLiteral("Note"), 220},
     };
+    return columns;
+}
+
+QList<cwTableColumn> shownRegisterColumns()
+{
+    QList<cwTableColumn> columns = registerColumns();
+    for (cwTableColumn& column : columns)
+        column.title = column.listedTitle =
+            QCoreApplication::translate("cwRegisterColumns", column.title.toUtf8().constData());
     return columns;
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/cwMergeSheet.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "platform/cwTableDataSource.h"
@@ -69,7 +70,7 @@ void cwMergeSheet::showChanges(QWidget* parent, const QString& title, const QStr
     list.setPlainText(lines.join(u'\n'));
     list.setMinimumSize(560, 220);
     cwChoiceSheet sheet;
-    sheet.ask(parent, title, message, {QStringLiteral("OK")}, &list);
+    sheet.ask(parent, title, message, {QCoreApplication::translate("cwMergeSheet", "OK")}, &list);
 }
 
 std::optional<QList<bool>> cwMergeSheet::askChoices(QWidget* parent, const QString& title, const QString& message,
@@ -78,19 +79,21 @@ std::optional<QList<bool>> cwMergeSheet::askChoices(QWidget* parent, const QStri
     ConflictRows rows(conflicts);
     cwTableView table;
     table.setObjectName(QStringLiteral("_conflicts"));
-    table.addTableColumn(kPlace, QStringLiteral("Where"), 110);
-    table.addTableColumn(kWhat, QStringLiteral("What"), 170);
-    table.addTableColumn(kMine, QStringLiteral("Mine"), 170);
-    table.addTableColumn(kTheirs, QStringLiteral("Theirs"), 170);
-    table.addTableColumn(kKeepTheirs, QStringLiteral("Keep Theirs"), 90, cwTableView::CellKind::CheckBox,
-                         Qt::AlignHCenter);
+    table.addTableColumn(kPlace, QCoreApplication::translate("cwMergeSheet", "Where"), 110);
+    table.addTableColumn(kWhat, QCoreApplication::translate("cwMergeSheet", "What"), 170);
+    table.addTableColumn(kMine, QCoreApplication::translate("cwMergeSheet", "Mine"), 170);
+    table.addTableColumn(kTheirs, QCoreApplication::translate("cwMergeSheet", "Theirs"), 170);
+    table.addTableColumn(kKeepTheirs, QCoreApplication::translate("cwMergeSheet", "Keep Theirs"), 90,
+                         cwTableView::CellKind::CheckBox, Qt::AlignHCenter);
     table.setColumnStretches(3);
     table.setDataSource(&rows);
     table.setMinimumSize(760, 240);
     cwChoiceSheet sheet;
     const int choice = sheet.ask(parent, title, message,
-                                 {QStringLiteral("Merge"), QStringLiteral("Keep Mine for All"),
-                                  QStringLiteral("Keep Theirs for All"), QStringLiteral("Cancel")},
+                                 {QCoreApplication::translate("cwMergeSheet", "Merge"),
+                                  QCoreApplication::translate("cwMergeSheet", "Keep Mine for All"),
+                                  QCoreApplication::translate("cwMergeSheet", "Keep Theirs for All"),
+                                  QCoreApplication::translate("cwMergeSheet", "Cancel")},
                                  &table);
     table.commitEditing();
     switch (choice) {
