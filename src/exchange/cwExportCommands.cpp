@@ -1,6 +1,7 @@
 #include "exchange/cwExportCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QFileInfo year(yearFile);
     const QString baseName = yearFile.isEmpty() ? QStringLiteral("Coinwick") : year.completeBaseName();
     cwSavePanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("csv")}, QStringLiteral("CSV files"));
+    panel.setAllowedFileTypes({QStringLiteral("csv")}, QCoreApplication::translate("cwExportCommands", "CSV files"));
     panel.setMessage(message);
     if (panel.runModalForDirectory(yearFile.isEmpty() ? QDir::homePath() : year.absolutePath(),
                                    baseName + u' ' + suggestedName + QStringLiteral(".csv"))
@@ -79,16 +80,19 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QString path = localPath(URLToFilePath(panel.URL()));
     // Written over the year's own file, the export would take the place of the year.
     if (!yearFile.isEmpty() && isSameFile(path, yearFile)) {
-        model.modalAlertMessage(QStringLiteral("The export needs a file of its own:\nchoose another name."),
-                                QStringLiteral("WARNING"), false, window);
+        model.modalAlertMessage(
+            QCoreApplication::translate("cwExportCommands", "The export needs a file of its own:\nchoose another name."),
+            QCoreApplication::translate("cwExportCommands", "WARNING"), false, window);
         return;
     }
     if (!writeToFileAtomically(path, csvBytes(rowsOfCurrentModel(model, build)))) {
-        model.modalAlertMessage(QStringLiteral("The CSV file could not be written:\n%1").arg(path),
-                                QStringLiteral("ERROR"), false, window);
+        model.modalAlertMessage(
+            QCoreApplication::translate("cwExportCommands", "The CSV file could not be written:\n%1").arg(path),
+            QCoreApplication::translate("cwExportCommands", "ERROR"), false, window);
         return;
     }
-    window->statusBar()->showMessage(QStringLiteral("Exported %1").arg(QFileInfo(path).fileName()));
+    window->statusBar()->showMessage(
+        QCoreApplication::translate("cwExportCommands", "Exported %1").arg(QFileInfo(path).fileName()));
 }
 
 QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
@@ -116,34 +120,39 @@ QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
 void addExportCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
-    auto* menu = new QMenu(QStringLiteral("&Export"), ui->menuFile);
+    auto* menu = new QMenu(QCoreApplication::translate("cwExportCommands", "&Export"), ui->menuFile);
     menu->setObjectName(QStringLiteral("menuExport"));
     ui->menuFile->insertMenu(ui->actionPrint, menu);
 
-    auto* table = menu->addAction(QStringLiteral("&Budget Table as CSV…"));
+    auto* table = menu->addAction(QCoreApplication::translate("cwExportCommands", "&Budget Table as CSV…"));
     table->setObjectName(QStringLiteral("actionExportBudgetTable"));
     QObject::connect(table, &QAction::triggered, window, [window, &model] {
         // The cells as the model holds them, unrounded.
-        exportRows(model, window, QStringLiteral("Export Budget Table AS CSV"), QStringLiteral("budget"),
+        exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Budget Table AS CSV"),
+                   QCoreApplication::translate("cwExportCommands", "budget"),
                    [&model] { return budgetTableRows(model.getCatArray(), false); });
     });
 
-    auto* entries = menu->addAction(QStringLiteral("&Register as CSV…"));
+    auto* entries = menu->addAction(QCoreApplication::translate("cwExportCommands", "&Register as CSV…"));
     entries->setObjectName(QStringLiteral("actionExportRegister"));
     auto* choice = new cwChoiceSheet;
     choice->setParent(window);
     QObject::connect(entries, &QAction::triggered, window, [window, choice, &model] {
         const int month = registerMonth(model);
         const int answer = choice->ask(
-            window, QStringLiteral("Export Register"),
-            QStringLiteral("Export the register of %1, or of the whole year?").arg(cwMonths::fullNames[month]),
-            {QStringLiteral("This Month"), QStringLiteral("Whole Year"), QStringLiteral("Cancel")});
+            window, QCoreApplication::translate("cwExportCommands", "Export Register"),
+            QCoreApplication::translate("cwExportCommands", "Export the register of %1, or of the whole year?")
+                .arg(cwMonths::displayName(month)),
+            {QCoreApplication::translate("cwExportCommands", "This Month"),
+             QCoreApplication::translate("cwExportCommands", "Whole Year"),
+             QCoreApplication::translate("cwExportCommands", "Cancel")});
         if (answer == 0)
-            exportRows(model, window, QStringLiteral("Export Register AS CSV"),
-                       QStringLiteral("register ") + cwMonths::fullNames[month],
+            exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Register AS CSV"),
+                       QCoreApplication::translate("cwExportCommands", "register %1").arg(cwMonths::displayName(month)),
                        [month, &model] { return registerExportRows(model, month, exportYear(model)); });
         else if (answer == 1)
-            exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
+            exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Register AS CSV"),
+                       QCoreApplication::translate("cwExportCommands", "register"),
                        [&model] { return registerExportRows(model, -1, exportYear(model)); });
     });
 }

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
@@ -62,22 +63,23 @@ namespace cwOverviewCharts {
 
 QString periodName(int month)
 {
-    return month < 0 ? QStringLiteral("Whole Year") : cwMonths::fullNames[month];
+    return month < 0 ? QCoreApplication::translate("cwOverviewCharts", "Whole Year") : cwMonths::displayName(month);
 }
 
 QChart* monthsChart(const cwYear& year)
 {
     const cwMonthFigures figures = monthFigures(year);
-    QChart* chart = newChart(QStringLiteral("Budget and Spending by Month"));
+    QChart* chart = newChart(QCoreApplication::translate("cwOverviewCharts", "Budget and Spending by Month"));
 
     auto* bars = new QBarSeries;
-    bars->append(barSet(year.isEnvelopeEnabled() ? QStringLiteral("Envelopes") : QStringLiteral("Budget"),
+    bars->append(barSet(year.isEnvelopeEnabled() ? QCoreApplication::translate("cwOverviewCharts", "Envelopes")
+                                                 : QCoreApplication::translate("cwOverviewCharts", "Budget"),
                         figures.budget));
-    bars->append(barSet(QStringLiteral("Spending"), figures.spending));
+    bars->append(barSet(QCoreApplication::translate("cwOverviewCharts", "Spending"), figures.spending));
     chart->addSeries(bars);
 
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Remaining This Year"));
+    line->setName(QCoreApplication::translate("cwOverviewCharts", "Remaining This Year"));
     for (int month = 0; month < cwMonths::count; ++month)
         line->append(month, double(figures.runningRemainder[month]));
     line->setPointsVisible(true);
@@ -86,8 +88,8 @@ QChart* monthsChart(const cwYear& year)
     chart->addSeries(line);
 
     auto* months = new QBarCategoryAxis;
-    for (const QString& name : cwMonths::shortNames)
-        months->append(name);
+    for (int month = 0; month < cwMonths::count; ++month)
+        months->append(cwMonths::displayShortName(month));
     chart->addAxis(months, Qt::AlignBottom);
     QList<qint64> all = figures.budget + figures.spending + figures.runningRemainder;
     const auto [low, high] = std::minmax_element(all.cbegin(), all.cend());
@@ -104,11 +106,12 @@ QChart* categoriesChart(const cwYear& year, int month)
 {
     const QList<cwCategoryFigure> figures = categoryFigures(year, month);
     const bool envelopes = year.isEnvelopeEnabled();
-    QChart* chart = newChart(QStringLiteral("Spending by Category: %1").arg(periodName(month)));
+    QChart* chart =
+        newChart(QCoreApplication::translate("cwOverviewCharts", "Spending by Category: %1").arg(periodName(month)));
 
     // Horizontal bars are laid out from the bottom up: the largest goes last, to the top.
-    auto* spending = new QBarSet(QStringLiteral("Spending"));
-    auto* envelope = new QBarSet(QStringLiteral("Envelope"));
+    auto* spending = new QBarSet(QCoreApplication::translate("cwOverviewCharts", "Spending"));
+    auto* envelope = new QBarSet(QCoreApplication::translate("cwOverviewCharts", "Envelope"));
     auto* names = new QBarCategoryAxis;
     qint64 low = 0;
     qint64 high = 0;
@@ -144,7 +147,7 @@ QChart* categoriesChart(const cwYear& year, int month)
 
 QChart* yearsChart(const cwYearComparison& comparison)
 {
-    QChart* chart = newChart(QStringLiteral("Spending by Category and Year"));
+    QChart* chart = newChart(QCoreApplication::translate("cwOverviewCharts", "Spending by Category and Year"));
     auto* names = new QBarCategoryAxis;
     // Horizontal bars are laid out from the bottom up: the first category goes last, to the top.
     for (auto name = comparison.categories.crbegin(); name != comparison.categories.crend(); ++name)
