@@ -61,7 +61,8 @@ cwCsvTable readCsvRecords(const QString& text, QChar delimiter, int firstLine)
                 ++i;
             }
             if (!closed) {
-                table.error = statementLineError(opened, QCoreApplication::translate("cwCsvReader", "a quoted field is never closed"));
+                table.error =
+                    statementLineError(opened, QCoreApplication::translate("cwCsvReader", "a quoted field is never closed"));
                 return table;
             }
             continue;  // what follows the closing quote is read as part of the same field

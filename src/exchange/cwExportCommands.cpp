@@ -30,6 +30,12 @@
 #include "ui_MainMenu.h"
 
 namespace {
+// The export's texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwExportCommands)
+};
+
 using Rows = QList<QStringList>;
 
 // The plain path of a file name the program keeps (plain or escaped); empty for none.
@@ -71,7 +77,7 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QFileInfo year(yearFile);
     const QString baseName = yearFile.isEmpty() ? QStringLiteral("Coinwick") : year.completeBaseName();
     cwSavePanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("csv")}, QCoreApplication::translate("cwExportCommands", "CSV files"));
+    panel.setAllowedFileTypes({QStringLiteral("csv")}, Texts::tr("CSV files"));
     panel.setMessage(message);
     if (panel.runModalForDirectory(yearFile.isEmpty() ? QDir::homePath() : year.absolutePath(),
                                    baseName + u' ' + suggestedName + QStringLiteral(".csv"))
@@ -81,18 +87,18 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     // Written over the year's own file, the export would take the place of the year.
     if (!yearFile.isEmpty() && isSameFile(path, yearFile)) {
         model.modalAlertMessage(
-            QCoreApplication::translate("cwExportCommands", "The export needs a file of its own:\nchoose another name."),
-            QCoreApplication::translate("cwExportCommands", "WARNING"), false, window);
+            Texts::tr("The export needs a file of its own:\nchoose another name."),
+            Texts::tr("WARNING"), false, window);
         return;
     }
     if (!writeToFileAtomically(path, csvBytes(rowsOfCurrentModel(model, build)))) {
         model.modalAlertMessage(
-            QCoreApplication::translate("cwExportCommands", "The CSV file could not be written:\n%1").arg(path),
-            QCoreApplication::translate("cwExportCommands", "ERROR"), false, window);
+            Texts::tr("The CSV file could not be written:\n%1").arg(path),
+            Texts::tr("ERROR"), false, window);
         return;
     }
     window->statusBar()->showMessage(
-        QCoreApplication::translate("cwExportCommands", "Exported %1").arg(QFileInfo(path).fileName()));
+        Texts::tr("Exported %1").arg(QFileInfo(path).fileName()));
 }
 
 QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
@@ -120,39 +126,39 @@ QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
 void addExportCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
-    auto* menu = new QMenu(QCoreApplication::translate("cwExportCommands", "&Export"), ui->menuFile);
+    auto* menu = new QMenu(Texts::tr("&Export"), ui->menuFile);
     menu->setObjectName(QStringLiteral("menuExport"));
     ui->menuFile->insertMenu(ui->actionPrint, menu);
 
-    auto* table = menu->addAction(QCoreApplication::translate("cwExportCommands", "&Budget Table as CSV…"));
+    auto* table = menu->addAction(Texts::tr("&Budget Table as CSV…"));
     table->setObjectName(QStringLiteral("actionExportBudgetTable"));
     QObject::connect(table, &QAction::triggered, window, [window, &model] {
         // The cells as the model holds them, unrounded.
-        exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Budget Table AS CSV"),
-                   QCoreApplication::translate("cwExportCommands", "budget"),
+        exportRows(model, window, Texts::tr("Export Budget Table AS CSV"),
+                   Texts::tr("budget"),
                    [&model] { return budgetTableRows(model.getCatArray(), false); });
     });
 
-    auto* entries = menu->addAction(QCoreApplication::translate("cwExportCommands", "&Register as CSV…"));
+    auto* entries = menu->addAction(Texts::tr("&Register as CSV…"));
     entries->setObjectName(QStringLiteral("actionExportRegister"));
     auto* choice = new cwChoiceSheet;
     choice->setParent(window);
     QObject::connect(entries, &QAction::triggered, window, [window, choice, &model] {
         const int month = registerMonth(model);
         const int answer = choice->ask(
-            window, QCoreApplication::translate("cwExportCommands", "Export Register"),
-            QCoreApplication::translate("cwExportCommands", "Export the register of %1, or of the whole year?")
+            window, Texts::tr("Export Register"),
+            Texts::tr("Export the register of %1, or of the whole year?")
                 .arg(cwMonths::displayName(month)),
-            {QCoreApplication::translate("cwExportCommands", "This Month"),
-             QCoreApplication::translate("cwExportCommands", "Whole Year"),
-             QCoreApplication::translate("cwExportCommands", "Cancel")});
+            {Texts::tr("This Month"),
+             Texts::tr("Whole Year"),
+             Texts::tr("Cancel")});
         if (answer == 0)
-            exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Register AS CSV"),
-                       QCoreApplication::translate("cwExportCommands", "register %1").arg(cwMonths::displayName(month)),
+            exportRows(model, window, Texts::tr("Export Register AS CSV"),
+                       Texts::tr("register %1").arg(cwMonths::displayName(month)),
                        [month, &model] { return registerExportRows(model, month, exportYear(model)); });
         else if (answer == 1)
-            exportRows(model, window, QCoreApplication::translate("cwExportCommands", "Export Register AS CSV"),
-                       QCoreApplication::translate("cwExportCommands", "register"),
+            exportRows(model, window, Texts::tr("Export Register AS CSV"),
+                       Texts::tr("register"),
                        [&model] { return registerExportRows(model, -1, exportYear(model)); });
     });
 }

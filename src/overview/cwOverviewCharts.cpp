@@ -23,6 +23,12 @@
 #include "overview/cwOverviewFigures.h"
 
 namespace {
+// The charts' texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwOverviewCharts)
+};
+
 // Whole numbers, as the budget table shows them.
 const QString kWholeNumber = QStringLiteral("%.0f");
 // The size a chart is drawn at when saved, in pixels (or points for PDF and SVG).
@@ -63,23 +69,23 @@ namespace cwOverviewCharts {
 
 QString periodName(int month)
 {
-    return month < 0 ? QCoreApplication::translate("cwOverviewCharts", "Whole Year") : cwMonths::displayName(month);
+    return month < 0 ? Texts::tr("Whole Year") : cwMonths::displayName(month);
 }
 
 QChart* monthsChart(const cwYear& year)
 {
     const cwMonthFigures figures = monthFigures(year);
-    QChart* chart = newChart(QCoreApplication::translate("cwOverviewCharts", "Budget and Spending by Month"));
+    QChart* chart = newChart(Texts::tr("Budget and Spending by Month"));
 
     auto* bars = new QBarSeries;
-    bars->append(barSet(year.isEnvelopeEnabled() ? QCoreApplication::translate("cwOverviewCharts", "Envelopes")
-                                                 : QCoreApplication::translate("cwOverviewCharts", "Budget"),
+    bars->append(barSet(year.isEnvelopeEnabled() ? Texts::tr("Envelopes")
+                                                 : Texts::tr("Budget"),
                         figures.budget));
-    bars->append(barSet(QCoreApplication::translate("cwOverviewCharts", "Spending"), figures.spending));
+    bars->append(barSet(Texts::tr("Spending"), figures.spending));
     chart->addSeries(bars);
 
     auto* line = new QLineSeries;
-    line->setName(QCoreApplication::translate("cwOverviewCharts", "Remaining This Year"));
+    line->setName(Texts::tr("Remaining This Year"));
     for (int month = 0; month < cwMonths::count; ++month)
         line->append(month, double(figures.runningRemainder[month]));
     line->setPointsVisible(true);
@@ -107,11 +113,11 @@ QChart* categoriesChart(const cwYear& year, int month)
     const QList<cwCategoryFigure> figures = categoryFigures(year, month);
     const bool envelopes = year.isEnvelopeEnabled();
     QChart* chart =
-        newChart(QCoreApplication::translate("cwOverviewCharts", "Spending by Category: %1").arg(periodName(month)));
+        newChart(Texts::tr("Spending by Category: %1").arg(periodName(month)));
 
     // Horizontal bars are laid out from the bottom up: the largest goes last, to the top.
-    auto* spending = new QBarSet(QCoreApplication::translate("cwOverviewCharts", "Spending"));
-    auto* envelope = new QBarSet(QCoreApplication::translate("cwOverviewCharts", "Envelope"));
+    auto* spending = new QBarSet(Texts::tr("Spending"));
+    auto* envelope = new QBarSet(Texts::tr("Envelope"));
     auto* names = new QBarCategoryAxis;
     qint64 low = 0;
     qint64 high = 0;
@@ -147,7 +153,7 @@ QChart* categoriesChart(const cwYear& year, int month)
 
 QChart* yearsChart(const cwYearComparison& comparison)
 {
-    QChart* chart = newChart(QCoreApplication::translate("cwOverviewCharts", "Spending by Category and Year"));
+    QChart* chart = newChart(Texts::tr("Spending by Category and Year"));
     auto* names = new QBarCategoryAxis;
     // Horizontal bars are laid out from the bottom up: the first category goes last, to the top.
     for (auto name = comparison.categories.crbegin(); name != comparison.categories.crend(); ++name)

@@ -13,6 +13,11 @@
 #include "text/cwNumberText.h"
 
 namespace {
+// The report's texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwYearReport)
+};
 
 const float rowHeight = 14.0f;
 const float leftInset = 40.0f;
@@ -68,11 +73,11 @@ QList<QStringList> largestSpending(const cwYear& year)
         }
     }
     std::stable_sort(spent.begin(), spent.end(), [](const Spent& a, const Spent& b) { return a.amount > b.amount; });
-    QList<QStringList> rows{{QCoreApplication::translate("cwYearReport", "Month"),
-                             QCoreApplication::translate("cwYearReport", "Day"),
-                             QCoreApplication::translate("cwYearReport", "Category"),
-                             QCoreApplication::translate("cwYearReport", "Amount"),
-                             QCoreApplication::translate("cwYearReport", "Description")}};
+    QList<QStringList> rows{{Texts::tr("Month"),
+                             Texts::tr("Day"),
+                             Texts::tr("Category"),
+                             Texts::tr("Amount"),
+                             Texts::tr("Description")}};
     for (qsizetype i = 0; i < spent.size() && i < largestCount; ++i)
         rows.append(spent[i].cells);
     return rows;
@@ -82,10 +87,10 @@ QList<QStringList> largestSpending(const cwYear& year)
 // month's envelope and what was left of it below.
 QList<QStringList> categoryMonths(const cwYear& year)
 {
-    QStringList titles{QCoreApplication::translate("cwYearReport", "Category")};
+    QStringList titles{Texts::tr("Category")};
     for (int month = 0; month < cwMonths::count; ++month)
         titles.append(cwMonths::displayShortName(month));
-    titles.append(QCoreApplication::translate("cwYearReport", "Year"));
+    titles.append(Texts::tr("Year"));
     QList<QStringList> rows{titles};
     const cwCategoryData& data = year.getCatDataDictionary();
     bool envelopes = false;
@@ -96,8 +101,8 @@ QList<QStringList> categoryMonths(const cwYear& year)
     for (qsizetype row = cwCategoryRow::fixedRowCount; row < catArray.size(); ++row) {
         const cwMonthMap months = data.value(catArray[row].desc);
         QStringList spent{catArray[row].desc};
-        QStringList envelope{QCoreApplication::translate("cwYearReport", "  envelope")};
-        QStringList left{QCoreApplication::translate("cwYearReport", "  left")};
+        QStringList envelope{Texts::tr("  envelope")};
+        QStringList left{Texts::tr("  left")};
         cwDecimalNumber spentSum, envelopeSum;
         for (const QString& id : cwMonths::ids) {
             const cwMonthList list = months.value(id);
@@ -127,20 +132,20 @@ cwYearReport::cwYearReport(const cwYear& year, const QString& title, cwPrintInfo
     const QSizeF paper = printInfo->paperSize();
     _width = float(paper.width()) - 2 * leftInset;
 
-    addHeading(QCoreApplication::translate("cwYearReport", "The year's months"));
+    addHeading(Texts::tr("The year's months"));
     addChart(chartHeight);
-    addHeading(QCoreApplication::translate("cwYearReport", "Largest spending"));
+    addHeading(Texts::tr("Largest spending"));
     addTable(largestSpending(year), {1, 3}, false);
 
     newPageUnlessRoomFor(stripHeight());
-    addHeading(QCoreApplication::translate("cwYearReport", "Budget table"));
+    addHeading(Texts::tr("Budget table"));
     QSet<int> figures;
     for (int column = 1; column < 14; ++column)
         figures.insert(column);
     addTable(budgetTableRows(year.getCatArray(), true), figures, true);
 
     newPageUnlessRoomFor(stripHeight());
-    addHeading(QCoreApplication::translate("cwYearReport", "Each category's months"));
+    addHeading(Texts::tr("Each category's months"));
     figures.insert(14);
     addTable(categoryMonths(year), figures, false);
 
@@ -227,7 +232,7 @@ void cwYearReport::addTable(const QList<QStringList>& rows, const QSet<int>& fig
     };
     QStringList titles = rows.first();
     if (notes) {
-        titles.append(QCoreApplication::translate("cwYearReport", "Notes"));
+        titles.append(Texts::tr("Notes"));
         x.append(at);
         widths.append(leftInset + _width - at);
     }
