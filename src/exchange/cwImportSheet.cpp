@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -31,20 +30,21 @@ const QString kStatusColumn = QStringLiteral("status");
 QList<cwTableColumn> previewColumns()
 {
     using Kind = cwTableView::CellKind;
+    const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
-    const auto column = [](const QString& identifier, const char* title, int width, Kind kind, Qt::Alignment alignment) {
-        const QString shown = QCoreApplication::translate("cwImportSheet", title);
-        return cwTableColumn{identifier, shown, shown, width, kind, alignment};
+    const auto column = [](const QString& id, const char* title, int width, Kind kind, Qt::Alignment alignment) {
+        const QString shown = cwImportSheet::tr(title);
+        return cwTableColumn{id, shown, shown, width, kind, alignment};
     };
     return {
         column(kLeaveOutColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Leave out"), 40, Kind::CheckBox, Qt::AlignCenter),
-        column(kMonthColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Month"), 50, Kind::Text, Qt::AlignLeft),
+        column(kMonthColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Month"), 50, Kind::Text, left),
         column(cwColumnIds::day, QT_TRANSLATE_NOOP("cwImportSheet", "Day"), 40, Kind::Text, right),
         column(cwColumnIds::amount, QT_TRANSLATE_NOOP("cwImportSheet", "Amount"), 90, Kind::Text, right),
-        column(cwColumnIds::desc, QT_TRANSLATE_NOOP("cwImportSheet", "Description"), 240, Kind::Text, Qt::AlignLeft),
-        column(cwColumnIds::note, QT_TRANSLATE_NOOP("cwImportSheet", "Note"), 140, Kind::Text, Qt::AlignLeft),
-        column(cwColumnIds::category, QT_TRANSLATE_NOOP("cwImportSheet", "Category"), 140, Kind::ComboBox, Qt::AlignLeft),
-        column(kStatusColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Status"), 130, Kind::Text, Qt::AlignLeft),
+        column(cwColumnIds::desc, QT_TRANSLATE_NOOP("cwImportSheet", "Description"), 240, Kind::Text, left),
+        column(cwColumnIds::note, QT_TRANSLATE_NOOP("cwImportSheet", "Note"), 140, Kind::Text, left),
+        column(cwColumnIds::category, QT_TRANSLATE_NOOP("cwImportSheet", "Category"), 140, Kind::ComboBox, left),
+        column(kStatusColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Status"), 130, Kind::Text, left),
     };
 }
 
@@ -59,7 +59,7 @@ QComboBox* columnChooser(QWidget* parent, const QString& name)
 void fillColumns(QComboBox* chooser, const QStringList& titles, int selected)
 {
     chooser->clear();
-    chooser->addItem(QCoreApplication::translate("cwImportSheet", "(none)"), -1);
+    chooser->addItem(cwImportSheet::tr("(none)"), -1);
     for (int column = 0; column < titles.size(); ++column)
         chooser->addItem(titles[column], column);
     const int index = chooser->findData(selected);
