@@ -1,15 +1,17 @@
 #include "exchange/cwCsvReader.h"
 
+#include <QCoreApplication>
+
 #include "exchange/cwStatement.h"
 
-cwCsvTable readCsvRecords(const QString& text, QChar delimiter)
+cwCsvTable readCsvRecords(const QString& text, QChar delimiter, int firstLine)
 {
     cwCsvTable table;
     cwCsvRecord record;
     QString field;
     bool recordStarted = false;  // something of the record was read: a blank line holds no record
     bool atFieldStart = true;    // nothing of the field was read yet: a quote here opens a quoted field
-    int line = 1;
+    int line = firstLine;
     record.line = line;
     const qsizetype size = text.size();
 
@@ -59,7 +61,8 @@ cwCsvTable readCsvRecords(const QString& text, QChar delimiter)
                 ++i;
             }
             if (!closed) {
-                table.error = statementLineError(opened, QStringLiteral("a quoted field is never closed"));
+                table.error =
+                    statementLineError(opened, QCoreApplication::translate("cwCsvReader", "a quoted field is never closed"));
                 return table;
             }
             continue;  // what follows the closing quote is read as part of the same field

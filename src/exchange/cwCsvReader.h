@@ -20,7 +20,8 @@ struct cwCsvTable
     QString error;  // a quoted field never closed, naming its line; empty when read whole
 };
 
-cwCsvTable readCsvRecords(const QString& text, QChar delimiter);
+// The text's lines are numbered from firstLine on, in the records and in the error.
+cwCsvTable readCsvRecords(const QString& text, QChar delimiter, int firstLine = 1);
 
 // The delimiters a statement may use, in the order they are preferred: comma, semicolon, TAB, "|".
 const QList<QChar>& csvDelimiters();

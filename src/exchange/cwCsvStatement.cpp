@@ -1,5 +1,6 @@
 #include "exchange/cwCsvStatement.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "exchange/cwCsvWriter.h"
@@ -7,6 +8,12 @@
 #include "register/cwRegisterColumns.h"
 
 namespace {
+// The messages about a CSV statement, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwCsvStatement)
+};
+
 // The words a header uses for each column, in the order the columns are looked for. The type
 // column is found by what it holds alone: a header "Type" may hold anything.
 struct ColumnWords
@@ -104,7 +111,7 @@ bool isUsed(const cwCsvMapping& mapping, int column)
 bool takeCell(const cwCsvRecord& record, int column, QString* cell, QString* reason)
 {
     if (column >= record.fields.size()) {
-        *reason = QStringLiteral("the row has no column %1").arg(column + 1);
+        *reason = Texts::tr("the row has no column %1").arg(column + 1);
         return false;
     }
     *cell = record.fields[column];
@@ -173,17 +180,7 @@ cwCsvChoice missingCsvChoice(const cwCsvMapping& mapping)
 
 cwCsvTable csvMappedTable(const QString& text, const cwCsvMapping& mapping)
 {
-    cwCsvTable table = readCsvRecords(textAfterLines(text, mapping.skipLines), mapping.delimiter);
-    for (cwCsvRecord& record : table.records)
-        record.line += mapping.skipLines;
-    if (!table.error.isEmpty()) {
-        static const QRegularExpression lineNumber(QStringLiteral("^Line (\\d+): "));
-        const QRegularExpressionMatch match = lineNumber.match(table.error);
-        if (match.hasMatch())
-            table.error = statementLineError(match.captured(1).toInt() + mapping.skipLines,
-                                             table.error.mid(match.capturedLength()));
-    }
-    return table;
+    return readCsvRecords(textAfterLines(text, mapping.skipLines), mapping.delimiter, mapping.skipLines + 1);
 }
 
 cwCsvMapping guessCsvMapping(const QString& text, int skipLines, QChar delimiter)
@@ -279,7 +276,7 @@ QStringList csvColumnTitles(const QString& text, const cwCsvMapping& mapping)
     for (qsizetype column = 0; column < width; ++column) {
         const QString name = mapping.headerRow && !records.isEmpty() ? records.first().fields.value(column).simplified()
                                                                      : QString();
-        titles.append(name.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : name);
+        titles.append(name.isEmpty() ? Texts::tr("Column %1").arg(column + 1) : name);
     }
     return titles;
 }
@@ -294,7 +291,7 @@ QString readRecord(const cwCsvRecord& record, const cwCsvMapping& mapping, cwSta
         return reason;
     row->date = statementDate(cell, mapping.dateFormat);
     if (!row->date.isValid())
-        return QStringLiteral("the date \"%1\" does not read as %2").arg(cell, mapping.dateFormat);
+        return Texts::tr("the date \"%1\" does not read as %2").arg(cell, mapping.dateFormat);
 
     const QChar mark = mapping.decimalComma ? u',' : u'.';
     QString number;
@@ -309,7 +306,7 @@ QString readRecord(const cwCsvRecord& record, const cwCsvMapping& mapping, cwSta
                 return reason;
             const int type = transactionType(cell);
             if (type == 0)
-                return QStringLiteral("the type \"%1\" is neither debit nor credit").arg(cell);
+                return Texts::tr("the type \"%1\" is neither debit nor credit").arg(cell);
             if (number.startsWith(u'-'))
                 number.remove(0, 1);
             if (type < 0)
@@ -342,13 +339,13 @@ QString readRecord(const cwCsvRecord& record, const cwCsvMapping& mapping, cwSta
             any = true;
         }
         if (!any)
-            return QStringLiteral("the row has neither a debit nor a credit");
+            return Texts::tr("the row has neither a debit nor a credit");
     }
     if (number.isNull())
-        return QStringLiteral("the amount \"%1\" is not a number").arg(cell);
+        return Texts::tr("the amount \"%1\" is not a number").arg(cell);
     row->amount = statementAmount(number, mapping.flipSign);
     if (row->amount.isNull())
-        return QStringLiteral("the amount \"%1\" is too large").arg(cell);
+        return Texts::tr("the amount \"%1\" is too large").arg(cell);
 
     const auto text = [&](int column, QString* value) {
         if (!takeCell(record, column, value, &reason))
@@ -388,16 +385,16 @@ cwStatement readRows(const QString& text, const cwCsvMapping& mapping)
     }
     switch (missingCsvChoice(mapping)) {
     case cwCsvChoice::Date:
-        statement.error = QStringLiteral("Choose the column that holds the date.");
+        statement.error = Texts::tr("Choose the column that holds the date.");
         return statement;
     case cwCsvChoice::Amount:
-        statement.error = QStringLiteral("Choose the column that holds the amount, or the debit and credit columns.");
+        statement.error = Texts::tr("Choose the column that holds the amount, or the debit and credit columns.");
         return statement;
     case cwCsvChoice::Description:
-        statement.error = QStringLiteral("Choose the column that holds the description.");
+        statement.error = Texts::tr("Choose the column that holds the description.");
         return statement;
     case cwCsvChoice::DateFormat:
-        statement.error = QStringLiteral("Choose the date format.");
+        statement.error = Texts::tr("Choose the date format.");
         return statement;
     case cwCsvChoice::None:
         break;

@@ -1,6 +1,7 @@
 #include "exchange/cwExportCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,12 @@
 #include "ui_MainMenu.h"
 
 namespace {
+// The export's texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwExportCommands)
+};
+
 using Rows = QList<QStringList>;
 
 // The plain path of a file name the program keeps (plain or escaped); empty for none.
@@ -70,7 +77,7 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QFileInfo year(yearFile);
     const QString baseName = yearFile.isEmpty() ? QStringLiteral("Coinwick") : year.completeBaseName();
     cwSavePanel panel;
-    panel.setAllowedFileTypes({QStringLiteral("csv")}, QStringLiteral("CSV files"));
+    panel.setAllowedFileTypes({QStringLiteral("csv")}, Texts::tr("CSV files"));
     panel.setMessage(message);
     if (panel.runModalForDirectory(yearFile.isEmpty() ? QDir::homePath() : year.absolutePath(),
                                    baseName + u' ' + suggestedName + QStringLiteral(".csv"))
@@ -79,16 +86,19 @@ void exportRows(MyDataSource& model, cwMainWindow* window, const QString& messag
     const QString path = localPath(URLToFilePath(panel.URL()));
     // Written over the year's own file, the export would take the place of the year.
     if (!yearFile.isEmpty() && isSameFile(path, yearFile)) {
-        model.modalAlertMessage(QStringLiteral("The export needs a file of its own:\nchoose another name."),
-                                QStringLiteral("WARNING"), false, window);
+        model.modalAlertMessage(
+            Texts::tr("The export needs a file of its own:\nchoose another name."),
+            Texts::tr("WARNING"), false, window);
         return;
     }
     if (!writeToFileAtomically(path, csvBytes(rowsOfCurrentModel(model, build)))) {
-        model.modalAlertMessage(QStringLiteral("The CSV file could not be written:\n%1").arg(path),
-                                QStringLiteral("ERROR"), false, window);
+        model.modalAlertMessage(
+            Texts::tr("The CSV file could not be written:\n%1").arg(path),
+            Texts::tr("ERROR"), false, window);
         return;
     }
-    window->statusBar()->showMessage(QStringLiteral("Exported %1").arg(QFileInfo(path).fileName()));
+    window->statusBar()->showMessage(
+        Texts::tr("Exported %1").arg(QFileInfo(path).fileName()));
 }
 
 QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
@@ -116,34 +126,39 @@ QList<QStringList> registerExportRows(MyDataSource& model, int month, int year)
 void addExportCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
-    auto* menu = new QMenu(QStringLiteral("&Export"), ui->menuFile);
+    auto* menu = new QMenu(Texts::tr("&Export"), ui->menuFile);
     menu->setObjectName(QStringLiteral("menuExport"));
     ui->menuFile->insertMenu(ui->actionPrint, menu);
 
-    auto* table = menu->addAction(QStringLiteral("&Budget Table as CSV…"));
+    auto* table = menu->addAction(Texts::tr("&Budget Table as CSV…"));
     table->setObjectName(QStringLiteral("actionExportBudgetTable"));
     QObject::connect(table, &QAction::triggered, window, [window, &model] {
         // The cells as the model holds them, unrounded.
-        exportRows(model, window, QStringLiteral("Export Budget Table AS CSV"), QStringLiteral("budget"),
+        exportRows(model, window, Texts::tr("Export Budget Table AS CSV"),
+                   Texts::tr("budget"),
                    [&model] { return budgetTableRows(model.getCatArray(), false); });
     });
 
-    auto* entries = menu->addAction(QStringLiteral("&Register as CSV…"));
+    auto* entries = menu->addAction(Texts::tr("&Register as CSV…"));
     entries->setObjectName(QStringLiteral("actionExportRegister"));
     auto* choice = new cwChoiceSheet;
     choice->setParent(window);
     QObject::connect(entries, &QAction::triggered, window, [window, choice, &model] {
         const int month = registerMonth(model);
         const int answer = choice->ask(
-            window, QStringLiteral("Export Register"),
-            QStringLiteral("Export the register of %1, or of the whole year?").arg(cwMonths::fullNames[month]),
-            {QStringLiteral("This Month"), QStringLiteral("Whole Year"), QStringLiteral("Cancel")});
+            window, Texts::tr("Export Register"),
+            Texts::tr("Export the register of %1, or of the whole year?")
+                .arg(cwMonths::displayName(month)),
+            {Texts::tr("This Month"),
+             Texts::tr("Whole Year"),
+             Texts::tr("Cancel")});
         if (answer == 0)
-            exportRows(model, window, QStringLiteral("Export Register AS CSV"),
-                       QStringLiteral("register ") + cwMonths::fullNames[month],
+            exportRows(model, window, Texts::tr("Export Register AS CSV"),
+                       Texts::tr("register %1").arg(cwMonths::displayName(month)),
                        [month, &model] { return registerExportRows(model, month, exportYear(model)); });
         else if (answer == 1)
-            exportRows(model, window, QStringLiteral("Export Register AS CSV"), QStringLiteral("register"),
+            exportRows(model, window, Texts::tr("Export Register AS CSV"),
+                       Texts::tr("register"),
                        [&model] { return registerExportRows(model, -1, exportYear(model)); });
     });
 }

@@ -27,21 +27,25 @@ const QString kMonthColumn = QStringLiteral("month");
 const QString kStatusColumn = QStringLiteral("status");
 
 // The preview's columns: where each row goes, what it holds, and whether it is new.
-const QList<cwTableColumn>& previewColumns()
+QList<cwTableColumn> previewColumns()
 {
     using Kind = cwTableView::CellKind;
+    const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
-    static const QList<cwTableColumn> columns = {
-        {kLeaveOutColumn, "Leave out", "Leave out", 40, Kind::CheckBox, Qt::AlignCenter},
-        {kMonthColumn, "Month", "Month", 50, Kind::Text, Qt::AlignLeft},
-        {cwColumnIds::day, "Day", "Day", 40, Kind::Text, right},
-        {cwColumnIds::amount, "Amount", "Amount", 90, Kind::Text, right},
-        {cwColumnIds::desc, "Description", "Description", 240, Kind::Text, Qt::AlignLeft},
-        {cwColumnIds::note, "Note", "Note", 140, Kind::Text, Qt::AlignLeft},
-        {cwColumnIds::category, "Category", "Category", 140, Kind::ComboBox, Qt::AlignLeft},
-        {kStatusColumn, "Status", "Status", 130, Kind::Text, Qt::AlignLeft},
+    const auto column = [](const QString& id, const char* title, int width, Kind kind, Qt::Alignment alignment) {
+        const QString shown = cwImportSheet::tr(title);
+        return cwTableColumn{id, shown, shown, width, kind, alignment};
     };
-    return columns;
+    return {
+        column(kLeaveOutColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Leave out"), 40, Kind::CheckBox, Qt::AlignCenter),
+        column(kMonthColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Month"), 50, Kind::Text, left),
+        column(cwColumnIds::day, QT_TRANSLATE_NOOP("cwImportSheet", "Day"), 40, Kind::Text, right),
+        column(cwColumnIds::amount, QT_TRANSLATE_NOOP("cwImportSheet", "Amount"), 90, Kind::Text, right),
+        column(cwColumnIds::desc, QT_TRANSLATE_NOOP("cwImportSheet", "Description"), 240, Kind::Text, left),
+        column(cwColumnIds::note, QT_TRANSLATE_NOOP("cwImportSheet", "Note"), 140, Kind::Text, left),
+        column(cwColumnIds::category, QT_TRANSLATE_NOOP("cwImportSheet", "Category"), 140, Kind::ComboBox, left),
+        column(kStatusColumn, QT_TRANSLATE_NOOP("cwImportSheet", "Status"), 130, Kind::Text, left),
+    };
 }
 
 QComboBox* columnChooser(QWidget* parent, const QString& name)
@@ -55,7 +59,7 @@ QComboBox* columnChooser(QWidget* parent, const QString& name)
 void fillColumns(QComboBox* chooser, const QStringList& titles, int selected)
 {
     chooser->clear();
-    chooser->addItem(QStringLiteral("(none)"), -1);
+    chooser->addItem(cwImportSheet::tr("(none)"), -1);
     for (int column = 0; column < titles.size(); ++column)
         chooser->addItem(titles[column], column);
     const int index = chooser->findData(selected);
@@ -66,10 +70,10 @@ void fillColumns(QComboBox* chooser, const QStringList& titles, int selected)
 
 cwImportSheet::cwImportSheet()
     : _message(new QLabel(_myCustomSheet))
-    , _csvBox(new QGroupBox(QStringLiteral("Columns of the CSV statement"), _myCustomSheet))
+    , _csvBox(new QGroupBox(tr("Columns of the CSV statement"), _myCustomSheet))
     , _firstLine(new QSpinBox(_csvBox))
     , _delimiter(columnChooser(_csvBox, QStringLiteral("_delimiter")))
-    , _headerRow(new QCheckBox(QStringLiteral("The first row names the columns"), _csvBox))
+    , _headerRow(new QCheckBox(tr("The first row names the columns"), _csvBox))
     , _dateColumn(columnChooser(_csvBox, QStringLiteral("_dateColumn")))
     , _amountColumn(columnChooser(_csvBox, QStringLiteral("_amountColumn")))
     , _debitColumn(columnChooser(_csvBox, QStringLiteral("_debitColumn")))
@@ -78,19 +82,19 @@ cwImportSheet::cwImportSheet()
     , _descColumn(columnChooser(_csvBox, QStringLiteral("_descColumn")))
     , _noteColumn(columnChooser(_csvBox, QStringLiteral("_noteColumn")))
     , _dateFormat(columnChooser(_csvBox, QStringLiteral("_dateFormat")))
-    , _decimalComma(new QCheckBox(QStringLiteral("Decimal comma (1.234,56)"), _csvBox))
-    , _flipSign(new QCheckBox(QStringLiteral("The statement writes spending negative"), _csvBox))
-    , _qifDayFirst(new QCheckBox(QStringLiteral("Dates are written day first (05/04 is 5 April)"), _myCustomSheet))
+    , _decimalComma(new QCheckBox(tr("Decimal comma (1.234,56)"), _csvBox))
+    , _flipSign(new QCheckBox(tr("The statement writes spending negative"), _csvBox))
+    , _qifDayFirst(new QCheckBox(tr("Dates are written day first (05/04 is 5 April)"), _myCustomSheet))
     , _dateNote(new QLabel(_myCustomSheet))
     , _year(new QSpinBox(_myCustomSheet))
     , _fallbackCategory(columnChooser(_myCustomSheet, QStringLiteral("_fallbackCategory")))
     , _rows(new cwTableView(_myCustomSheet))
     , _summary(new QLabel(_myCustomSheet))
-    , _importButton(new QPushButton(QStringLiteral("Import"), _myCustomSheet))
+    , _importButton(new QPushButton(tr("Import"), _myCustomSheet))
 {
-    _myCustomSheet->setWindowTitle(QStringLiteral("Import Statement"));
+    _myCustomSheet->setWindowTitle(tr("Import Statement"));
     _myCustomSheet->setMinimumSize(860, 560);
-    QLabel* title = makeTitleLabel(QStringLiteral("Import Statement"));
+    QLabel* title = makeTitleLabel(tr("Import Statement"));
     _message->setObjectName(QStringLiteral("_windowMessage"));
     _csvBox->setObjectName(QStringLiteral("_csvBox"));
     _headerRow->setObjectName(QStringLiteral("_headerRow"));
@@ -108,40 +112,42 @@ cwImportSheet::cwImportSheet()
     _summary->setWordWrap(true);
     _importButton->setObjectName(QStringLiteral("_importButton"));
 
-    for (const auto& [name, delimiter] : {std::pair{"Comma", u','}, {"Semicolon", u';'}, {"Tab", u'\t'}, {"Vertical bar", u'|'}})
-        _delimiter->addItem(QString::fromLatin1(name), QChar(delimiter));
+    for (const auto& [name, delimiter] :
+         {std::pair{QT_TR_NOOP("Comma"), u','}, {QT_TR_NOOP("Semicolon"), u';'}, {QT_TR_NOOP("Tab"), u'\t'},
+          {QT_TR_NOOP("Vertical bar"), u'|'}})
+        _delimiter->addItem(tr(name), QChar(delimiter));
     _dateFormat->addItems(statementDateFormats());
 
     auto* csv = new QFormLayout(_csvBox);
     auto* firstLine = new QHBoxLayout;
     firstLine->addWidget(_firstLine);
-    firstLine->addWidget(new QLabel(QStringLiteral("Delimiter:"), _csvBox));
+    firstLine->addWidget(new QLabel(tr("Delimiter:"), _csvBox));
     firstLine->addWidget(_delimiter);
     firstLine->addWidget(_headerRow);
     firstLine->addStretch();
-    csv->addRow(QStringLiteral("Start at line:"), firstLine);
+    csv->addRow(tr("Start at line:"), firstLine);
     auto* dates = new QHBoxLayout;
     dates->addWidget(_dateColumn);
-    dates->addWidget(new QLabel(QStringLiteral("written as"), _csvBox));
+    dates->addWidget(new QLabel(tr("written as"), _csvBox));
     dates->addWidget(_dateFormat);
     dates->addStretch();
-    csv->addRow(QStringLiteral("Date:"), dates);
+    csv->addRow(tr("Date:"), dates);
     auto* amounts = new QHBoxLayout;
     amounts->addWidget(_amountColumn);
-    amounts->addWidget(new QLabel(QStringLiteral("or debit"), _csvBox));
+    amounts->addWidget(new QLabel(tr("or debit"), _csvBox));
     amounts->addWidget(_debitColumn);
-    amounts->addWidget(new QLabel(QStringLiteral("and credit"), _csvBox));
+    amounts->addWidget(new QLabel(tr("and credit"), _csvBox));
     amounts->addWidget(_creditColumn);
-    amounts->addWidget(new QLabel(QStringLiteral("sign from type"), _csvBox));
+    amounts->addWidget(new QLabel(tr("sign from type"), _csvBox));
     amounts->addWidget(_typeColumn);
     amounts->addStretch();
-    csv->addRow(QStringLiteral("Amount:"), amounts);
+    csv->addRow(tr("Amount:"), amounts);
     auto* texts = new QHBoxLayout;
     texts->addWidget(_descColumn);
-    texts->addWidget(new QLabel(QStringLiteral("Note:"), _csvBox));
+    texts->addWidget(new QLabel(tr("Note:"), _csvBox));
     texts->addWidget(_noteColumn);
     texts->addStretch();
-    csv->addRow(QStringLiteral("Description:"), texts);
+    csv->addRow(tr("Description:"), texts);
     auto* numbers = new QHBoxLayout;
     numbers->addWidget(_decimalComma);
     numbers->addWidget(_flipSign);
@@ -149,10 +155,10 @@ cwImportSheet::cwImportSheet()
     csv->addRow(QString(), numbers);
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("Import the year:"), _myCustomSheet));
+    choices->addWidget(new QLabel(tr("Import the year:"), _myCustomSheet));
     choices->addWidget(_year);
     choices->addSpacing(24);
-    choices->addWidget(new QLabel(QStringLiteral("Category of rows without one:"), _myCustomSheet));
+    choices->addWidget(new QLabel(tr("Category of rows without one:"), _myCustomSheet));
     choices->addWidget(_fallbackCategory);
     choices->addStretch();
 
@@ -161,7 +167,7 @@ cwImportSheet::cwImportSheet()
     _rows->setColumnStretches(_rows->columnWithIdentifier(cwColumnIds::desc));
     _rows->setDataSource(this);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
+    auto* cancel = new QPushButton(tr("Cancel"), _myCustomSheet);
     _importButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(_summary, 1);
@@ -210,14 +216,14 @@ cwImportSheet::cwImportSheet()
 void cwImportSheet::menuImportStatement(MyDataSource& model, QWidget* window)
 {
     if (importCategories(model.year()).isEmpty()) {
-        model.modalAlertMessage(QStringLiteral("Please create a category first."), QStringLiteral("No Categories Defined"),
+        model.modalAlertMessage(tr("Please create a category first."), tr("No Categories Defined"),
                                 false, window);
         return;
     }
     cwOpenPanel panel;
     panel.setAllowedFileTypes({QStringLiteral("csv"), QStringLiteral("ofx"), QStringLiteral("qfx"), QStringLiteral("qif")},
-                              QStringLiteral("Bank statements"));
-    panel.setMessage(QStringLiteral("Import Statement (CSV, OFX, QFX or QIF)"));
+                              tr("Bank statements"));
+    panel.setMessage(tr("Import Statement (CSV, OFX, QFX or QIF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;
     // The register's month and open edits go back into the model once a statement is chosen:
@@ -235,13 +241,13 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     _text = _isCsv ? readStatementText(path) : QString();
     _statement = _isCsv ? cwStatement() : readStatementFile(path);
     if (_isCsv && _text.isNull())
-        _statement.error = QStringLiteral("The file cannot be read.");
+        _statement.error = tr("The file cannot be read.");
     // A CSV statement that does not read under the mapping found shows why in the preview,
     // where the mapping can be changed; any other is refused here.
     if (!_statement.ok()) {
-        model.modalAlertMessage(QStringLiteral("The statement %1 cannot be imported:\n%2")
+        model.modalAlertMessage(tr("The statement %1 cannot be imported:\n%2")
                                     .arg(QFileInfo(path).fileName(), _statement.error),
-                                QStringLiteral("Error"), false, window);
+                                tr("Error"), false, window);
         return;
     }
     if (_isCsv) {
@@ -252,7 +258,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     _filling = true;
     QStringList heading{QFileInfo(path).fileName()};
     for (const QString& section : _statement.skippedSections)
-        heading.append(QStringLiteral("Left out: %1").arg(section));
+        heading.append(tr("Left out: %1").arg(section));
     _message->setText(heading.join(u'\n'));
     _csvBox->setVisible(_isCsv);
     _qifDayFirst->setVisible(_isQif);
@@ -267,7 +273,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     _year->setValue(year > 0 ? year : QDate::currentDate().year());
     const QStringList categories = importCategories(model.year());
     _fallbackCategory->clear();
-    _fallbackCategory->addItem(QStringLiteral("Choose…"), QString());
+    _fallbackCategory->addItem(tr("Choose…"), QString());
     for (const QString& name : categories)
         _fallbackCategory->addItem(name, name);
     _rows->setComboItems(cwColumnIds::category, categories, int(categories.size()));
@@ -289,7 +295,7 @@ void cwImportSheet::importStatement(MyDataSource& model, const QString& path, QW
     // One call for the whole statement: the import is one change of the year.
     model.addEntries(entries);
     emit model.statusMessage(QString());
-    emit model.statusMessage(QStringLiteral("Imported %1 transactions from %2").arg(entries.size()).arg(QFileInfo(path).fileName()));
+    emit model.statusMessage(tr("Imported %1 transactions from %2").arg(entries.size()).arg(QFileInfo(path).fileName()));
 }
 
 void cwImportSheet::showMapping()
@@ -372,16 +378,20 @@ void cwImportSheet::readStatement()
 
     const QString ambiguous = _statement.ok() ? _statement.ambiguousDateFormat : QString();
     const QString other = otherDateOrder(ambiguous);
-    const QString order = other.startsWith(u'M') ? QStringLiteral("month") : QStringLiteral("day");
+    const bool monthFirst = other.startsWith(u'M');
     _dateNote->setVisible(!ambiguous.isEmpty());
     if (_isQif)
-        _dateNote->setText(QStringLiteral("Every date reads day first and month first alike: read as %1. If the "
-                                          "statement writes the %2 first, %3 “Dates are written day first”.")
-                               .arg(ambiguous, order, order == u"day" ? QStringLiteral("tick") : QStringLiteral("untick")));
+        _dateNote->setText((monthFirst ? tr("Every date reads day first and month first alike: read as %1. If the "
+                                            "statement writes the month first, untick “Dates are written day first”.")
+                                       : tr("Every date reads day first and month first alike: read as %1. If the "
+                                            "statement writes the day first, tick “Dates are written day first”."))
+                               .arg(ambiguous));
     else
-        _dateNote->setText(QStringLiteral("Every date reads day first and month first alike: read as %1. If the "
-                                          "statement writes the %2 first, choose %3 above.")
-                               .arg(ambiguous, order, other));
+        _dateNote->setText((monthFirst ? tr("Every date reads day first and month first alike: read as %1. If the "
+                                            "statement writes the month first, choose %2 above.")
+                                       : tr("Every date reads day first and month first alike: read as %1. If the "
+                                            "statement writes the day first, choose %2 above."))
+                               .arg(ambiguous, other));
     showState();
 }
 
@@ -417,13 +427,13 @@ QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row
         if (column == cwColumnIds::desc)
             return unread.text;
         if (column == kStatusColumn)
-            return QStringLiteral("Line %1 does not read").arg(unread.line);
+            return tr("Line %1 does not read").arg(unread.line);
         return QVariant();
     }
     const cwImportRow& planned = shownRow(row);
     const cwStatementRow& line = planned.row;
     if (column == kMonthColumn)
-        return cwMonths::shortNames[line.date.month() - 1];
+        return cwMonths::displayShortName(line.date.month() - 1);
     if (column == cwColumnIds::day)
         return QString::number(line.date.day());
     if (column == cwColumnIds::amount)
@@ -435,7 +445,7 @@ QVariant cwImportSheet::objectValueForTableColumn(const QString& column, int row
     if (column == cwColumnIds::category)
         return planned.status == cwImportStatus::New ? rowCategory(row) : planned.category;
     if (column == kStatusColumn)
-        return planned.status == cwImportStatus::New ? QStringLiteral("New") : QStringLiteral("Already in the year");
+        return planned.status == cwImportStatus::New ? tr("New") : tr("Already in the year");
     return QVariant();
 }
 
@@ -454,8 +464,8 @@ void cwImportSheet::setObjectValue(const QVariant& value, const QString& column,
         _chosen[row] = name;
         showState();
     } else {
-        _model->modalAlertMessage(QStringLiteral("Please choose one of the listed categories."),
-                                  QStringLiteral("Invalid Category"), false, _myCustomSheet);
+        _model->modalAlertMessage(tr("Please choose one of the listed categories."),
+                                  tr("Invalid Category"), false, _myCustomSheet);
     }
     // Refused, the name typed gives way to the row's choice.
     _rows->reloadDataForRowIndexes({row}, {_rows->columnWithIdentifier(column)});
@@ -510,15 +520,15 @@ void cwImportSheet::showState()
         if (status == cwImportStatus::New && rowCategory(row).isEmpty())
             ++uncategorised;
     }
-    QString summary = QStringLiteral("%1 new, %2 already in the year, %3 of other years left out.")
+    QString summary = tr("%1 new, %2 already in the year, %3 of other years left out.")
                           .arg(added).arg(held).arg(otherYears);
     if (leftOut > 0)
-        summary += QStringLiteral(" %1 left out by hand.").arg(leftOut);
+        summary += tr(" %1 left out by hand.").arg(leftOut);
     if (unread > 0)
-        summary += QStringLiteral(" %1 that do not read: leave them out, or change the columns or the first line.")
+        summary += tr(" %1 that do not read: leave them out, or change the columns or the first line.")
                        .arg(unread);
     if (uncategorised > 0)
-        summary += QStringLiteral(" %1 without a category: choose one.").arg(uncategorised);
+        summary += tr(" %1 without a category: choose one.").arg(uncategorised);
     _summary->setText(summary);
     _importButton->setEnabled(added > 0 && uncategorised == 0 && unread == 0);
 }

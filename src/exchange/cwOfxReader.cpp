@@ -2,12 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <libofx/libofx.h>
 
 namespace {
+// The reader's messages, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwOfxReader)
+};
+
 // What the OFX library is handed is bounded: its time grows with the square of the lines in one
 // text and of the depth of nested tags. An OFX memo holds at most 255 characters on one line,
 // and a bank statement nests its tags about eight deep.
@@ -55,21 +62,21 @@ ScannedText scanText(const QString& text)
         const qsizetype textEnd = tag < 0 ? size : tag;
         const QStringView value = QStringView(text).mid(at, textEnd - at);
         const auto place = [&] {
-            return lastTag.isNull() ? QStringLiteral("the text before the first tag")
-                                    : QStringLiteral("the text after <%1>").arg(lastTag);
+            return lastTag.isNull() ? Texts::tr("the text before the first tag")
+                                    : Texts::tr("the text after <%1>").arg(lastTag);
         };
         if (value.size() > kLongestText)
-            return fail(lastTagLine, QStringLiteral("%1 is longer than %2 characters").arg(place()).arg(kLongestText));
+            return fail(lastTagLine, Texts::tr("%1 is longer than %2 characters").arg(place()).arg(kLongestText));
         const qsizetype lines = value.count(u'\n');
         if (lines > kMostLinesInText)
-            return fail(lastTagLine, QStringLiteral("%1 runs over more than %2 lines").arg(place()).arg(kMostLinesInText));
+            return fail(lastTagLine, Texts::tr("%1 runs over more than %2 lines").arg(place()).arg(kMostLinesInText));
         line += int(lines);
         const QStringView trimmed = value.trimmed();
         if (!element.isEmpty()) {
             if (trimmed.isEmpty()) {
                 open.append(element);
                 if (open.size() > kDeepestNesting)
-                    return fail(lastTagLine, QStringLiteral("the tags are nested more than %1 deep").arg(kDeepestNesting));
+                    return fail(lastTagLine, Texts::tr("the tags are nested more than %1 deep").arg(kDeepestNesting));
             } else if (!scanned.transactions.isEmpty() && open.contains(QStringLiteral("STMTTRN"))) {
                 TransactionText& transaction = scanned.transactions.last();
                 if (element == u"DTPOSTED" && transaction.posted.isNull())
@@ -84,7 +91,7 @@ ScannedText scanText(const QString& text)
         const qsizetype close = text.indexOf(u'>', tag);
         const qsizetype tagEnd = close < 0 ? size : close;
         if (tagEnd - tag > kLongestText)
-            return fail(line, QStringLiteral("a tag is longer than %1 characters").arg(kLongestText));
+            return fail(line, Texts::tr("a tag is longer than %1 characters").arg(kLongestText));
         const QStringView name = QStringView(text).mid(tag + 1, tagEnd - tag - 1).trimmed();
         lastTag = name.isEmpty() ? QStringLiteral("") : name.toString();
         lastTagLine = line;
@@ -182,14 +189,14 @@ cwStatement readTransactions(const QString& path)
     cwStatement statement;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        statement.error = QStringLiteral("The statement %1 cannot be read.").arg(path);
+        statement.error = Texts::tr("The statement %1 cannot be read.").arg(path);
         return statement;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     const QString text = statementText(bytes);
     if (!text.contains(QStringLiteral("<OFX>"), Qt::CaseInsensitive)) {
-        statement.error = statementLineError(1, QStringLiteral("this is not an OFX statement"));
+        statement.error = statementLineError(1, Texts::tr("this is not an OFX statement"));
         return statement;
     }
     const ScannedText scanned = scanText(text);
@@ -199,7 +206,7 @@ cwStatement readTransactions(const QString& path)
     }
     const QList<TransactionText>& written = scanned.transactions;
     if (written.isEmpty()) {
-        statement.error = QStringLiteral("The statement holds no transactions.");
+        statement.error = Texts::tr("The statement holds no transactions.");
         return statement;
     }
     for (const TransactionText& transaction : written) {
@@ -207,21 +214,23 @@ cwStatement readTransactions(const QString& path)
         row.date = ofxDate(transaction.posted);
         if (!row.date.isValid()) {
             statement.error = statementLineError(transaction.line, transaction.posted.isNull()
-                                                     ? QStringLiteral("the transaction has no date")
-                                                     : QStringLiteral("the date \"%1\" is not a date").arg(transaction.posted));
+                                                     ? Texts::tr("the transaction has no date")
+                                                     : Texts::tr("the date \"%1\" is not a date")
+                                                           .arg(transaction.posted));
             return statement;
         }
         const QString number = ofxNumber(transaction.amount);
         if (number.isNull()) {
             statement.error = statementLineError(transaction.line, transaction.amount.isNull()
-                                                     ? QStringLiteral("the transaction has no amount")
-                                                     : QStringLiteral("the amount \"%1\" is not a plain number").arg(transaction.amount));
+                                                     ? Texts::tr("the transaction has no amount")
+                                                     : Texts::tr("the amount \"%1\" is not a plain number")
+                                                           .arg(transaction.amount));
             return statement;
         }
         row.amount = statementAmount(number, true);
         if (row.amount.isNull()) {
             statement.error = statementLineError(transaction.line,
-                                                 QStringLiteral("the amount \"%1\" is too large").arg(transaction.amount));
+                                                 Texts::tr("the amount \"%1\" is too large").arg(transaction.amount));
             return statement;
         }
         statement.rows.append(row);
@@ -242,7 +251,7 @@ cwStatement readTransactions(const QString& path)
         part.append(before).append(QStringView(text).sliced(written[first].start, partEnd - written[first].start)).append(after);
         QTemporaryFile partFile(QDir::temp().filePath(QStringLiteral("coinwick-XXXXXX.ofx")));
         if (!partFile.open() || partFile.write(latin1 ? part.toLatin1() : part.toUtf8()) < 0 || !partFile.flush()) {
-            statement.error = QStringLiteral("The statement %1 cannot be read.").arg(path);
+            statement.error = Texts::tr("The statement %1 cannot be read.").arg(path);
             return statement;
         }
         LibofxContextPtr context = libofx_get_new_context();
@@ -255,12 +264,12 @@ cwStatement readTransactions(const QString& path)
     // Each name belongs to the transaction at its place: a statement the library reads otherwise
     // (one it stops in, or one with transactions of other kinds) is refused whole.
     if (named.size() < written.size()) {
-        statement.error = statementLineError(written[named.size()].line, QStringLiteral("the transaction cannot be read"));
+        statement.error = statementLineError(written[named.size()].line, Texts::tr("the transaction cannot be read"));
         return statement;
     }
     if (named.size() > written.size()) {
         statement.error = statementLineError(
-            written.last().line, QStringLiteral("the statement holds transactions of other kinds than bank transactions"));
+            written.last().line, Texts::tr("the statement holds transactions of other kinds than bank transactions"));
         return statement;
     }
     for (qsizetype i = 0; i < named.size(); ++i)

@@ -1,10 +1,17 @@
 #include "exchange/cwQifReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+// The reader's messages, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwQifReader)
+};
+
 struct Transaction
 {
     int line = 0;       // its first line
@@ -29,10 +36,10 @@ struct SkippedSection
     QString text() const
     {
         const int count = records + (recordOpen ? 1 : 0);
-        return statementLineError(line, QStringLiteral("%1 (\"%2\", %3 %4)")
+        return statementLineError(line, (count == 1 ? Texts::tr("%1 (\"%2\", %3 record)")
+                                                    : Texts::tr("%1 (\"%2\", %3 records)"))
                                             .arg(what, header)
-                                            .arg(count)
-                                            .arg(count == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+                                            .arg(count));
     }
 };
 
@@ -54,22 +61,22 @@ Section sectionOf(const QString& header, bool autoSwitch)
     if (transactions.contains(type))
         return {true, QString()};
     if (type == u"!account")
-        return {false, autoSwitch ? QStringLiteral("a list of accounts") : QString()};
+        return {false, autoSwitch ? Texts::tr("a list of accounts") : QString()};
     if (type.startsWith(u"!option:") || type.startsWith(u"!clear:"))
         return {};
-    static const QList<QPair<QString, QString>> named = {
-        {QStringLiteral("!type:cat"), QStringLiteral("a list of categories")},
-        {QStringLiteral("!type:class"), QStringLiteral("a list of classes")},
-        {QStringLiteral("!type:memorized"), QStringLiteral("memorized transactions")},
-        {QStringLiteral("!type:invst"), QStringLiteral("investment transactions")},
-        {QStringLiteral("!type:security"), QStringLiteral("a list of securities")},
-        {QStringLiteral("!type:prices"), QStringLiteral("a list of prices")},
+    static const QList<QPair<QString, const char*>> named = {
+        {QStringLiteral("!type:cat"), QT_TRANSLATE_NOOP("cwQifReader", "a list of categories")},
+        {QStringLiteral("!type:class"), QT_TRANSLATE_NOOP("cwQifReader", "a list of classes")},
+        {QStringLiteral("!type:memorized"), QT_TRANSLATE_NOOP("cwQifReader", "memorized transactions")},
+        {QStringLiteral("!type:invst"), QT_TRANSLATE_NOOP("cwQifReader", "investment transactions")},
+        {QStringLiteral("!type:security"), QT_TRANSLATE_NOOP("cwQifReader", "a list of securities")},
+        {QStringLiteral("!type:prices"), QT_TRANSLATE_NOOP("cwQifReader", "a list of prices")},
     };
     for (const auto& [name, what] : named) {
         if (type == name)
-            return {false, what};
+            return {false, Texts::tr(what)};
     }
-    return {false, QStringLiteral("a section of no bank transactions")};
+    return {false, Texts::tr("a section of no bank transactions")};
 }
 
 // "3/15'26", " 3/15/2026", "15.03.2026": the date in one of the import's date formats. A year
@@ -168,7 +175,7 @@ cwStatement readTransactions(const QString& text, bool dayFirst)
         // Other fields (category, cleared mark, cheque number, splits, address) are not imported.
     }
     if (current.any) {
-        statement.error = statementLineError(current.line, QStringLiteral("the transaction does not end with a line \"^\""));
+        statement.error = statementLineError(current.line, Texts::tr("the transaction does not end with a line \"^\""));
         return statement;
     }
     endSection();
@@ -184,25 +191,25 @@ cwStatement readTransactions(const QString& text, bool dayFirst)
         statement.ambiguousDateFormat = format;
     for (const Transaction& transaction : std::as_const(transactions)) {
         if (transaction.date.isNull()) {
-            statement.error = statementLineError(transaction.line, QStringLiteral("the transaction has no date"));
+            statement.error = statementLineError(transaction.line, Texts::tr("the transaction has no date"));
             return statement;
         }
         cwStatementRow row;
         row.date = statementDate(qifDate(transaction.date), format);
         if (!row.date.isValid()) {
             statement.error = statementLineError(transaction.dateLine,
-                                                 QStringLiteral("the date \"%1\" is not a date").arg(transaction.date));
+                                                 Texts::tr("the date \"%1\" is not a date").arg(transaction.date));
             return statement;
         }
         if (transaction.amount.isNull()) {
-            statement.error = statementLineError(transaction.line, QStringLiteral("the transaction has no amount"));
+            statement.error = statementLineError(transaction.line, Texts::tr("the transaction has no amount"));
             return statement;
         }
         const QString number = qifNumber(transaction.amount);
         row.amount = number.isNull() ? QString() : statementAmount(number, true);
         if (row.amount.isNull()) {
             statement.error = statementLineError(
-                transaction.amountLine, QStringLiteral("the amount \"%1\" is not a number").arg(transaction.amount));
+                transaction.amountLine, Texts::tr("the amount \"%1\" is not a number").arg(transaction.amount));
             return statement;
         }
         setStatementPayeeAndMemo(row, transaction.payee, transaction.memo);

@@ -1,5 +1,6 @@
 #include "exchange/cwStatement.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -7,7 +8,7 @@
 
 QString statementLineError(int line, const QString& what)
 {
-    return QStringLiteral("Line %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("cwStatement", "Line %1: %2").arg(line).arg(what);
 }
 
 QString statementText(const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #include "exchange/cwStatementFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,7 +44,7 @@ cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping, 
     const QString text = readStatementText(path);
     if (text.isNull()) {
         cwStatement unread;
-        unread.error = QStringLiteral("The statement %1 cannot be read.").arg(path);
+        unread.error = QCoreApplication::translate("cwStatementFile", "The statement %1 cannot be read.").arg(path);
         return unread;
     }
     if (statementKind(path) == cwStatementKind::Qif)
@@ -55,7 +56,7 @@ cwStatement readStatementFile(const QString& path, const cwCsvMapping* mapping, 
     const qsizetype records = table.records.size();
     if (table.error.isEmpty() && (records == 0 || (records == 1 && (chosen.headerRow || chosen.date < 0)))) {
         statement.rows.clear();
-        statement.error = QStringLiteral("The statement holds no transactions.");
+        statement.error = QCoreApplication::translate("cwStatementFile", "The statement holds no transactions.");
     }
     return statement;
 }

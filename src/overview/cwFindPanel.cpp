@@ -23,6 +23,11 @@ namespace {
 // The list's columns by position in foundCells(): their widths, and which hold numbers.
 constexpr int kWidths[] = {50, 40, 140, 90, 260, 200};
 constexpr int kAmountColumn = 3;
+// Their titles as the window shows them; the columns are known by foundTitles(), as listed.
+const char* const kShownTitles[] = {
+    QT_TRANSLATE_NOOP("cwFindPanel", "Month"),       QT_TRANSLATE_NOOP("cwFindPanel", "Day"),
+    QT_TRANSLATE_NOOP("cwFindPanel", "Category"),    QT_TRANSLATE_NOOP("cwFindPanel", "Amount"),
+    QT_TRANSLATE_NOOP("cwFindPanel", "Description"), QT_TRANSLATE_NOOP("cwFindPanel", "Note")};
 }  // namespace
 
 cwFindPanel::cwFindPanel(MyDataSource& controller, QWidget* parent)
@@ -33,23 +38,23 @@ cwFindPanel::cwFindPanel(MyDataSource& controller, QWidget* parent)
     _query->setObjectName(QStringLiteral("findQuery"));
     _query->setClearButtonEnabled(true);
     _query->setPlaceholderText(
-        QStringLiteral("Words, 19, >100, 20..50, category:Food, month:mar, is:reconciled, -word, OR"));
+        tr("Words, 19, >100, 20..50, category:Food, month:mar, is:reconciled, -word, OR"));
     _summary = new QLabel(this);
     _summary->setObjectName(QStringLiteral("findSummary"));
-    _export = new QPushButton(QStringLiteral("Export CSV…"), this);
+    _export = new QPushButton(tr("Export CSV…"), this);
     _export->setObjectName(QStringLiteral("findExport"));
-    _print = new QPushButton(QStringLiteral("Print…"), this);
+    _print = new QPushButton(tr("Print…"), this);
     _print->setObjectName(QStringLiteral("findPrint"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("findClose"));
-    close->setText(QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Close the search (Esc)"));
+    close->setText(tr("Close"));
+    close->setToolTip(tr("Close the search (Esc)"));
 
     _results = new cwTableView(this);
     _results->setObjectName(QStringLiteral("findResults"));
     const QStringList titles = foundTitles();
     for (int column = 0; column < titles.size(); ++column)
-        _results->addTableColumn(titles[column], titles[column], kWidths[column], cwTableView::CellKind::Text,
+        _results->addTableColumn(titles[column], tr(kShownTitles[column]), kWidths[column], cwTableView::CellKind::Text,
                                  column == kAmountColumn || column == 1 ? Qt::AlignRight | Qt::AlignVCenter
                                                                         : Qt::AlignLeft | Qt::AlignVCenter);
     _results->fitColumnsToTitles();
@@ -60,7 +65,7 @@ cwFindPanel::cwFindPanel(MyDataSource& controller, QWidget* parent)
     _results->setMaximumHeight(220);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    top->addWidget(new QLabel(tr("Find:"), this));
     top->addWidget(_query, 1);
     top->addWidget(_export);
     top->addWidget(_print);
@@ -160,8 +165,9 @@ void cwFindPanel::search()
         _summary->setText(query.errorMessage());
         _summary->setStyleSheet(QStringLiteral("color: #c00000"));
     } else {
-        _summary->setText(QStringLiteral("%1, total %2")
-                              .arg(foundCountText(_found.size()), index().total(_found).stringValue()));
+        const QString total = index().total(_found).stringValue();
+        _summary->setText(_found.size() == 1 ? tr("1 entry, total %1").arg(total)
+                                             : tr("%1 entries, total %2").arg(_found.size()).arg(total));
         _summary->setStyleSheet(QString());
     }
     _summary->setToolTip(_summary->text());
@@ -220,7 +226,10 @@ QVariant cwFindPanel::objectValueForTableColumn(const QString& column, int row)
 {
     if (row < 0 || row >= _found.size() || !_index)
         return QString();
-    return foundCells(_index->at(_found[row])).value(foundTitles().indexOf(column));
+    const cwFoundEntry& found = _index->at(_found[row]);
+    const qsizetype at = foundTitles().indexOf(column);
+    // The month as the window names it; the listing keeps its own name.
+    return at == 0 ? cwMonths::displayShortName(found.month) : foundCells(found).value(at);
 }
 
 void cwFindPanel::setObjectValue(const QVariant&, const QString&, int)

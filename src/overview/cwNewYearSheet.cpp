@@ -19,14 +19,14 @@
 #include "platform/cwSavePanel.h"
 
 cwNewYearSheet::cwNewYearSheet()
-    : _carryUnreconciled(new QCheckBox(QStringLiteral("Copy December's unreconciled entries into January"),
+    : _carryUnreconciled(new QCheckBox(tr("Copy December's unreconciled entries into January"),
                                        _myCustomSheet))
     , _carryRepeating(new QCheckBox(_myCustomSheet))
-    , _addLeftOvers(new QCheckBox(QStringLiteral("Add December's left-overs to January's envelopes"), _myCustomSheet))
+    , _addLeftOvers(new QCheckBox(tr("Add December's left-overs to January's envelopes"), _myCustomSheet))
 {
-    _myCustomSheet->setWindowTitle(QStringLiteral("New Year from This One"));
-    QLabel* title = makeTitleLabel(QStringLiteral("New Year from This One"));
-    auto* message = new QLabel(QStringLiteral("The new year keeps this year's categories, budgets and envelopes,\n"
+    _myCustomSheet->setWindowTitle(tr("New Year from This One"));
+    QLabel* title = makeTitleLabel(tr("New Year from This One"));
+    auto* message = new QLabel(tr("The new year keeps this year's categories, budgets and envelopes,\n"
                                               "without register entries."),
                                _myCustomSheet);
     message->setObjectName(QStringLiteral("_windowMessage"));
@@ -34,8 +34,8 @@ cwNewYearSheet::cwNewYearSheet()
     _carryRepeating->setObjectName(QStringLiteral("_carryRepeating"));
     _addLeftOvers->setObjectName(QStringLiteral("_addLeftOvers"));
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
-    auto* next = new QPushButton(QStringLiteral("Continue…"), _myCustomSheet);
+    auto* cancel = new QPushButton(tr("Cancel"), _myCustomSheet);
+    auto* next = new QPushButton(tr("Continue…"), _myCustomSheet);
     next->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -72,8 +72,8 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     _addLeftOvers->setVisible(model.carriesEnvelopesOver());
     const QList<cwFiledEntry> repeating = entriesRepeatingEveryMonth(model.year());
     _carryRepeating->setText(repeating.size() == 1
-                                 ? QStringLiteral("Carry the entry that repeats every month into every month")
-                                 : QStringLiteral("Carry the %1 entries that repeat every month into every month")
+                                 ? tr("Carry the entry that repeats every month into every month")
+                                 : tr("Carry the %1 entries that repeat every month into every month")
                                        .arg(repeating.size()));
     _carryRepeating->setVisible(!repeating.isEmpty());
     openModalSheet(window);
@@ -82,7 +82,7 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
 
     cwSavePanel panel;
     panel.setAllowedFileTypes({QStringLiteral("txt")});
-    panel.setMessage(QStringLiteral("Save New Year AS"));
+    panel.setMessage(tr("Save New Year AS"));
     // Beside the year it comes from, under that year's name with the next year in it.
     const QString current = model.getFilePath();
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
@@ -92,8 +92,8 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     const QString name = URLToFilePath(panel.URL());
     // Written over the year it comes from, the new year would take that year's entries with it.
     if (!model.getFileName().isEmpty() && name == model.getFileName()) {
-        model.modalAlertMessage(QStringLiteral("The new year needs a file of its own:\nchoose another name."),
-                                QStringLiteral("WARNING"), false, window);
+        model.modalAlertMessage(tr("The new year needs a file of its own:\nchoose another name."),
+                                tr("WARNING"), false, window);
         return;
     }
     if (!model.saveBeforeFileCommand())
@@ -112,6 +112,6 @@ void cwNewYearSheet::menuNewYear(MyDataSource& model, QWidget* window)
     else if (!lastYearPath.isEmpty())
         cwLastYearFiles::setLastYearFileOf(model.getFilePath(), lastYearPath);
     if (_carryUnreconciled->isChecked())
-        emit model.statusMessage(copied == 1 ? QStringLiteral("Copied 1 entry into January")
-                                             : QStringLiteral("Copied %1 entries into January").arg(copied));
+        emit model.statusMessage(copied == 1 ? tr("Copied 1 entry into January")
+                                             : tr("Copied %1 entries into January").arg(copied));
 }

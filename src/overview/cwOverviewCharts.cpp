@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
@@ -22,6 +23,12 @@
 #include "overview/cwOverviewFigures.h"
 
 namespace {
+// The charts' texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwOverviewCharts)
+};
+
 // Whole numbers, as the budget table shows them.
 const QString kWholeNumber = QStringLiteral("%.0f");
 // The size a chart is drawn at when saved, in pixels (or points for PDF and SVG).
@@ -62,22 +69,23 @@ namespace cwOverviewCharts {
 
 QString periodName(int month)
 {
-    return month < 0 ? QStringLiteral("Whole Year") : cwMonths::fullNames[month];
+    return month < 0 ? Texts::tr("Whole Year") : cwMonths::displayName(month);
 }
 
 QChart* monthsChart(const cwYear& year)
 {
     const cwMonthFigures figures = monthFigures(year);
-    QChart* chart = newChart(QStringLiteral("Budget and Spending by Month"));
+    QChart* chart = newChart(Texts::tr("Budget and Spending by Month"));
 
     auto* bars = new QBarSeries;
-    bars->append(barSet(year.isEnvelopeEnabled() ? QStringLiteral("Envelopes") : QStringLiteral("Budget"),
+    bars->append(barSet(year.isEnvelopeEnabled() ? Texts::tr("Envelopes")
+                                                 : Texts::tr("Budget"),
                         figures.budget));
-    bars->append(barSet(QStringLiteral("Spending"), figures.spending));
+    bars->append(barSet(Texts::tr("Spending"), figures.spending));
     chart->addSeries(bars);
 
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Remaining This Year"));
+    line->setName(Texts::tr("Remaining This Year"));
     for (int month = 0; month < cwMonths::count; ++month)
         line->append(month, double(figures.runningRemainder[month]));
     line->setPointsVisible(true);
@@ -86,8 +94,8 @@ QChart* monthsChart(const cwYear& year)
     chart->addSeries(line);
 
     auto* months = new QBarCategoryAxis;
-    for (const QString& name : cwMonths::shortNames)
-        months->append(name);
+    for (int month = 0; month < cwMonths::count; ++month)
+        months->append(cwMonths::displayShortName(month));
     chart->addAxis(months, Qt::AlignBottom);
     QList<qint64> all = figures.budget + figures.spending + figures.runningRemainder;
     const auto [low, high] = std::minmax_element(all.cbegin(), all.cend());
@@ -104,11 +112,12 @@ QChart* categoriesChart(const cwYear& year, int month)
 {
     const QList<cwCategoryFigure> figures = categoryFigures(year, month);
     const bool envelopes = year.isEnvelopeEnabled();
-    QChart* chart = newChart(QStringLiteral("Spending by Category: %1").arg(periodName(month)));
+    QChart* chart =
+        newChart(Texts::tr("Spending by Category: %1").arg(periodName(month)));
 
     // Horizontal bars are laid out from the bottom up: the largest goes last, to the top.
-    auto* spending = new QBarSet(QStringLiteral("Spending"));
-    auto* envelope = new QBarSet(QStringLiteral("Envelope"));
+    auto* spending = new QBarSet(Texts::tr("Spending"));
+    auto* envelope = new QBarSet(Texts::tr("Envelope"));
     auto* names = new QBarCategoryAxis;
     qint64 low = 0;
     qint64 high = 0;
@@ -144,7 +153,7 @@ QChart* categoriesChart(const cwYear& year, int month)
 
 QChart* yearsChart(const cwYearComparison& comparison)
 {
-    QChart* chart = newChart(QStringLiteral("Spending by Category and Year"));
+    QChart* chart = newChart(Texts::tr("Spending by Category and Year"));
     auto* names = new QBarCategoryAxis;
     // Horizontal bars are laid out from the bottom up: the first category goes last, to the top.
     for (auto name = comparison.categories.crbegin(); name != comparison.categories.crend(); ++name)

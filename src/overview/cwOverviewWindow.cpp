@@ -53,13 +53,13 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
       _yearsPage(new cwYearsPage(model, this)),
       _refreshSoon(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Year Overview"));
+    setWindowTitle(tr("Year Overview"));
     setObjectName(QStringLiteral("yearOverview"));
 
     auto* categoriesPage = new QWidget(this);
     auto* categoriesLayout = new QVBoxLayout(categoriesPage);
     auto* periodRow = new QHBoxLayout;
-    auto* periodLabel = new QLabel(QStringLiteral("Spending in:"), categoriesPage);
+    auto* periodLabel = new QLabel(tr("Spending in:"), categoriesPage);
     periodLabel->setBuddy(_period);
     _period->addItem(cwOverviewCharts::periodName(-1), -1);
     for (int month = 0; month < cwMonths::count; ++month)
@@ -70,12 +70,12 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
     categoriesLayout->addLayout(periodRow);
     categoriesLayout->addWidget(_categoriesView);
 
-    _tabs->addTab(_monthsView, QStringLiteral("Months"));
-    _tabs->addTab(categoriesPage, QStringLiteral("Categories"));
-    _tabs->addTab(_yearsPage, QStringLiteral("Years"));
+    _tabs->addTab(_monthsView, tr("Months"));
+    _tabs->addTab(categoriesPage, tr("Categories"));
+    _tabs->addTab(_yearsPage, tr("Years"));
 
-    auto* save = new QPushButton(QStringLiteral("Save Chart…"), this);
-    auto* print = new QPushButton(QStringLiteral("Print…"), this);
+    auto* save = new QPushButton(tr("Save Chart…"), this);
+    auto* print = new QPushButton(tr("Print…"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);
@@ -172,15 +172,15 @@ void cwOverviewWindow::saveChart()
 {
     cwSavePanel panel;
     panel.setAllowedFileTypes({QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
-                              QStringLiteral("Chart files"));
-    panel.setMessage(QStringLiteral("Save Chart AS (PNG, SVG or PDF)"));
+                              tr("Chart files"));
+    panel.setMessage(tr("Save Chart AS (PNG, SVG or PDF)"));
     if (panel.runModalForDirectory(QDir::homePath(), QString()) != 1)
         return;
     const QString path = QUrl(filePathToURL(URLToFilePath(panel.URL()))).toLocalFile();
     const std::unique_ptr<QChart> chart(newCurrentChart());
     if (!cwOverviewCharts::save(chart.get(), path))
-        _model.modalAlertMessage(QStringLiteral("The chart could not be saved as %1.").arg(path),
-                                 QStringLiteral("WARNING"), false, this);
+        _model.modalAlertMessage(tr("The chart could not be saved as %1.").arg(path),
+                                 tr("WARNING"), false, this);
 }
 
 void cwOverviewWindow::printChart()

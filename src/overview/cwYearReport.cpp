@@ -1,6 +1,7 @@
 #include "overview/cwYearReport.h"
 
 #include <QChart>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <numeric>
@@ -12,6 +13,11 @@
 #include "text/cwNumberText.h"
 
 namespace {
+// The report's texts, in the language the program speaks.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(cwYearReport)
+};
 
 const float rowHeight = 14.0f;
 const float leftInset = 40.0f;
@@ -61,14 +67,17 @@ QList<QStringList> largestSpending(const cwYear& year)
             for (qsizetype i = 1; i < list.size(); ++i) {
                 const double amount = list[i].amount().toDouble();
                 if (amount > 0)
-                    spent.append({amount, {cwMonths::shortNames[month], list[i].day(), category.key(),
+                    spent.append({amount, {cwMonths::displayShortName(month), list[i].day(), category.key(),
                                            whole(list[i].amountValue()), list[i].desc()}});
             }
         }
     }
     std::stable_sort(spent.begin(), spent.end(), [](const Spent& a, const Spent& b) { return a.amount > b.amount; });
-    QList<QStringList> rows{{QStringLiteral("Month"), QStringLiteral("Day"), QStringLiteral("Category"),
-                             QStringLiteral("Amount"), QStringLiteral("Description")}};
+    QList<QStringList> rows{{Texts::tr("Month"),
+                             Texts::tr("Day"),
+                             Texts::tr("Category"),
+                             Texts::tr("Amount"),
+                             Texts::tr("Description")}};
     for (qsizetype i = 0; i < spent.size() && i < largestCount; ++i)
         rows.append(spent[i].cells);
     return rows;
@@ -78,10 +87,10 @@ QList<QStringList> largestSpending(const cwYear& year)
 // month's envelope and what was left of it below.
 QList<QStringList> categoryMonths(const cwYear& year)
 {
-    QStringList titles{QStringLiteral("Category")};
-    for (const QString& name : cwMonths::shortNames)
-        titles.append(name);
-    titles.append(QStringLiteral("Year"));
+    QStringList titles{Texts::tr("Category")};
+    for (int month = 0; month < cwMonths::count; ++month)
+        titles.append(cwMonths::displayShortName(month));
+    titles.append(Texts::tr("Year"));
     QList<QStringList> rows{titles};
     const cwCategoryData& data = year.getCatDataDictionary();
     bool envelopes = false;
@@ -92,8 +101,8 @@ QList<QStringList> categoryMonths(const cwYear& year)
     for (qsizetype row = cwCategoryRow::fixedRowCount; row < catArray.size(); ++row) {
         const cwMonthMap months = data.value(catArray[row].desc);
         QStringList spent{catArray[row].desc};
-        QStringList envelope{QStringLiteral("  envelope")};
-        QStringList left{QStringLiteral("  left")};
+        QStringList envelope{Texts::tr("  envelope")};
+        QStringList left{Texts::tr("  left")};
         cwDecimalNumber spentSum, envelopeSum;
         for (const QString& id : cwMonths::ids) {
             const cwMonthList list = months.value(id);
@@ -123,20 +132,20 @@ cwYearReport::cwYearReport(const cwYear& year, const QString& title, cwPrintInfo
     const QSizeF paper = printInfo->paperSize();
     _width = float(paper.width()) - 2 * leftInset;
 
-    addHeading(QStringLiteral("The year's months"));
+    addHeading(Texts::tr("The year's months"));
     addChart(chartHeight);
-    addHeading(QStringLiteral("Largest spending"));
+    addHeading(Texts::tr("Largest spending"));
     addTable(largestSpending(year), {1, 3}, false);
 
     newPageUnlessRoomFor(stripHeight());
-    addHeading(QStringLiteral("Budget table"));
+    addHeading(Texts::tr("Budget table"));
     QSet<int> figures;
     for (int column = 1; column < 14; ++column)
         figures.insert(column);
     addTable(budgetTableRows(year.getCatArray(), true), figures, true);
 
     newPageUnlessRoomFor(stripHeight());
-    addHeading(QStringLiteral("Each category's months"));
+    addHeading(Texts::tr("Each category's months"));
     figures.insert(14);
     addTable(categoryMonths(year), figures, false);
 
@@ -223,7 +232,7 @@ void cwYearReport::addTable(const QList<QStringList>& rows, const QSet<int>& fig
     };
     QStringList titles = rows.first();
     if (notes) {
-        titles.append(QStringLiteral("Notes"));
+        titles.append(Texts::tr("Notes"));
         x.append(at);
         widths.append(leftInset + _width - at);
     }

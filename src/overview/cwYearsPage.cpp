@@ -32,6 +32,26 @@ bool labelBefore(const QString& a, const QString& b)
         return aIsYear;
     return aIsYear && aYear < bYear;
 }
+
+// A title of the comparison's table as the window shows it, in the language the program speaks
+// (the listing on standard output keeps the comparison's own titles).
+QString shownTitle(const QString& title)
+{
+    if (title == u"Category")
+        return cwYearsPage::tr("Category");
+    // " Change %" before " Change", which it ends with too.
+    static const std::pair<QLatin1StringView, const char*> perYear[] = {
+        {QLatin1StringView(" Total"), QT_TRANSLATE_NOOP("cwYearsPage", "%1 Total")},
+        {QLatin1StringView(" Average"), QT_TRANSLATE_NOOP("cwYearsPage", "%1 Average")},
+        {QLatin1StringView(" Change %"), QT_TRANSLATE_NOOP("cwYearsPage", "%1 Change %")},
+        {QLatin1StringView(" Change"), QT_TRANSLATE_NOOP("cwYearsPage", "%1 Change")},
+    };
+    for (const auto& [suffix, shown] : perYear) {
+        if (title.endsWith(suffix))
+            return cwYearsPage::tr(shown).arg(title.chopped(suffix.size()));
+    }
+    return title;
+}
 }  // namespace
 
 cwYearsPage::cwYearsPage(MyDataSource& model, QWidget* parent)
@@ -41,9 +61,9 @@ cwYearsPage::cwYearsPage(MyDataSource& model, QWidget* parent)
     setObjectName(QStringLiteral("yearsPage"));
     _years->setObjectName(QStringLiteral("yearsCompared"));
     _years->setWordWrap(true);
-    auto* add = new QPushButton(QStringLiteral("Add Years…"), this);
+    auto* add = new QPushButton(tr("Add Years…"), this);
     add->setObjectName(QStringLiteral("addYears"));
-    auto* remove = new QPushButton(QStringLiteral("Remove Added Years"), this);
+    auto* remove = new QPushButton(tr("Remove Added Years"), this);
     remove->setObjectName(QStringLiteral("removeYears"));
     auto* row = new QHBoxLayout;
     row->addWidget(_years, 1);
@@ -73,7 +93,7 @@ void cwYearsPage::addYears()
     cwOpenPanel panel;
     panel.setAllowsMultipleSelection(true);
     panel.setAllowedFileTypes({QStringLiteral("txt")});
-    panel.setMessage(QStringLiteral("Choose the years to compare with this one"));
+    panel.setMessage(tr("Choose the years to compare with this one"));
     const QString shown = _model.getFilePath();
     if (panel.runModalForDirectory(shown.isEmpty() ? QDir::homePath() : QFileInfo(shown).absolutePath(), QString())
         != 1)
@@ -82,7 +102,7 @@ void cwYearsPage::addYears()
         const QString path = QUrl(filePathToURL(URLToFilePath(url))).toLocalFile();
         cwYearRead read = readYear(path);
         if (!read.year) {
-            _model.modalAlertMessage(read.error.message, QStringLiteral("Error"), false, window());
+            _model.modalAlertMessage(read.error.message, tr("Error"), false, window());
             continue;
         }
         read.year->updateView();
@@ -101,7 +121,7 @@ void cwYearsPage::refresh()
 {
     const QString shown = _model.getFilePath();
     QList<std::pair<QString, const cwYear*>> years{
-        {shown.isEmpty() ? QStringLiteral("This year") : yearLabelForFile(shown), &_model.year()}};
+        {shown.isEmpty() ? tr("This year") : yearLabelForFile(shown), &_model.year()}};
     for (const AddedYear& added : _added)
         years.append({added.label, added.year.get()});
     std::stable_sort(years.begin(), years.end(), [](const auto& a, const auto& b) { return labelBefore(a.first, b.first); });
@@ -112,9 +132,12 @@ void cwYearsPage::refresh()
         values.append(year);
     }
     _comparison = compareYears(labels, values);
-    _years->setText(QStringLiteral("Comparing %1").arg(labels.join(QStringLiteral(", "))));
+    _years->setText(tr("Comparing %1").arg(labels.join(QStringLiteral(", "))));
 
-    const QList<QStringList> rows = _comparison.rows();
+    QList<QStringList> rows = _comparison.rows();
+    for (QString& title : rows.first())
+        title = shownTitle(title);
+    rows.last().first() = tr("All categories");  // the row of every category together
     const bool sameColumns = !_rows.isEmpty() && _rows.first() == rows.first();
     _rows = rows;
     if (!sameColumns) {

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Fill Budgets");
-const QString kLastYearTitle = QStringLiteral("Last Year's File");
 
 // The budget table's selected user categories, by name.
 QStringList selectedCategories(MyDataSource& model)
@@ -66,28 +64,28 @@ cwFillSheet::cwFillSheet()
     , _rounding(new QComboBox(_myCustomSheet))
     , _fromMonth(new QComboBox(_myCustomSheet))
     , _toMonth(new QComboBox(_myCustomSheet))
-    , _categoriesTitle(new QLabel(QStringLiteral("Envelopes of:"), _myCustomSheet))
+    , _categoriesTitle(new QLabel(tr("Envelopes of:"), _myCustomSheet))
     , _categories(new QListWidget(_myCustomSheet))
     , _lastYearFile(new QLabel(_myCustomSheet))
     , _preview(new QPlainTextEdit(_myCustomSheet))
     , _summary(new QLabel(_myCustomSheet))
-    , _fill(new QPushButton(QStringLiteral("Fill"), _myCustomSheet))
+    , _fill(new QPushButton(tr("Fill"), _myCustomSheet))
 {
-    _myCustomSheet->setWindowTitle(kTitle);
-    QLabel* title = makeTitleLabel(kTitle);
+    _myCustomSheet->setWindowTitle(tr("Fill Budgets"));
+    QLabel* title = makeTitleLabel(tr("Fill Budgets"));
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _source->setObjectName(QStringLiteral("_source"));
     _amount->setObjectName(QStringLiteral("_amount"));
-    _amount->setPlaceholderText(QStringLiteral("Amount"));
+    _amount->setPlaceholderText(tr("Amount"));
     _rounding->setObjectName(QStringLiteral("_rounding"));
-    _rounding->addItem(QStringLiteral("To the cent"), -2);
-    _rounding->addItem(QStringLiteral("To 1"), 0);
-    _rounding->addItem(QStringLiteral("To 10"), 1);
+    _rounding->addItem(tr("To the cent"), -2);
+    _rounding->addItem(tr("To 1"), 0);
+    _rounding->addItem(tr("To 10"), 1);
     _fromMonth->setObjectName(QStringLiteral("_fromMonth"));
     _toMonth->setObjectName(QStringLiteral("_toMonth"));
-    for (const QString& name : cwMonths::fullNames) {
-        _fromMonth->addItem(name);
-        _toMonth->addItem(name);
+    for (int month = 0; month < cwMonths::count; ++month) {
+        _fromMonth->addItem(cwMonths::displayName(month));
+        _toMonth->addItem(cwMonths::displayName(month));
     }
     _categories->setObjectName(QStringLiteral("_categories"));
     _lastYearFile->setObjectName(QStringLiteral("_lastYearFile"));
@@ -102,15 +100,15 @@ cwFillSheet::cwFillSheet()
     sourceRow->addWidget(_amount);
     auto* monthsRow = new QHBoxLayout;
     monthsRow->addWidget(_fromMonth);
-    monthsRow->addWidget(new QLabel(QStringLiteral("to"), _myCustomSheet));
+    monthsRow->addWidget(new QLabel(tr("to"), _myCustomSheet));
     monthsRow->addWidget(_toMonth);
     monthsRow->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("From:"), sourceRow);
-    form->addRow(QStringLiteral("Rounded:"), _rounding);
-    form->addRow(QStringLiteral("Months:"), monthsRow);
+    form->addRow(tr("From:"), sourceRow);
+    form->addRow(tr("Rounded:"), _rounding);
+    form->addRow(tr("Months:"), monthsRow);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
+    auto* cancel = new QPushButton(tr("Cancel"), _myCustomSheet);
     _fill->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(_summary, 1);
@@ -145,19 +143,19 @@ void cwFillSheet::fillSources()
     const QSignalBlocker quiet(_source);
     const QVariant chosen = _source->currentData();
     _source->clear();
-    _source->addItem(QStringLiteral("The month before"), int(cwFillSource::monthBefore));
-    _source->addItem(QStringLiteral("Average spending of the last 3 months"), int(cwFillSource::average3));
-    _source->addItem(QStringLiteral("Average spending of the last 6 months"), int(cwFillSource::average6));
-    _source->addItem(QStringLiteral("Average spending of the last 12 months"), int(cwFillSource::average12));
+    _source->addItem(tr("The month before"), int(cwFillSource::monthBefore));
+    _source->addItem(tr("Average spending of the last 3 months"), int(cwFillSource::average3));
+    _source->addItem(tr("Average spending of the last 6 months"), int(cwFillSource::average6));
+    _source->addItem(tr("Average spending of the last 12 months"), int(cwFillSource::average12));
     // Last year's own months are offered only with last year's file at hand.
     if (_lastYear) {
-        _source->addItem(QStringLiteral("The same month last year: spent"), int(cwFillSource::lastYearSpent));
-        _source->addItem(_envelopes ? QStringLiteral("The same month last year: enveloped")
-                                    : QStringLiteral("The same month last year: budgeted"),
+        _source->addItem(tr("The same month last year: spent"), int(cwFillSource::lastYearSpent));
+        _source->addItem(_envelopes ? tr("The same month last year: enveloped")
+                                    : tr("The same month last year: budgeted"),
                          int(cwFillSource::lastYearBudget));
     }
-    _source->addItem(QStringLiteral("A yearly amount, spread evenly"), int(cwFillSource::spread));
-    _source->addItem(QStringLiteral("One amount for every month"), int(cwFillSource::amount));
+    _source->addItem(tr("A yearly amount, spread evenly"), int(cwFillSource::spread));
+    _source->addItem(tr("One amount for every month"), int(cwFillSource::amount));
     const int again = _source->findData(chosen);
     _source->setCurrentIndex(again < 0 ? 0 : again);
 }
@@ -194,18 +192,19 @@ void cwFillSheet::updatePreview()
     const int changes = _plan.changeCount();
     const qsizetype left = _plan.cells.size() - changes;
     if (amountMissing)
-        _summary->setText(made.source == cwFillSource::spread ? QStringLiteral("Type the yearly amount.")
-                                                              : QStringLiteral("Type the amount."));
+        _summary->setText(made.source == cwFillSource::spread ? tr("Type the yearly amount.")
+                                                              : tr("Type the amount."));
     else if (noCategory)
-        _summary->setText(QStringLiteral("Check the categories whose envelopes are filled."));
+        _summary->setText(tr("Check the categories whose envelopes are filled."));
     else if (!_plan.error.isEmpty())
         _summary->setText(_plan.error.left(1).toUpper() + _plan.error.mid(1) + u'.');
     else
-        _summary->setText(QStringLiteral("%1 %2, %3 left as %4.")
+        _summary->setText((changes == 1 ? (left == 1 ? tr("%1 cell changes, %2 left as it is.")
+                                                     : tr("%1 cell changes, %2 left as they are."))
+                                        : (left == 1 ? tr("%1 cells change, %2 left as it is.")
+                                                     : tr("%1 cells change, %2 left as they are.")))
                               .arg(changes)
-                              .arg(changes == 1 ? QStringLiteral("cell changes") : QStringLiteral("cells change"))
-                              .arg(left)
-                              .arg(left == 1 ? QStringLiteral("it is") : QStringLiteral("they are")));
+                              .arg(left));
     _fill->setEnabled(_plan.error.isEmpty() && changes > 0);
 }
 
@@ -214,26 +213,26 @@ void cwFillSheet::menuFillBudgets(MyDataSource& model, QWidget* window)
     model.commitOpenEdits();
     _year = &model.year();
     _envelopes = model.isEnvelopeEnabled();
-    _windowMessage->setText(_envelopes ? QStringLiteral("Fills the envelopes of the categories checked.")
-                                       : QStringLiteral("Fills the Budget row's months."));
+    _windowMessage->setText(_envelopes ? tr("Fills the envelopes of the categories checked.")
+                                       : tr("Fills the Budget row's months."));
 
     // Last year's file is read anew at each opening: it may have changed since.
     _lastYear.reset();
     const QString lastYearPath = cwLastYearFiles::lastYearFileOf(model.getFilePath());
     if (lastYearPath.isEmpty()) {
-        _lastYearFile->setText(QStringLiteral("No last year's file is chosen (Budget ▸ Last Year's File…): "
+        _lastYearFile->setText(tr("No last year's file is chosen (Budget ▸ Last Year's File…): "
                                               "the fill reads this year's months only."));
     } else {
         cwYearRead read = readYear(fileNameForPath(lastYearPath));
         _lastYear = std::move(read.year);
         if (_lastYear)
-            _lastYearFile->setText(QStringLiteral("Last year's file: %1").arg(QDir::toNativeSeparators(lastYearPath)));
+            _lastYearFile->setText(tr("Last year's file: %1").arg(QDir::toNativeSeparators(lastYearPath)));
         else if (read.error.kind == cwReadError::Kind::notFound)
-            _lastYearFile->setText(QStringLiteral("Last year's file %1 is not there any more: the fill reads this "
+            _lastYearFile->setText(tr("Last year's file %1 is not there any more: the fill reads this "
                                                   "year's months only.")
                                        .arg(QDir::toNativeSeparators(lastYearPath)));
         else
-            _lastYearFile->setText(QStringLiteral("Last year's file %1 cannot be read (%2): the fill reads this "
+            _lastYearFile->setText(tr("Last year's file %1 cannot be read (%2): the fill reads this "
                                                   "year's months only.")
                                        .arg(QDir::toNativeSeparators(lastYearPath), read.error.message.trimmed()));
     }
@@ -271,8 +270,8 @@ void cwFillSheet::menuFillBudgets(MyDataSource& model, QWidget* window)
         return;
     applyBudgetFill(model.year(), plan, model.currentPlace());
     const int changes = plan.changeCount();
-    emit model.statusMessage(changes == 1 ? QStringLiteral("Filled 1 budget")
-                                          : QStringLiteral("Filled %1 budgets").arg(changes));
+    emit model.statusMessage(changes == 1 ? tr("Filled 1 budget")
+                                          : tr("Filled %1 budgets").arg(changes));
 }
 
 void cwFillSheet::btnFill()
@@ -291,23 +290,25 @@ void menuLastYearFile(MyDataSource& model, QWidget* window)
 {
     const QString current = model.getFilePath();
     if (current.isEmpty()) {
-        model.modalAlertMessage(QStringLiteral("Save this year first:\nits last year's file is kept by its file's name."),
-                                kLastYearTitle, false, window);
+        model.modalAlertMessage(
+            cwFillSheet::tr("Save this year first:\nits last year's file is kept by its file's name."),
+            cwFillSheet::tr("Last Year's File"), false, window);
         return;
     }
     const QString known = cwLastYearFiles::lastYearFileOf(current);
     cwOpenPanel panel;
     panel.setAllowedFileTypes({QStringLiteral("txt")});
-    panel.setMessage(QStringLiteral("Choose the file of the year before %1").arg(QFileInfo(current).fileName()));
+    panel.setMessage(cwFillSheet::tr("Choose the file of the year before %1").arg(QFileInfo(current).fileName()));
     const QString folder = QFileInfo(known.isEmpty() ? current : known).absolutePath();
     if (panel.runModalForDirectory(folder, known.isEmpty() ? QString() : QFileInfo(known).fileName()) != 1)
         return;
     const QString chosen = localPathForFileName(URLToFilePath(panel.URL()));
     if (QFileInfo(chosen) == QFileInfo(current)) {
-        model.modalAlertMessage(QStringLiteral("Last year's file is another file than this year's:\nchoose another one."),
-                                kLastYearTitle, false, window);
+        model.modalAlertMessage(
+            cwFillSheet::tr("Last year's file is another file than this year's:\nchoose another one."),
+            cwFillSheet::tr("Last Year's File"), false, window);
         return;
     }
     cwLastYearFiles::setLastYearFileOf(current, chosen);
-    emit model.statusMessage(QStringLiteral("Last year's file: %1").arg(QFileInfo(chosen).fileName()));
+    emit model.statusMessage(cwFillSheet::tr("Last year's file: %1").arg(QFileInfo(chosen).fileName()));
 }

@@ -19,16 +19,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Repeat Entry");
-
 // The choices of "Repeat", with the months between copies; 0 counts in weeks.
-const QList<std::pair<QString, int>>& everyChoices()
+const QList<std::pair<const char*, int>>& everyChoices()
 {
-    static const QList<std::pair<QString, int>> choices = {
-        {QStringLiteral("Every month"), 1},
-        {QStringLiteral("Every 2 months"), 2},
-        {QStringLiteral("Every 3 months"), 3},
-        {QStringLiteral("Every N weeks"), 0},
+    static const QList<std::pair<const char*, int>> choices = {
+        {QT_TRANSLATE_NOOP("cwRepeatSheet", "Every month"), 1},
+        {QT_TRANSLATE_NOOP("cwRepeatSheet", "Every 2 months"), 2},
+        {QT_TRANSLATE_NOOP("cwRepeatSheet", "Every 3 months"), 3},
+        {QT_TRANSLATE_NOOP("cwRepeatSheet", "Every N weeks"), 0},
     };
     return choices;
 }
@@ -42,33 +40,33 @@ cwRepeatSheet::cwRepeatSheet()
     , _until(new QComboBox(_myCustomSheet))
     , _calendarYear(new QSpinBox(_myCustomSheet))
     , _summary(new QLabel(_myCustomSheet))
-    , _repeat(new QPushButton(QStringLiteral("Repeat"), _myCustomSheet))
+    , _repeat(new QPushButton(tr("Repeat"), _myCustomSheet))
 {
-    _myCustomSheet->setWindowTitle(kTitle);
-    QLabel* title = makeTitleLabel(kTitle);
+    _myCustomSheet->setWindowTitle(tr("Repeat Entry"));
+    QLabel* title = makeTitleLabel(tr("Repeat Entry"));
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _every->setObjectName(QStringLiteral("_every"));
     for (const auto& [text, months] : everyChoices())
-        _every->addItem(text, months);
+        _every->addItem(tr(text), months);
     _weeks->setObjectName(QStringLiteral("_weeks"));
     _weeks->setRange(1, 52);
     _weeks->setValue(2);
-    _weeks->setSuffix(QStringLiteral(" weeks"));
+    _weeks->setSuffix(tr(" weeks"));
     _until->setObjectName(QStringLiteral("_until"));
     _calendarYear->setObjectName(QStringLiteral("_calendarYear"));
     _calendarYear->setRange(1900, 2999);
-    _calendarYear->setToolTip(QStringLiteral("The year's number: the lengths of its months and its weeks follow from it"));
+    _calendarYear->setToolTip(tr("The year's number: the lengths of its months and its weeks follow from it"));
     _summary->setObjectName(QStringLiteral("_summary"));
 
     auto* everyRow = new QHBoxLayout;
     everyRow->addWidget(_every, 1);
     everyRow->addWidget(_weeks);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Repeat:"), everyRow);
-    form->addRow(QStringLiteral("Until:"), _until);
-    form->addRow(QStringLiteral("In the year:"), _calendarYear);
+    form->addRow(tr("Repeat:"), everyRow);
+    form->addRow(tr("Until:"), _until);
+    form->addRow(tr("In the year:"), _calendarYear);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), _myCustomSheet);
+    auto* cancel = new QPushButton(tr("Cancel"), _myCustomSheet);
     _repeat->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(_summary, 1);
@@ -106,9 +104,9 @@ void cwRepeatSheet::updateCount()
         return;
     _weeks->setEnabled(_every->currentData().toInt() == 0);
     const int copies = int(plannedRepeats(*_year, _entries, rule()).size());
-    _summary->setText(copies == 0   ? QStringLiteral("No copy to add: each is there already.")
-                      : copies == 1 ? QStringLiteral("1 copy to add.")
-                                    : QStringLiteral("%1 copies to add.").arg(copies));
+    _summary->setText(copies == 0   ? tr("No copy to add: each is there already.")
+                      : copies == 1 ? tr("1 copy to add.")
+                                    : tr("%1 copies to add.").arg(copies));
     _repeat->setEnabled(copies > 0);
 }
 
@@ -127,25 +125,25 @@ void cwRepeatSheet::menuRepeatEntry(MyDataSource& model, QWidget* window)
             _entries.append({month->entryAtRow(row).category, month->getMonthId(), month->entryAtRow(row).entry});
     }
     if (_entries.isEmpty()) {
-        model.modalAlertMessage(QStringLiteral("Please select item(s) to repeat."), QStringLiteral("Error"), false,
+        model.modalAlertMessage(tr("Please select item(s) to repeat."), tr("Error"), false,
                                 window);
         return;
     }
     _month = cwMonths::indexOf(month->getMonthId());
     _year = &model.year();
     _windowMessage->setText(_entries.size() == 1
-                                ? QStringLiteral("Repeats “%1” of %2 in the months ahead.")
-                                      .arg(_entries.first().entry.desc(), cwMonths::fullNames[_month])
-                                : QStringLiteral("Repeats the %1 selected entries of %2 in the months ahead.")
+                                ? tr("Repeats “%1” of %2 in the months ahead.")
+                                      .arg(_entries.first().entry.desc(), cwMonths::displayName(_month))
+                                : tr("Repeats the %1 selected entries of %2 in the months ahead.")
                                       .arg(_entries.size())
-                                      .arg(cwMonths::fullNames[_month]));
+                                      .arg(cwMonths::displayName(_month)));
     {
         const QSignalBlocker quietUntil(_until);
         const QSignalBlocker quietYear(_calendarYear);
         _until->clear();
         for (int later = _month; later < cwMonths::count; ++later)
-            _until->addItem(later == cwMonths::count - 1 ? QStringLiteral("Through December")
-                                                         : QStringLiteral("Until %1").arg(cwMonths::fullNames[later]));
+            _until->addItem(later == cwMonths::count - 1 ? tr("Through December")
+                                                         : tr("Until %1").arg(cwMonths::displayName(later)));
         _until->setCurrentIndex(_until->count() - 1);
         const int named = calendarYearOfFile(model.getFileName());
         _calendarYear->setValue(named > 0 ? named : QDate::currentDate().year());
@@ -158,7 +156,7 @@ void cwRepeatSheet::menuRepeatEntry(MyDataSource& model, QWidget* window)
     if (!_repeated)
         return;
     const int added = repeatEntries(model.year(), _entries, rule(), model.currentPlace());
-    emit model.statusMessage(added == 1 ? QStringLiteral("Added 1 entry") : QStringLiteral("Added %1 entries").arg(added));
+    emit model.statusMessage(added == 1 ? tr("Added 1 entry") : tr("Added %1 entries").arg(added));
 }
 
 void cwRepeatSheet::btnRepeat()

@@ -7,12 +7,13 @@
 #include <QVBoxLayout>
 
 #include "platform/cwBundle.h"
+#include "platform/cwTranslations.h"
 #include "sheets/cwCloseKeys.h"
 
 cwHelpWindow::cwHelpWindow()
     : _window(new QWidget), _browser(new QTextBrowser(_window))
 {
-    _window->setWindowTitle(QStringLiteral("Coinwick Help"));
+    _window->setWindowTitle(tr("Coinwick Help"));
     _window->resize(640, 720);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, _window);
     auto* layout = new QVBoxLayout(_window);
@@ -22,12 +23,17 @@ cwHelpWindow::cwHelpWindow()
     // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
     closeWithWindowKeys(_window);
     _browser->setOpenExternalLinks(true);
-    // The page is installed with the program, in its resource folder.
-    const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");
+    // The page is installed with the program, in its resource folder: the one in the language
+    // the program speaks (coinwick_de.html), else the English one.
+    const QString folder = cwBundle::resourcePath() + QStringLiteral("/help/");
+    const QString language = QLocale::languageToCode(cwTranslations::uiLocale().language());
+    QString page = folder + QStringLiteral("coinwick_%1.html").arg(language);
+    if (!QFileInfo::exists(page))
+        page = folder + QStringLiteral("coinwick.html");
     if (QFileInfo::exists(page))
         _browser->setSource(QUrl::fromLocalFile(page));
     else
-        _browser->setPlainText(QStringLiteral("The help page %1 is missing: Coinwick is not installed completely.").arg(page));
+        _browser->setPlainText(tr("The help page %1 is missing: Coinwick is not installed completely.").arg(page));
 }
 
 cwHelpWindow::~cwHelpWindow()

@@ -47,6 +47,7 @@ done
 
 for file in \
   "$resources/help/coinwick.html" \
+  "$resources/help/coinwick_de.html" \
   "$resources/translations/coinwick_de.qm" \
   "$root/usr/share/applications/$id.desktop" \
   "$root/usr/share/metainfo/$id.metainfo.xml" \
