@@ -567,7 +567,7 @@ Was aus der Kopie des Repositorys kam:</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation>Menü leeren</translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
