@@ -23,9 +23,9 @@ cwHelpWindow::cwHelpWindow()
     // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
     closeWithWindowKeys(_window);
     _browser->setOpenExternalLinks(true);
-    // The page is installed with the program, in its resource folder: the one in the language
-    // the program speaks (coinwick_de.html), else the English one.
+    // The page is installed with the program, in its resource folder.
     const QString folder = cwBundle::resourcePath() + QStringLiteral("/help/");
+    // In the language the program speaks where it has one (coinwick_de.html), else in English.
     const QString language = QLocale::languageToCode(cwTranslations::uiLocale().language());
     QString page = folder + QStringLiteral("coinwick_%1.html").arg(language);
     if (!QFileInfo::exists(page))
