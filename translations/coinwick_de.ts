@@ -1173,7 +1173,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>cwFindQuery</name>
     <message>
         <source>A quotation mark is not closed: close it, as in &quot;gift card&quot;.</source>
-        <translation>Ein Anführungszeichen ist nicht geschlossen: Schließen Sie es, wie in &quot;Geschenk Karte&quot;.</translation>
+        <translation>Ein Anführungszeichen ist nicht geschlossen: Schließen Sie es, wie in &quot;Café Müller&quot;.</translation>
     </message>
     <message>
         <source>OR needs a term on each side, as in coffee OR tea.</source>
