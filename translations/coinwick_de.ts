@@ -1753,6 +1753,17 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
     </message>
 </context>
 <context>
+    <name>cwTableColumn</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+</context>
+<context>
     <name>cwWindowStart</name>
     <message>
         <source>%1 does not exist yet.
