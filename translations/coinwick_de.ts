@@ -1760,7 +1760,7 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Durchschnitt</translation>
+        <translation>Schnitt</translation>
     </message>
 </context>
 <context>
