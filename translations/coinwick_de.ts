@@ -1682,7 +1682,7 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
     </message>
     <message>
         <source>Coinwick cannot listen at %1 (%2): a later start cannot hand its file to this window, and opens none of its own.</source>
-        <translation>Coinwick kann unter %1 nicht lauschen (%2): Ein späterer Start kann seine Datei nicht an dieses Fenster übergeben und öffnet kein eigenes.</translation>
+        <translation>Coinwick kann unter %1 keine Verbindungen annehmen (%2): Ein späterer Start kann seine Datei nicht an dieses Fenster übergeben und öffnet kein eigenes.</translation>
     </message>
 </context>
 <context>
