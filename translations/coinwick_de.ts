@@ -2013,7 +2013,7 @@ wählen Sie eine andere.</translation>
     <name>cwFindQuery</name>
     <message>
         <source>A quotation mark is not closed: close it, as in &quot;gift card&quot;.</source>
-        <translation>Ein Anführungszeichen ist nicht geschlossen: Schließen Sie es, wie in &quot;Geschenk Karte&quot;.</translation>
+        <translation>Ein Anführungszeichen ist nicht geschlossen: Schließen Sie es, wie in &quot;Café Müller&quot;.</translation>
     </message>
     <message>
         <source>OR needs a term on each side, as in coffee OR tea.</source>
@@ -3242,7 +3242,7 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
     </message>
     <message>
         <source>Coinwick cannot listen at %1 (%2): a later start cannot hand its file to this window, and opens none of its own.</source>
-        <translation>Coinwick kann unter %1 nicht lauschen (%2): Ein späterer Start kann seine Datei nicht an dieses Fenster übergeben und öffnet kein eigenes.</translation>
+        <translation>Coinwick kann unter %1 keine Verbindungen annehmen (%2): Ein späterer Start kann seine Datei nicht an dieses Fenster übergeben und öffnet kein eigenes.</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +3328,17 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
 </source>
         <translation>ihre: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>cwTableColumn</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
     </message>
 </context>
 <context>

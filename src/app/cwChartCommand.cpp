@@ -59,15 +59,18 @@ int cwChartCommand::run(int argc, char* argv[])
         return refuse(parser.errorText());
     const QString kind = parser.value(chartOption);
     if (kind != u"months" && kind != u"categories")
-        return refuse(QCoreApplication::translate("cwChartCommand", "--chart must be months or categories, not %1").arg(kind));
+        return refuse(
+            QCoreApplication::translate("cwChartCommand", "--chart must be months or categories, not %1").arg(kind));
     if (parser.positionalArguments().size() != 1)
         return refuse(QCoreApplication::translate("cwChartCommand", "--chart needs one data file"));
     if (!parser.isSet(outputOption))
-        return refuse(QCoreApplication::translate("cwChartCommand", "--chart needs --output OUT.png, OUT.svg or OUT.pdf"));
+        return refuse(
+            QCoreApplication::translate("cwChartCommand", "--chart needs --output OUT.png, OUT.svg or OUT.pdf"));
     const QString output = parser.value(outputOption);
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
-        return refuse(QCoreApplication::translate("cwChartCommand", "--output must end in .png, .svg or .pdf, not %1").arg(output));
+        return refuse(QCoreApplication::translate("cwChartCommand", "--output must end in .png, .svg or .pdf, not %1")
+                          .arg(output));
     const QString refusal = outputOverDataFile(parser.positionalArguments().first(), output);
     if (!refusal.isEmpty())
         return refuse(refusal);
@@ -75,7 +78,8 @@ int cwChartCommand::run(int argc, char* argv[])
     if (parser.isSet(monthOption)) {
         month = cwMonths::indexOf(parser.value(monthOption));
         if (month < 0 || kind != u"categories")
-            return refuse(QCoreApplication::translate("cwChartCommand", "--month needs --chart categories and a month id (jan ... dec)"));
+            return refuse(QCoreApplication::translate("cwChartCommand",
+                                                      "--month needs --chart categories and a month id (jan ... dec)"));
     }
 
     const cwYear* year = yearForOneRun(parser.positionalArguments().first(), parser.isSet(envelopeOption), false,

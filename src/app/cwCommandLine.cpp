@@ -344,8 +344,9 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
 {
     if (monthId != kWholeYear && cwMonths::indexOf(monthId) < 0) {
         const QStringList months(cwMonths::ids.begin(), cwMonths::ids.end());
-        write(stderr, QCoreApplication::translate("cwCommandLine", "Unknown month \"%1\": use one of %2, or %3.\n")
-                          .arg(monthId, months.join(u' '), kWholeYear));
+        write(stderr,
+              QCoreApplication::translate("cwCommandLine", "Unknown month \"%1\": use one of %2, or %3.\n")
+                  .arg(monthId, months.join(u' '), kWholeYear));
         return 2;
     }
     cwYear* year = yearForOneRun(file, envelope, carryOver);

@@ -42,7 +42,8 @@ int cwCompareCommand::run(int argc, char* argv[])
         return refuseWithUsage(parser.errorText(), usage());
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuseWithUsage(QCoreApplication::translate("cwCompareCommand", "--compare needs at least one data file"), usage());
+        return refuseWithUsage(
+            QCoreApplication::translate("cwCompareCommand", "--compare needs at least one data file"), usage());
     QStringList labels;
     QList<const cwYear*> years;
     for (const QString& file : files) {

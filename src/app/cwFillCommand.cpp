@@ -117,14 +117,17 @@ int cwFillCommand::run(int argc, char* argv[])
 
     cwFillRequest request;
     if (!readSource(parser.value(fillOption), request))
-        return refuse(QCoreApplication::translate("cwFillCommand", "unknown source \"%1\"").arg(parser.value(fillOption)));
+        return refuse(
+            QCoreApplication::translate("cwFillCommand", "unknown source \"%1\"").arg(parser.value(fillOption)));
     if (parser.isSet(monthsOption) && !readMonths(parser.value(monthsOption), request))
-        return refuse(QCoreApplication::translate("cwFillCommand", "--months takes MONTH-MONTH from jan to dec, e.g. mar-dec; not %1")
+        return refuse(QCoreApplication::translate("cwFillCommand",
+                                                  "--months takes MONTH-MONTH from jan to dec, e.g. mar-dec; not %1")
                           .arg(parser.value(monthsOption)));
     if (parser.isSet(roundOption)) {
         const std::optional<int> power = roundingPower(parser.value(roundOption));
         if (!power)
-            return refuse(QCoreApplication::translate("cwFillCommand", "--round takes 0.01, 1 or 10, not %1").arg(parser.value(roundOption)));
+            return refuse(QCoreApplication::translate("cwFillCommand", "--round takes 0.01, 1 or 10, not %1")
+                              .arg(parser.value(roundOption)));
         request.roundingPower = *power;
     }
     request.envelopes = parser.isSet(envelopeOption);
@@ -139,8 +142,9 @@ int cwFillCommand::run(int argc, char* argv[])
     if (!read.year)
         return 1;  // the reader's message is already on standard error
     if (!read.problems.isEmpty())
-        return fail(QCoreApplication::translate("cwFillCommand", "%1 could not be read whole; nothing was filled:\n  %2")
-                        .arg(fileArgument, read.problems.join(QStringLiteral("\n  "))));
+        return fail(
+            QCoreApplication::translate("cwFillCommand", "%1 could not be read whole; nothing was filled:\n  %2")
+                .arg(fileArgument, read.problems.join(QStringLiteral("\n  "))));
     cwYear& year = *read.year;
 
     // Last year's file is told when it cannot be read: the fill then takes this year's months only.
@@ -148,7 +152,8 @@ int cwFillCommand::run(int argc, char* argv[])
     if (parser.isSet(lastYearOption)) {
         lastYear = readYear(fileNameForArgument(parser.value(lastYearOption)));
         if (!lastYear.year)
-            complain(QCoreApplication::translate("cwFillCommand", "last year's file %1: %2; only this year's months are filled from")
+            complain(QCoreApplication::translate("cwFillCommand",
+                                                 "last year's file %1: %2; only this year's months are filled from")
                          .arg(parser.value(lastYearOption), lastYear.error.message));
     }
     const cwFillPlan plan = planBudgetFill(year, lastYear.year.get(), request);
@@ -170,9 +175,11 @@ int cwFillCommand::run(int argc, char* argv[])
         // The version replaced goes to the backups, as a save in the window keeps it.
         const QString backupFailure = cwBackups().keep(dataPath);
         if (!backupFailure.isEmpty())
-            complain(QCoreApplication::translate("cwFillCommand", "no backup was kept of %1: %2").arg(dataPath, backupFailure));
+            complain(QCoreApplication::translate("cwFillCommand", "no backup was kept of %1: %2")
+                         .arg(dataPath, backupFailure));
         if (!writeToFileAtomically(dataPath, writeYear(year)))
-            return fail(QCoreApplication::translate("cwFillCommand", "cannot write %1; nothing was filled").arg(fileArgument));
+            return fail(
+                QCoreApplication::translate("cwFillCommand", "cannot write %1; nothing was filled").arg(fileArgument));
     }
     writeText(stdout, report);
     return 0;

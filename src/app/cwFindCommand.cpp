@@ -43,7 +43,8 @@ int cwFindCommand::run(int argc, char* argv[])
         return refuseWithUsage(parser.errorText(), usage());
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuseWithUsage(QCoreApplication::translate("cwFindCommand", "--find needs at least one data file"), usage());
+        return refuseWithUsage(QCoreApplication::translate("cwFindCommand", "--find needs at least one data file"),
+                               usage());
     const cwFindQuery query = cwFindQuery::parse(parser.value(findOption));
     if (!query.isValid()) {
         complain(query.errorMessage());

@@ -33,14 +33,14 @@ void addFindCommand(cwMainWindow* window, MyDataSource& controller)
     QObject::connect(find, &QAction::triggered, panel, &cwFindPanel::openPanel);
 
     QObject::connect(panel, &cwFindPanel::exportRequested, window, [window, panel, &controller] {
-        exportRows(controller, window, QCoreApplication::translate("cwFindCommands", "Export Found Entries AS CSV"), QStringLiteral("found"),
-                   [panel] { return panel->resultRows(); });
+        exportRows(controller, window, QCoreApplication::translate("cwFindCommands", "Export Found Entries AS CSV"),
+                   QStringLiteral("found"), [panel] { return panel->resultRows(); });
     });
     QObject::connect(panel, &cwFindPanel::printRequested, window, [window, panel, &controller] {
         controller.commitOpenEdits();
         cwPrintInfo& printInfo = cwPrintInfo::sharedPrintInfo();
-        cwPrintListView view(QCoreApplication::translate("cwFindCommands", "Found: %1").arg(panel->queryText()), panel->resultRows(), kFoundFigures,
-                             &printInfo);
+        cwPrintListView view(QCoreApplication::translate("cwFindCommands", "Found: %1").arg(panel->queryText()),
+                             panel->resultRows(), kFoundFigures, &printInfo);
         cwPrintOperation(view, printInfo).runOperation(window);
     });
 }

@@ -97,13 +97,17 @@ QString missingChoiceMessage(cwCsvChoice choice)
 {
     switch (choice) {
     case cwCsvChoice::Date:
-        return QCoreApplication::translate("cwImportCommand", "no column holds the date: name it with --columns date=N");
+        return QCoreApplication::translate("cwImportCommand",
+                                           "no column holds the date: name it with --columns date=N");
     case cwCsvChoice::Amount:
-        return QCoreApplication::translate("cwImportCommand", "no column holds the amount: name it with --columns amount=N, or debit=N,credit=N");
+        return QCoreApplication::translate(
+            "cwImportCommand", "no column holds the amount: name it with --columns amount=N, or debit=N,credit=N");
     case cwCsvChoice::Description:
-        return QCoreApplication::translate("cwImportCommand", "no column holds the description: name it with --columns description=N");
+        return QCoreApplication::translate("cwImportCommand",
+                                           "no column holds the description: name it with --columns description=N");
     case cwCsvChoice::DateFormat:
-        return QCoreApplication::translate("cwImportCommand", "the dates do not read: give their format with --date-format FORMAT");
+        return QCoreApplication::translate("cwImportCommand",
+                                           "the dates do not read: give their format with --date-format FORMAT");
     case cwCsvChoice::None:
         break;
     }
@@ -155,7 +159,8 @@ int cwImportCommand::run(int argc, char* argv[])
         bool number = false;
         year = parser.value(yearOption).toInt(&number);
         if (!number || year < 1 || year > 9999)
-            return refuse(QCoreApplication::translate("cwImportCommand", "--year needs a year, not %1").arg(parser.value(yearOption)));
+            return refuse(QCoreApplication::translate("cwImportCommand", "--year needs a year, not %1")
+                              .arg(parser.value(yearOption)));
     }
 
     const QString statementPath = QFileInfo(parser.value(importOption)).absoluteFilePath();
@@ -163,13 +168,15 @@ int cwImportCommand::run(int argc, char* argv[])
     const cwStatementKind kind = statementKind(statementPath);
     for (const QCommandLineOption& option : csvOptions) {
         if (kind != cwStatementKind::Csv && parser.isSet(option))
-            return refuse(QCoreApplication::translate("cwImportCommand", "--%1 is for CSV statements").arg(option.names().first()));
+            return refuse(QCoreApplication::translate("cwImportCommand", "--%1 is for CSV statements")
+                              .arg(option.names().first()));
     }
     const QString dateFormat = parser.value(dateFormatOption);
     if (parser.isSet(dateFormatOption)
         && (kind == cwStatementKind::Ofx || (kind == cwStatementKind::Csv && !statementDateFormats().contains(dateFormat))
             || (kind == cwStatementKind::Qif && otherDateOrder(dateFormat).isEmpty())))
-        return refuse(QCoreApplication::translate("cwImportCommand", "--date-format takes one of %1 (QIF: day or month first), not %2")
+        return refuse(QCoreApplication::translate("cwImportCommand",
+                                                  "--date-format takes one of %1 (QIF: day or month first), not %2")
                           .arg(statementDateFormats().join(u' '), dateFormat));
     if (parser.isSet(decimalCommaOption) && parser.isSet(decimalPointOption))
         return refuse(QCoreApplication::translate("cwImportCommand", "--decimal-comma or --decimal-point, not both"));
@@ -181,8 +188,9 @@ int cwImportCommand::run(int argc, char* argv[])
         return 1;  // the reader's message is already on standard error
     // Written back, a year read in part would lose what the reader had to leave out.
     if (!read.problems.isEmpty())
-        return fail(QCoreApplication::translate("cwImportCommand", "%1 could not be read whole; nothing was added:\n  %2")
-                        .arg(parser.value(intoOption), read.problems.join(QStringLiteral("\n  "))));
+        return fail(
+            QCoreApplication::translate("cwImportCommand", "%1 could not be read whole; nothing was added:\n  %2")
+                .arg(parser.value(intoOption), read.problems.join(QStringLiteral("\n  "))));
     cwYear& intoYear = *read.year;
     cwCommandLineHost host(intoYear);  // the register's lookup reads the year through it
 
@@ -193,21 +201,25 @@ int cwImportCommand::run(int argc, char* argv[])
             const QString given = parser.value(delimiterOption);
             delimiter = given == u"tab" ? QChar(u'\t') : given.size() == 1 ? given.front() : QChar();
             if (!csvDelimiters().contains(delimiter))
-                return refuse(QCoreApplication::translate("cwImportCommand", "--delimiter takes , ; | or tab, not %1").arg(given));
+                return refuse(QCoreApplication::translate("cwImportCommand", "--delimiter takes , ; | or tab, not %1")
+                                  .arg(given));
         }
         int skipLines = 0;
         if (parser.isSet(skipLinesOption)) {
             bool number = false;
             skipLines = parser.value(skipLinesOption).toInt(&number);
             if (!number || skipLines < 0)
-                return refuse(QCoreApplication::translate("cwImportCommand", "--skip-lines takes a number of lines, not %1").arg(parser.value(skipLinesOption)));
+                return refuse(
+                    QCoreApplication::translate("cwImportCommand", "--skip-lines takes a number of lines, not %1")
+                        .arg(parser.value(skipLinesOption)));
         }
         const QString text = readStatementText(statementPath);
         mapping = guessCsvMapping(text.isNull() ? QString() : text, skipLines, delimiter);
         if (parser.isSet(headerOption)) {
             const QString header = parser.value(headerOption);
             if (header != u"yes" && header != u"no")
-                return refuse(QCoreApplication::translate("cwImportCommand", "--header takes yes or no, not %1").arg(header));
+                return refuse(
+                    QCoreApplication::translate("cwImportCommand", "--header takes yes or no, not %1").arg(header));
             mapping.headerRow = header == u"yes";
         }
         if (parser.isSet(columnsOption) && !readColumns(parser.value(columnsOption), mapping))
@@ -222,7 +234,9 @@ int cwImportCommand::run(int argc, char* argv[])
         if (parser.isSet(signOption)) {
             const QString sign = parser.value(signOption);
             if (sign != u"negative" && sign != u"positive")
-                return refuse(QCoreApplication::translate("cwImportCommand", "--sign takes negative or positive, not %1").arg(sign));
+                return refuse(
+                    QCoreApplication::translate("cwImportCommand", "--sign takes negative or positive, not %1")
+                        .arg(sign));
             mapping.flipSign = sign == u"negative";
         }
         mapping.skipBadRows = parser.isSet(skipBadRowsOption);
@@ -262,7 +276,8 @@ int cwImportCommand::run(int argc, char* argv[])
 
     const QStringList categories = importCategories(intoYear);
     if (categories.isEmpty())
-        return fail(QCoreApplication::translate("cwImportCommand", "%1 has no categories: add one first").arg(parser.value(intoOption)));
+        return fail(QCoreApplication::translate("cwImportCommand", "%1 has no categories: add one first")
+                        .arg(parser.value(intoOption)));
     const QString fallback = parser.value(categoryOption);
     if (parser.isSet(categoryOption) && !categories.contains(fallback))
         return fail(QCoreApplication::translate("cwImportCommand", "%1 has no category \"%2\"; its categories are: %3")
@@ -278,14 +293,18 @@ int cwImportCommand::run(int argc, char* argv[])
             uncategorised.append(QStringLiteral("  ") + rowText(planned.row));
     }
     if (!uncategorised.isEmpty())
-        return fail(QCoreApplication::translate("cwImportCommand", "no category found for these transactions; name one with --category NAME:\n%1")
-                        .arg(uncategorised.join(u'\n')));
+        return fail(
+            QCoreApplication::translate("cwImportCommand",
+                                        "no category found for these transactions; name one with --category NAME:\n%1")
+                .arg(uncategorised.join(u'\n')));
 
     QString report;
     for (const QString& section : statement.skippedSections)
         report += QCoreApplication::translate("cwImportCommand", "left out: %1\n").arg(section);
     for (const cwSkippedRow& skipped : statement.skipped)
-        report += QCoreApplication::translate("cwImportCommand", "skipped: line %1: \"%2\": %3\n").arg(skipped.line).arg(skipped.text, skipped.reason);
+        report += QCoreApplication::translate("cwImportCommand", "skipped: line %1: \"%2\": %3\n")
+                      .arg(skipped.line)
+                      .arg(skipped.text, skipped.reason);
     int added = 0;
     for (const cwImportRow& planned : plan) {
         switch (planned.status) {
@@ -295,14 +314,19 @@ int cwImportCommand::run(int argc, char* argv[])
                           .arg(rowText(planned.row), planned.category.isNull() ? fallback : planned.category);
             break;
         case cwImportStatus::Duplicate:
-            report += QCoreApplication::translate("cwImportCommand", "skipped: %1: already in the year\n").arg(rowText(planned.row));
+            report += QCoreApplication::translate("cwImportCommand", "skipped: %1: already in the year\n")
+                          .arg(rowText(planned.row));
             break;
         case cwImportStatus::OtherYear:
-            report += QCoreApplication::translate("cwImportCommand", "skipped: %1: not in %2\n").arg(rowText(planned.row)).arg(year);
+            report += QCoreApplication::translate("cwImportCommand", "skipped: %1: not in %2\n")
+                          .arg(rowText(planned.row))
+                          .arg(year);
             break;
         }
     }
-    report += QCoreApplication::translate("cwImportCommand", "%1 added, %2 skipped.\n").arg(added).arg(plan.size() - added + statement.skipped.size());
+    report += QCoreApplication::translate("cwImportCommand", "%1 added, %2 skipped.\n")
+                  .arg(added)
+                  .arg(plan.size() - added + statement.skipped.size());
 
     if (added > 0) {
         intoYear.addEntries(importedEntries(plan, fallback));
@@ -313,7 +337,8 @@ int cwImportCommand::run(int argc, char* argv[])
             complain(QCoreApplication::translate("cwImportCommand", "no backup was kept of %1: %2")
                          .arg(dataPath, backupFailure));
         if (!writeToFileAtomically(dataPath, writeYear(intoYear)))
-            return fail(QCoreApplication::translate("cwImportCommand", "cannot write %1; nothing was added").arg(parser.value(intoOption)));
+            return fail(QCoreApplication::translate("cwImportCommand", "cannot write %1; nothing was added")
+                            .arg(parser.value(intoOption)));
     }
     writeText(stdout, report);
     return 0;

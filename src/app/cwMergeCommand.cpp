@@ -15,9 +15,7 @@ namespace {
 
 QString usage()
 {
-    return QCoreApplication::translate(
-        "cwMergeCommand",
-        "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n");
+    return QCoreApplication::translate("cwMergeCommand", "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n");
 }
 
 }  // namespace
@@ -39,7 +37,8 @@ int cwMergeCommand::run(int argc, char* argv[])
         return refuseWithUsage(parser.errorText(), usage());
     const QStringList sides = parser.positionalArguments();
     if (sides.size() != 2 || !parser.isSet(output))
-        return refuseWithUsage(QCoreApplication::translate("cwMergeCommand", "--merge takes three data files and --output"), usage());
+        return refuseWithUsage(
+            QCoreApplication::translate("cwMergeCommand", "--merge takes three data files and --output"), usage());
 
     const cwFileMerge merged = mergeYearFiles(fileNameForArgument(parser.value(merge)), fileNameForArgument(sides[0]),
                                               fileNameForArgument(sides[1]));
@@ -61,6 +60,8 @@ int cwMergeCommand::run(int argc, char* argv[])
         return 0;
     for (const cwMergeConflict& conflict : merged.merge.conflicts)
         complain(QCoreApplication::translate("cwMergeCommand", "conflict: %1").arg(conflict.line()));
-    complain(QCoreApplication::translate("cwMergeCommand", "%1 conflict(s): %2 holds mine's side of each").arg(merged.merge.conflicts.size()).arg(out));
+    complain(QCoreApplication::translate("cwMergeCommand", "%1 conflict(s): %2 holds mine's side of each")
+                 .arg(merged.merge.conflicts.size())
+                 .arg(out));
     return 1;
 }

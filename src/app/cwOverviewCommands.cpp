@@ -29,7 +29,8 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
 
-    auto* newYear = new QAction(QCoreApplication::translate("cwOverviewCommands", "New &Year from This One…"), window);
+    auto* newYear =
+        new QAction(QCoreApplication::translate("cwOverviewCommands", "New &Year from This One…"), window);
     newYear->setObjectName(QStringLiteral("actionNewYear"));
     const QList<QAction*> fileItems = ui->menuFile->actions();
     const qsizetype saveAs = fileItems.indexOf(ui->actionSaveAs);

@@ -99,7 +99,8 @@ int cwPrintCommand::run(int argc, char* argv[])
     if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QCoreApplication::translate("cwPrintCommand", "unexpected argument %1").arg(parser.positionalArguments().first()));
+        return refuse(QCoreApplication::translate("cwPrintCommand", "unexpected argument %1")
+                          .arg(parser.positionalArguments().first()));
     if (!parser.isSet(outputOption))
         return refuse(QCoreApplication::translate("cwPrintCommand", "--print needs --output OUT.pdf"));
     const QString paper = parser.value(paperOption);
@@ -128,7 +129,9 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.set(cwPreferenceKey::syncData, false);
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
-        return refuse(QCoreApplication::translate("cwPrintCommand", "--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));
+        return refuse(
+            QCoreApplication::translate("cwPrintCommand", "--register needs a month id (jan, feb, ... dec), not %1")
+                .arg(monthId));
     connectWindowCommands(controller);
     if (!controller.loadMainWindow())
         return 1;

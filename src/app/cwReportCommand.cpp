@@ -35,8 +35,9 @@ QString usage()
 
 QString reportTitle(const QString& fileName)
 {
-    return QCoreApplication::translate("cwReportCommand", "Year Report: %1").arg(fileName.isEmpty() ? QCoreApplication::translate("cwReportCommand", "Untitled")
-                                                                     : QFileInfo(fileName).completeBaseName());
+    return QCoreApplication::translate("cwReportCommand", "Year Report: %1")
+        .arg(fileName.isEmpty() ? QCoreApplication::translate("cwReportCommand", "Untitled")
+                                : QFileInfo(fileName).completeBaseName());
 }
 
 }  // namespace
@@ -62,10 +63,12 @@ int cwReportCommand::run(int argc, char* argv[])
     if (!parser.positionalArguments().isEmpty())
         return refuseWithUsage(QCoreApplication::translate("cwReportCommand", "--report takes one data file"), usage());
     if (!parser.isSet(outputOption))
-        return refuseWithUsage(QCoreApplication::translate("cwReportCommand", "--report needs --output OUT.pdf"), usage());
+        return refuseWithUsage(QCoreApplication::translate("cwReportCommand", "--report needs --output OUT.pdf"),
+                               usage());
     const QString paper = parser.value(paperOption);
     if (parser.isSet(paperOption) && paper != u"letter" && paper != u"a4")
-        return refuseWithUsage(QCoreApplication::translate("cwReportCommand", "--paper must be letter or a4, not %1").arg(paper), usage());
+        return refuseWithUsage(
+            QCoreApplication::translate("cwReportCommand", "--paper must be letter or a4, not %1").arg(paper), usage());
     const QString file = parser.value(reportOption);
     const QString output = parser.value(outputOption);
     const QString refusal = outputOverDataFile(file, output);

@@ -82,7 +82,9 @@ QString cwSingleInstance::shownProblem() const
 void cwSingleInstance::setProblem(const char* text, const QStringList& values)
 {
     const auto filled = [&values](const QString& problem) {
-        return values.size() == 2 ? problem.arg(values[0], values[1]) : problem.arg(values.value(0));
+        if (values.isEmpty())
+            return problem;
+        return values.size() == 2 ? problem.arg(values[0], values[1]) : problem.arg(values[0]);
     };
     _problem = filled(QString::fromUtf8(text));
     _shownProblem = filled(tr(text));

@@ -17,9 +17,7 @@ namespace {
 
 QString usage()
 {
-    return QCoreApplication::translate(
-        "cwSyncCommand",
-        "Usage: coinwick --sync FILE [--commit]\n");
+    return QCoreApplication::translate("cwSyncCommand", "Usage: coinwick --sync FILE [--commit]\n");
 }
 
 int fail(const QString& message)
@@ -32,7 +30,9 @@ int commitFolder(const QString& path)
 {
     const int status =
         runSvn({QStringLiteral("ci"), QStringLiteral("-m"), QStringLiteral("Budget App commit."), svnFolder(path)});
-    return status == 0 ? 0 : fail(QCoreApplication::translate("cwSyncCommand", "svn commit returned status %1").arg(status));
+    return status == 0
+        ? 0
+        : fail(QCoreApplication::translate("cwSyncCommand", "svn commit returned status %1").arg(status));
 }
 
 }  // namespace
@@ -66,20 +66,25 @@ int cwSyncCommand::syncWithGit(const QString& path, bool commit)
         return fail(QCoreApplication::translate("cwSyncCommand", "git commit returned status %1").arg(committed));
     if (const int pulled = runGit(path, gitPullCommand()); pulled != 0) {
         abortGitMerge(path);
-        return fail(QCoreApplication::translate("cwSyncCommand", "git pull returned status %1: %2 is left as it was").arg(pulled).arg(path));
+        return fail(QCoreApplication::translate("cwSyncCommand", "git pull returned status %1: %2 is left as it was")
+                        .arg(pulled)
+                        .arg(path));
     }
     if (!commit)
         return 0;
     const int pushed = pushGitFile(path);
-    return pushed == 0 ? 0 : fail(QCoreApplication::translate("cwSyncCommand", "git push returned status %1").arg(pushed));
+    return pushed == 0 ? 0
+                       : fail(QCoreApplication::translate("cwSyncCommand", "git push returned status %1").arg(pushed));
 }
 
 int cwSyncCommand::syncWithSubversion(const QString& path, bool commit)
 {
     const int status = runSvn({QStringLiteral("update"), svnFolder(path)});
     if (status != 0)
-        return fail(status < 0 ? QCoreApplication::translate("cwSyncCommand", "Subversion client %1 could not be started").arg(svnClientPath())
-                               : QCoreApplication::translate("cwSyncCommand", "svn update returned status %1").arg(status));
+        return fail(status < 0
+                        ? QCoreApplication::translate("cwSyncCommand", "Subversion client %1 could not be started")
+                              .arg(svnClientPath())
+                        : QCoreApplication::translate("cwSyncCommand", "svn update returned status %1").arg(status));
     const std::optional<QStringList> copies = svnConflictCopies(path);
     if (copies) {
         if (copies->size() != 3)
@@ -93,8 +98,9 @@ int cwSyncCommand::syncWithSubversion(const QString& path, bool commit)
         if (!merged.merge.conflicts.isEmpty()) {
             for (const cwMergeConflict& conflict : merged.merge.conflicts)
                 complain(QCoreApplication::translate("cwSyncCommand", "conflict: %1").arg(conflict.line()));
-            return fail(QCoreApplication::translate("cwSyncCommand", "svn update left %1 in conflict: settle it in the "
-                                                                     "window, or with --merge and svn resolve")
+            return fail(QCoreApplication::translate("cwSyncCommand",
+                                                    "svn update left %1 in conflict: settle it in the "
+                                                    "window, or with --merge and svn resolve")
                             .arg(path));
         }
         if (!writeToFileAtomically(path, merged.bytes))

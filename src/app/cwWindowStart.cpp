@@ -40,7 +40,9 @@ void openOrStartYear(MyDataSource& controller, const QString& path)
                                         "%1 does not exist yet.\nStart a new year under that name? Saving it writes "
                                         "the file.")
                 .arg(path);
-        if (controller.modalAlertMessage(question, QCoreApplication::translate("cwWindowStart", "New Year"), true, controller.getMainWindow()) == 1) {
+        if (controller.modalAlertMessage(question, QCoreApplication::translate("cwWindowStart", "New Year"), true,
+                                         controller.getMainWindow())
+            == 1) {
             controller.startNewYearAs(path);
             return;
         }

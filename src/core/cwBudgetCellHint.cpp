@@ -18,8 +18,9 @@ QString monthFigureHint(int row, const QString& month, const QString& previous, 
         if (mode == cwBudgetMode::Standard)
             return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint", "%1's budget, as typed. Type a number to change it."))
                 .arg(month);
-        return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint", "%1's budget: the envelopes of all categories added up. "
-                                                          "Double-click to set the envelopes."))
+        return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
+                                      "%1's budget: the envelopes of all categories added up. "
+                                      "Double-click to set the envelopes."))
             .arg(month);
     }
     if (row == 1) {
@@ -43,8 +44,9 @@ QString monthFigureHint(int row, const QString& month, const QString& previous, 
                                       "Spent on %1 in %2: its register entries added up (deposits lower it)."))
             .arg(category, month);
     if (!carried)
-        return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint", "Left in the %1 envelope for %2: the envelope less its "
-                                                          "register entries (deposits add to it)."))
+        return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
+                                      "Left in the %1 envelope for %2: the envelope less its "
+                                      "register entries (deposits add to it)."))
             .arg(category, month);
     return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
                                   "Left in the %1 envelope for %2: the envelope less its register entries (deposits "
@@ -98,10 +100,10 @@ QString budgetCellHint(int row, const QString& columnId, const QString& category
             return hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
                                           "What remains of each month's budget after everything entered in the "
                                           "register."));
-        return (standard ? hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
-                                                  "What was spent on %1 each month. Type to rename it."))
-                         : hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
-                                                  "What is left in the %1 envelope each month. Type to rename it.")))
+        return (standard
+                    ? hint(QT_TRANSLATE_NOOP("cwBudgetCellHint", "What was spent on %1 each month. Type to rename it."))
+                    : hint(QT_TRANSLATE_NOOP("cwBudgetCellHint",
+                                             "What is left in the %1 envelope each month. Type to rename it.")))
             .arg(category);
     }
     if (columnId == cwColumnIds::average)

@@ -249,7 +249,8 @@ cwFillPlan planBudgetFill(const cwYear& year, const cwYear* lastYear, const cwFi
 {
     cwFillPlan plan;
     if (request.firstMonth < 0 || request.lastMonth >= cwMonths::count || request.firstMonth > request.lastMonth) {
-        plan.error = QCoreApplication::translate("cwBudgetFill", "the months run from a month to the same or a later one");
+        plan.error =
+            QCoreApplication::translate("cwBudgetFill", "the months run from a month to the same or a later one");
         return plan;
     }
     if (sourceNeedsLastYear(request.source) && !lastYear) {
@@ -258,7 +259,8 @@ cwFillPlan planBudgetFill(const cwYear& year, const cwYear* lastYear, const cwFi
     }
     if ((request.source == cwFillSource::spread || request.source == cwFillSource::amount)
         && !isValidNumber(request.amount)) {
-        plan.error = QCoreApplication::translate("cwBudgetFill", "the amount \"%1\" is not a number").arg(request.amount);
+        plan.error =
+            QCoreApplication::translate("cwBudgetFill", "the amount \"%1\" is not a number").arg(request.amount);
         return plan;
     }
     if (!request.envelopes) {
@@ -305,7 +307,8 @@ QString fillCellLine(const cwFillCell& cell)
     const QString month = cwMonths::displayName(cell.month);
     switch (cell.left) {
     case cwFillCell::Left::no:
-        return QCoreApplication::translate("cwBudgetFill", "%1, %2: %3 → %4").arg(category, month, cell.before, cell.after);
+        return QCoreApplication::translate("cwBudgetFill", "%1, %2: %3 → %4")
+            .arg(category, month, cell.before, cell.after);
     case cwFillCell::Left::notANumber:
         return QCoreApplication::translate("cwBudgetFill", "%1, %2: \"%3\" left as it is: not a number")
             .arg(category, month, cell.before);

@@ -49,7 +49,9 @@ QString placeText(const QString& category, const QString& monthId)
 {
     const QString where = category.isEmpty() ? categoriesPlace() : category;
     const int month = cwMonths::indexOf(monthId);
-    return month < 0 ? where : QCoreApplication::translate("cwYearMerge", "%1, %2").arg(where, cwMonths::displayShortName(month));
+    return month < 0
+        ? where
+        : QCoreApplication::translate("cwYearMerge", "%1, %2").arg(where, cwMonths::displayShortName(month));
 }
 
 size_t entryHash(const cwEntry& entry)
@@ -436,7 +438,8 @@ QStringList Merger::monthChanges(const QString& category, const QString& monthId
         if (j < 0)
             lines << QCoreApplication::translate("cwYearMerge", "%1: removed entry %2").arg(place, entryText(base[i]));
         else if (diff.edited[i])
-            lines << QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, entryText(base[i]), entryText(side[j]));
+            lines << QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3")
+                         .arg(place, entryText(base[i]), entryText(side[j]));
     }
     for (qsizetype j = 1; j < side.size(); ++j)
         if (diff.baseOf[j] < 0)
@@ -488,14 +491,16 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
             noteBoth(QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
                          .arg(place, baseEnvelope.amount(), mineEnvelope.amount()));
     } else if (theirsEnvelope == baseEnvelope) {
-        note(mineSide, QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
-                           .arg(place, baseEnvelope.amount(), mineEnvelope.amount()));
+        note(mineSide,
+             QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
+                 .arg(place, baseEnvelope.amount(), mineEnvelope.amount()));
     } else if (mineEnvelope == baseEnvelope) {
-        note(theirsSide, QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
-                             .arg(place, baseEnvelope.amount(), theirsEnvelope.amount()));
+        note(theirsSide,
+             QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
+                 .arg(place, baseEnvelope.amount(), theirsEnvelope.amount()));
         envelope = theirsEnvelope;
-    } else if (conflict(category, monthId, QCoreApplication::translate("cwYearMerge", "envelope"), mineEnvelope.amount(),
-                        theirsEnvelope.amount())) {
+    } else if (conflict(category, monthId, QCoreApplication::translate("cwYearMerge", "envelope"),
+                        mineEnvelope.amount(), theirsEnvelope.amount())) {
         envelope = theirsEnvelope;
     }
 
@@ -526,14 +531,17 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
                 kept[i] = &mine[m];
             }
         } else if (!theirsChanged || (mineChanged && mine[m] == theirs[t])) {
-            const QString line = QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, was, entryText(mine[m]));
+            const QString line = QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3")
+                                     .arg(place, was, entryText(mine[m]));
             if (theirsChanged)
                 noteBoth(line);
             else
                 note(mineSide, line);
             kept[i] = &mine[m];
         } else if (!mineChanged) {
-            note(theirsSide, QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, was, entryText(theirs[t])));
+            note(theirsSide,
+                 QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3")
+                     .arg(place, was, entryText(theirs[t])));
             kept[i] = &theirs[t];
         } else {
             kept[i] = conflict(category, monthId, what, entryText(mine[m]), entryText(theirs[t])) ? &theirs[t]
@@ -551,7 +559,8 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     for (qsizetype j = 1; j < theirs.size(); ++j) {
         if (theirsDiff.baseOf[j] >= 0)
             continue;
-        const QString line = QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(theirs[j]));
+        const QString line =
+            QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(theirs[j]));
         const size_t hash = entryHash(theirs[j]);
         bool alike = false;
         for (auto it = mineAdded.find(hash); it != mineAdded.end() && it.key() == hash; ++it) {
@@ -567,7 +576,8 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     }
     for (qsizetype j = 1; j < mine.size(); ++j)
         if (mineDiff.baseOf[j] < 0 && !mineAddedAlike[j])
-            note(mineSide, QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(mine[j])));
+            note(mineSide,
+                 QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(mine[j])));
 
     // The order of the side that reordered the month, else mine's; what the other side brought
     // goes in by day.
@@ -635,14 +645,16 @@ std::optional<std::pair<QString, cwMonthMap>> Merger::mergeCategory(const Catego
     // Removed on one side: gone, unless the other side changed it meanwhile.
     QStringList changes = categoryChanges(name, baseMonths, months);
     if (name != category.names[baseSide])
-        changes.prepend(QCoreApplication::translate("cwYearMerge", "renamed category %1 to %2").arg(category.names[baseSide], name));
+        changes.prepend(QCoreApplication::translate("cwYearMerge", "renamed category %1 to %2")
+                            .arg(category.names[baseSide], name));
     if (changes.isEmpty()) {
         note(other, QCoreApplication::translate("cwYearMerge", "%1: removed category").arg(name));
         return std::nullopt;
     }
     const QString held = changes.join(QStringLiteral("; "));
-    const bool keep = inMine ? !conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), held, removed())
-                             : conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), removed(), held);
+    const bool keep = inMine
+        ? !conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), held, removed())
+        : conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), removed(), held);
     if (!keep)
         return std::nullopt;
     (holder == mineSide ? _result.fromMine : _result.fromTheirs) << changes;
@@ -674,8 +686,8 @@ QList<qsizetype> Merger::mergeOrder(const QList<bool>& kept)
             return list.join(QStringLiteral(", "));
         };
         if (mine != theirs
-            && conflict(QString(), QString(), QCoreApplication::translate("cwYearMerge", "order"), names(mine, mineSide),
-                        names(theirs, theirsSide)))
+            && conflict(QString(), QString(), QCoreApplication::translate("cwYearMerge", "order"),
+                        names(mine, mineSide), names(theirs, theirsSide)))
             leading = theirsSide;
     } else if (mineReordered) {
         leading = mineSide;
@@ -687,7 +699,9 @@ QList<qsizetype> Merger::mergeOrder(const QList<bool>& kept)
         QStringList names;
         for (qsizetype index : _orders[side])
             names.append(_categories[index].names[side]);
-        note(side, QCoreApplication::translate("cwYearMerge", "%1: reordered %2").arg(categoriesPlace(), names.join(QStringLiteral(", "))));
+        note(side,
+             QCoreApplication::translate("cwYearMerge", "%1: reordered %2")
+                 .arg(categoriesPlace(), names.join(QStringLiteral(", "))));
     }
 
     QList<qsizetype> order;
@@ -719,12 +733,11 @@ cwYearMerge Merger::run()
 {
     auto year = std::make_unique<cwYear>();
     for (const QString& monthId : cwMonths::ids)
-        year->getMonthlyBudget()[monthId] =
-            settleText(kBudgetPlace, monthId, QCoreApplication::translate("cwYearMerge", "budget"),
-                       _years[baseSide]->getMonthlyBudget().value(monthId),
-                       _years[mineSide]->getMonthlyBudget().value(monthId),
-                       _years[theirsSide]->getMonthlyBudget().value(monthId),
-                       QCoreApplication::translate("cwYearMerge", "%1: changed budget from %2 to %3"));
+        year->getMonthlyBudget()[monthId] = settleText(
+            kBudgetPlace, monthId, QCoreApplication::translate("cwYearMerge", "budget"),
+            _years[baseSide]->getMonthlyBudget().value(monthId), _years[mineSide]->getMonthlyBudget().value(monthId),
+            _years[theirsSide]->getMonthlyBudget().value(monthId),
+            QCoreApplication::translate("cwYearMerge", "%1: changed budget from %2 to %3"));
     matchCategories();
     QList<bool> kept(_categories.size(), false);
     QList<std::pair<QString, cwMonthMap>> merged(_categories.size());
@@ -740,7 +753,8 @@ cwYearMerge Merger::run()
         // One side renamed a category to the name the other gave a new one.
         if (!year->createCategory(name, QStringLiteral("0"))) {
             const QString unique = year->uniqueCategoryName(name);
-            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: named %2, as another category has its name").arg(name, unique));
+            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: named %2, as another category has its name")
+                         .arg(name, unique));
             name = unique;
             year->createCategory(name, QStringLiteral("0"));
         }

@@ -46,10 +46,12 @@ void cwFileChooser::accept()
         return;
     }
     if (chosen.exists()
-        && QMessageBox::warning(this, windowTitle(),
-                                QCoreApplication::translate("cwFileChooser", "%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
+        && QMessageBox::warning(
+               this, windowTitle(),
+               QCoreApplication::translate("cwFileChooser", "%1 already exists.\nDo you want to replace it?")
+                   .arg(chosen.fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
         return;
     _typedPath = path;
     done(Accepted);

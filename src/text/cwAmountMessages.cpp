@@ -9,9 +9,10 @@ cwShownText::operator QString() const
 
 const cwShownText amountFormatMessage = {
     "cwAmountMessages",
-    QT_TRANSLATE_NOOP("cwAmountMessages",
-                      "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"
-                      "Valid Examples: 25, 4.27, 3.2, -24.23\nNOTE: Negative amounts are treated as deposits.")};
+    QT_TRANSLATE_NOOP(
+        "cwAmountMessages",
+        "Amounts must be in INTEGER or \nFLOATING POINT format\n(I.e NO currency symbols, commas etc).\n\n"
+        "Valid Examples: 25, 4.27, 3.2, -24.23\nNOTE: Negative amounts are treated as deposits.")};
 const cwShownText currencyConversionTitle = {"cwAmountMessages",
                                              QT_TRANSLATE_NOOP("cwAmountMessages", "Currency Conversion Error")};
 const cwShownText invalidCurrencyTitle = {"cwAmountMessages",
