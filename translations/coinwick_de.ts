@@ -3331,17 +3331,6 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
     </message>
 </context>
 <context>
-    <name>cwTableColumn</name>
-    <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Schnitt</translation>
-    </message>
-</context>
-<context>
     <name>cwWindowStart</name>
     <message>
         <source>%1 does not exist yet.

@@ -2,22 +2,18 @@
 
 #include "core/cwRecords.h"
 
-#include <QCoreApplication>
-
 const QList<cwTableColumn>& budgetColumns()
 {
     static const QList<cwTableColumn> columns = [] {
         const int nameWidth = 190;
         const int amountWidth = 66;
-        // The titles on screen are in the user's language; those listed stay as the listings have them.
         QList<cwTableColumn> list{
-            {cwColumnIds::desc, QCoreApplication::translate("cwTableColumn", "Category"), QStringLiteral("Category"),
-             nameWidth},
-            {cwColumnIds::average, QCoreApplication::translate("cwTableColumn", "Average"), QStringLiteral("Avg"),
-             amountWidth + 8, cwTableView::CellKind::Text, Qt::AlignRight},
+            {cwColumnIds::desc, QStringLiteral("Category"), QStringLiteral("Category"), nameWidth},
+            {cwColumnIds::average, QStringLiteral("Average"), QStringLiteral("Avg"), amountWidth + 8,
+             cwTableView::CellKind::Text, Qt::AlignRight},
         };
         for (int i = 0; i < cwMonths::count; ++i)
-            list.append({cwMonths::ids[i], cwMonths::displayShortName(i), cwMonths::shortNames[i], amountWidth,
+            list.append({cwMonths::ids[i], cwMonths::shortNames[i], cwMonths::shortNames[i], amountWidth,
                          cwTableView::CellKind::Text, Qt::AlignRight});
         return list;
     }();

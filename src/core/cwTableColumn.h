@@ -6,8 +6,8 @@
 
 #include "platform/cwTableView.h"
 
-// A column of one of the program's tables: its identifier, its title on screen (in the user's
-// language) and in listings and printouts, its width on screen, what its cells are and how they align.
+// A column of one of the program's tables: its identifier, its title on screen and in
+// listings and printouts, its width on screen, what its cells are and how they align.
 struct cwTableColumn
 {
     QString identifier;
