@@ -37,6 +37,9 @@ example="$resources/examples/household-2026.txt"
 "$coinwick" --table "$example" >"$work/built.tsv"
 cmp -s "$work/installed.tsv" "$work/built.tsv" || fail "the installed program reads the example year differently"
 [ "$(wc -l <"$work/installed.tsv")" -gt 4 ] || fail "the installed example year has no categories"
+# The installed program finds its translation: German usage under a German system language.
+german="$(LANGUAGE=de "$installed" --help)"
+[[ "$german" == "Aufruf: coinwick"* ]] || fail "under LANGUAGE=de the installed --help begins: ${german%%$'\n'*}"
 
 manual="$(MANWIDTH=80 man -l "$root/usr/share/man/man1/coinwick.1.gz" | col -b)"
 grep -q "coinwick - keep a household budget" <<<"$manual" || fail "the installed manual page does not render"
