@@ -22,6 +22,7 @@ cwHelpWindow::cwHelpWindow()
     // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
     closeWithWindowKeys(_window);
     _browser->setOpenExternalLinks(true);
+    _browser->setAccessibleName(tr("Help page"));
     // The page is installed with the program, in its resource folder.
     const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");
     if (QFileInfo::exists(page))
