@@ -41,6 +41,39 @@ def find(node, matches, depth=0):
     return None
 
 
+def find_in_program(pyatspi, matches):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and "coinwick" in (app.name or "").lower():
+            found = find(app, matches)
+            if found is not None:
+                return found
+    return None
+
+
+def find_table(pyatspi):
+    return find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Budget table")
+
+
+def close_first_start_sheet(pyatspi):
+    # A first start shows the About sheet over the window, and reads the year once it is closed:
+    # its Close button is pressed as a screen reader's user presses it.
+    sheet = find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "About Coinwick")
+    if sheet is None:
+        return False
+    close = find(sheet, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close")
+    if close is None:
+        return False
+    print("sheet: %s, pressing %s" % (sheet.name, close.name))
+    close.queryAction().doAction(0)
+    return True
+
+
+def header_name(header):
+    return header.name if header is not None else "?"
+
+
 def inner(argv):
     import pyatspi
 
@@ -61,23 +94,23 @@ def inner(argv):
         env.pop("QT_QPA_PLATFORM", None)
         coinwick = subprocess.Popen([program, copy], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+        # The table shows once the window does, the year's categories once the file is read.
         table = None
+        sheet_closed = False
         deadline = time.time() + 30
-        while table is None and time.time() < deadline:
+        while time.time() < deadline:
             time.sleep(0.5)
-            desktop = pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                app = desktop.getChildAtIndex(index)
-                if app is None or "coinwick" not in (app.name or "").lower():
-                    continue
-                table = find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Budget table")
+            sheet_closed = sheet_closed or close_first_start_sheet(pyatspi)
+            table = table or find_table(pyatspi)
+            if table is not None and table.queryTable().nRows > 3:
+                break
         if table is None:
             print("atspi-cells: no budget table found through AT-SPI", file=sys.stderr)
             return 1
 
         cells = table.queryTable()
-        print("%s: %d rows, %d columns" % (table.name, cells.nRows, cells.nColumns))
-        print("columns: " + " | ".join(cells.getColumnDescription(c) or "?" for c in range(cells.nColumns)))
+        print("%s (%s): %d rows, %d columns" % (table.name, table.description, cells.nRows, cells.nColumns))
+        print("column headers: " + " | ".join(header_name(cells.getColumnHeader(c)) for c in range(cells.nColumns)))
         silent = 0
         for row in range(cells.nRows if rows_wanted is None else min(rows_wanted, cells.nRows)):
             for column in range(cells.nColumns):
