@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategorien</translation>
     </message>
     <message>
         <source>Double-click a name to rename it.</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Budget</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -330,23 +330,23 @@
     <name>QObject</name>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Budget files</source>
-        <translation type="unfinished"></translation>
+        <translation>Budgetdateien</translation>
     </message>
     <message>
         <source>Preview…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau…</translation>
     </message>
 </context>
 <context>
@@ -397,51 +397,51 @@
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mär</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dez</translation>
     </message>
     <message>
         <source>Close</source>
@@ -449,100 +449,593 @@
     </message>
 </context>
 <context>
+    <name>cwAmountMessages</name>
+    <message>
+        <source>Amounts must be in INTEGER or 
+FLOATING POINT format
+(I.e NO currency symbols, commas etc).
+
+Valid Examples: 25, 4.27, 3.2, -24.23
+NOTE: Negative amounts are treated as deposits.</source>
+        <translation>Beträge müssen GANZZAHLEN oder 
+DEZIMALZAHLEN mit Punkt sein
+(also KEINE Währungszeichen, Kommas usw.).
+
+Gültige Beispiele: 25, 4.27, 3.2, -24.23
+HINWEIS: Negative Beträge gelten als Einzahlungen.</translation>
+    </message>
+    <message>
+        <source>Currency Conversion Error</source>
+        <translation>Fehler bei der Betragsumwandlung</translation>
+    </message>
+    <message>
+        <source>Invalid Currency Format</source>
+        <translation>Ungültiges Betragsformat</translation>
+    </message>
+    <message>
+        <source>Day must be in INTEGER format.
+(I.e NO month, year etc).
+
+Valid Examples: 1, 24, 31 etc.</source>
+        <translation>Der Tag muss eine GANZZAHL sein.
+(also KEIN Monat, Jahr usw.).
+
+Gültige Beispiele: 1, 24, 31 usw.</translation>
+    </message>
+    <message>
+        <source>Invalid Day</source>
+        <translation>Ungültiger Tag</translation>
+    </message>
+</context>
+<context>
+    <name>cwBackups</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>%1 kann nicht nach %2 kopiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>cwBudgetCellHint</name>
+    <message>
+        <source>%1&apos;s budget, as typed. Type a number to change it.</source>
+        <translation>Budget für %1, wie eingegeben. Geben Sie eine Zahl ein, um es zu ändern.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s budget: the envelopes of all categories added up. Double-click to set the envelopes.</source>
+        <translation>Budget für %1: die Umschläge aller Kategorien zusammengezählt. Doppelklicken Sie, um die Umschläge festzulegen.</translation>
+    </message>
+    <message>
+        <source>What remains in %1: the budget less everything entered in the register for %1.</source>
+        <translation>Was im %1 verbleibt: das Budget abzüglich allem, was im Kassenbuch für %1 eingetragen ist.</translation>
+    </message>
+    <message>
+        <source>What remains in %1: the envelopes less everything entered in the register for %1.</source>
+        <translation>Was im %1 verbleibt: die Umschläge abzüglich allem, was im Kassenbuch für %1 eingetragen ist.</translation>
+    </message>
+    <message>
+        <source>What remains in %1: the envelopes less everything entered in the register for %1, plus what was left at the end of %2.</source>
+        <translation>Was im %1 verbleibt: die Umschläge abzüglich allem, was im Kassenbuch für %1 eingetragen ist, zuzüglich dessen, was Ende %2 übrig war.</translation>
+    </message>
+    <message>
+        <source>Spent on %1 in %2: its register entries added up (deposits lower it).</source>
+        <translation>Ausgegeben für %1 im %2: die Buchungen im Kassenbuch zusammengezählt (Einzahlungen verringern den Betrag).</translation>
+    </message>
+    <message>
+        <source>Left in the %1 envelope for %2: the envelope less its register entries (deposits add to it).</source>
+        <translation>Übrig im Umschlag %1 für %2: der Umschlag abzüglich seiner Buchungen im Kassenbuch (Einzahlungen kommen hinzu).</translation>
+    </message>
+    <message>
+        <source>Left in the %1 envelope for %2: the envelope less its register entries (deposits add to it), plus what was left at the end of %3.</source>
+        <translation>Übrig im Umschlag %1 für %2: der Umschlag abzüglich seiner Buchungen im Kassenbuch (Einzahlungen kommen hinzu), zuzüglich dessen, was Ende %3 übrig war.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; spending added up and divided by the months with register entries (none yet), in whole units.</source>
+        <translation>Durchschnitt von %1: die Ausgaben der zwölf Monate zusammengezählt und geteilt durch die Monate mit Buchungen im Kassenbuch (noch keine), in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; envelope leftovers added up and divided by the months with register entries (none yet), in whole units.</source>
+        <translation>Durchschnitt von %1: die Umschlagreste der zwölf Monate zusammengezählt und geteilt durch die Monate mit Buchungen im Kassenbuch (noch keine), in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; spending added up and divided by the one month with register entries, in whole units.</source>
+        <translation>Durchschnitt von %1: die Ausgaben der zwölf Monate zusammengezählt und geteilt durch den einen Monat mit Buchungen im Kassenbuch, in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; envelope leftovers added up and divided by the one month with register entries, in whole units.</source>
+        <translation>Durchschnitt von %1: die Umschlagreste der zwölf Monate zusammengezählt und geteilt durch den einen Monat mit Buchungen im Kassenbuch, in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; spending added up and divided by the %2 months with register entries, in whole units.</source>
+        <translation>Durchschnitt von %1: die Ausgaben der zwölf Monate zusammengezählt und geteilt durch die %2 Monate mit Buchungen im Kassenbuch, in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s average: its twelve months&apos; envelope leftovers added up and divided by the %2 months with register entries, in whole units.</source>
+        <translation>Durchschnitt von %1: die Umschlagreste der zwölf Monate zusammengezählt und geteilt durch die %2 Monate mit Buchungen im Kassenbuch, in ganzen Einheiten.</translation>
+    </message>
+    <message>
+        <source>Each month&apos;s budget. Type a number into a month to change it.</source>
+        <translation>Das Budget jedes Monats. Geben Sie in einem Monat eine Zahl ein, um es zu ändern.</translation>
+    </message>
+    <message>
+        <source>Each month&apos;s budget: the envelopes added up. Double-click a month to set its envelopes.</source>
+        <translation>Das Budget jedes Monats: die Umschläge zusammengezählt. Doppelklicken Sie auf einen Monat, um seine Umschläge festzulegen.</translation>
+    </message>
+    <message>
+        <source>What remains of each month&apos;s budget after everything entered in the register.</source>
+        <translation>Was vom Budget jedes Monats nach allem im Kassenbuch Eingetragenen verbleibt.</translation>
+    </message>
+    <message>
+        <source>What was spent on %1 each month. Type to rename it.</source>
+        <translation>Was jeden Monat für %1 ausgegeben wurde. Tippen Sie, um die Kategorie umzubenennen.</translation>
+    </message>
+    <message>
+        <source>What is left in the %1 envelope each month. Type to rename it.</source>
+        <translation>Was jeden Monat im Umschlag %1 übrig ist. Tippen Sie, um die Kategorie umzubenennen.</translation>
+    </message>
+</context>
+<context>
+    <name>cwBudgetFill</name>
+    <message>
+        <source>the months run from a month to the same or a later one</source>
+        <translation>die Monate reichen von einem Monat bis zu demselben oder einem späteren</translation>
+    </message>
+    <message>
+        <source>this source needs last year&apos;s file</source>
+        <translation>diese Quelle braucht die Datei des Vorjahres</translation>
+    </message>
+    <message>
+        <source>the amount &quot;%1&quot; is not a number</source>
+        <translation>der Betrag „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>there is no category &quot;%1&quot;</source>
+        <translation>es gibt keine Kategorie „%1“</translation>
+    </message>
+    <message>
+        <source>Fill Budgets</source>
+        <translation>Budgets füllen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 → %4</source>
+        <translation>%1, %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: &quot;%3&quot; left as it is: not a number</source>
+        <translation>%1, %2: „%3“ unverändert: keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 left as it is: no history to fill it from</source>
+        <translation>%1, %2: %3 unverändert: kein Verlauf, aus dem gefüllt werden kann</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 left as it is: its source is not a number</source>
+        <translation>%1, %2: %3 unverändert: die Quelle ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>cwChangeHistory</name>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auf gespeicherte Fassung zurücksetzen…</translation>
     </message>
     <message>
         <source>“%1” cannot be read, so there is no saved version to go back to.
 Your changes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden, daher gibt es keine gespeicherte Fassung, zu der Sie zurückkehren können.
+Ihre Änderungen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Revert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf gespeicherte Fassung zurücksetzen</translation>
     </message>
     <message>
         <source>Revert to the saved version of “%1”?
 Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur gespeicherten Fassung von „%1“ zurückkehren?
+Ihre Änderungen gehen verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>cwChartCommand</name>
+    <message>
+        <source>Usage: coinwick --chart months|categories FILE --output OUT.png|OUT.svg|OUT.pdf
+                [--envelope] [--month MONTH]
+
+  --chart months FILE      each month&apos;s budget and spending, and what remains of the year
+  --chart categories FILE  the spending per category, largest first
+  --output OUT             the file to write; its suffix chooses PNG, SVG or PDF
+  --envelope               compute the figures in envelope mode
+  --month MONTH            the categories of MONTH (jan ... dec) instead of the whole year
+</source>
+        <translation>Aufruf: coinwick --chart months|categories DATEI --output AUSGABE.png|AUSGABE.svg|AUSGABE.pdf
+                [--envelope] [--month MONAT]
+
+  --chart months DATEI      Budget und Ausgaben jedes Monats und was vom Jahr übrig ist
+  --chart categories DATEI  die Ausgaben je Kategorie, die größten zuerst
+  --output AUSGABE          die zu schreibende Datei; ihre Endung wählt PNG, SVG oder PDF
+  --envelope                berechnet die Zahlen im Umschlagmodus
+  --month MONAT             die Kategorien des Monats MONAT (jan ... dec) statt des ganzen Jahres
+</translation>
+    </message>
+    <message>
+        <source>--chart must be months or categories, not %1</source>
+        <translation>--chart muss months oder categories sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--chart needs one data file</source>
+        <translation>--chart braucht eine Datendatei</translation>
+    </message>
+    <message>
+        <source>--chart needs --output OUT.png, OUT.svg or OUT.pdf</source>
+        <translation>--chart braucht --output AUSGABE.png, AUSGABE.svg oder AUSGABE.pdf</translation>
+    </message>
+    <message>
+        <source>--output must end in .png, .svg or .pdf, not %1</source>
+        <translation>--output muss auf .png, .svg oder .pdf enden, nicht %1</translation>
+    </message>
+    <message>
+        <source>--month needs --chart categories and a month id (jan ... dec)</source>
+        <translation>--month braucht --chart categories und eine Monatskennung (jan ... dec)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>cwCommandLine</name>
+    <message>
+        <source>Usage: coinwick [FILE]
+       coinwick --table FILE [--envelope [--carry-over]] [--raw] [--csv]
+       coinwick --register MONTH|all FILE [--envelope [--carry-over]] [--csv]
+       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]
+       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]
+       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]
+       coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]
+                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]
+                [--decimal-comma|--decimal-point] [--sign negative|positive]
+                [--skip-lines N] [--skip-bad-rows]
+       coinwick --merge BASE MINE THEIRS --output OUT
+       coinwick --sync FILE [--commit]
+       coinwick --find QUERY FILE... [--csv]
+       coinwick --compare FILE... [--csv]
+       coinwick --report FILE --output OUT.pdf [--paper letter|a4]
+       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]
+                [--last-year FILE] [--envelope] [--round N] [--dry-run]
+       coinwick --help | --version
+
+Without options, opens the budget window, on the data file FILE when one is given.
+The window also takes the window system&apos;s own options (-style, -platform, ...).
+
+  --table FILE   print the budget table of the data file FILE as tab-separated lines:
+                 a header, then the Budget, Remain and separator rows and every category
+  --register MONTH FILE
+                 print the register of MONTH (jan ... dec) of the data file FILE as it
+                 opens, sorted by day: a header, one tab-separated line per entry, then
+                 the month&apos;s budget and remaining amount
+  --register all FILE
+                 print the whole year&apos;s register: a header, then one tab-separated line
+                 per entry with its month first, each month sorted by day
+  --envelope     compute the table or the register in envelope mode
+  --carry-over   with --envelope (and only with it), carry what is left in each envelope
+                 into the next month
+  --raw          print the computed values unrounded instead of the whole numbers shown
+  --csv          print the table or the register as CSV (comma-separated, quoted where
+                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the
+                 register without its budget and remaining amount
+  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that
+                 month&apos;s register, into the PDF file OUT.pdf on letter (default) or a4 paper
+  --chart months|categories FILE
+                 draw the year overview&apos;s chart of the data file FILE into OUT, a PNG, SVG
+                 or PDF file by its suffix: each month&apos;s budget and spending, or with
+                 categories the spending per category of the year or of --month MONTH
+  --new-year FILE
+                 write into NEXT.txt the year after that of the data file FILE: the same
+                 categories, budgets and envelopes, no register entries; with
+                 --carry-unreconciled December&apos;s unreconciled entries start January
+  --output OUT   never the data file FILE itself, by any name or link: that is refused
+  --import STATEMENT
+                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or
+                 QIF) of one year (--year YYYY, else the year in FILE&apos;s name, else the
+                 statement&apos;s most frequent) into the data file FILE given by --into, and
+                 save it; those the year holds already are skipped. Each goes to the
+                 category the register finds from its description, else --category NAME.
+                 A register exported by coinwick comes back with its categories, signs,
+                 reconciled marks and notes. What the import window chooses:
+    --date-format FORMAT  the dates&apos; format (CSV: yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy
+                 MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy;
+                 QIF: dd/MM/yyyy or MM/dd/yyyy for day or month first). When every date
+                 reads both ways, a note on standard error says which order was taken
+    --columns NAME=N,...  the CSV columns (from 1) of date, amount, debit, credit, type
+                 (DEBIT/CREDIT, D/C or DR/CR: the sign of the amount), description and
+                 note, e.g. date=1,amount=3,description=2; columns not named are not read
+    --delimiter C  , ; | or tab      --header yes|no  the first line names the columns
+    --decimal-comma, --decimal-point  the amounts&apos; decimal mark
+    --sign negative|positive  how the CSV writes spending (default negative)
+    --skip-lines N  CSV lines before the statement proper (bank name, account, period)
+    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list
+                 them with their line numbers; without it such a row refuses the import
+  --merge BASE MINE THEIRS
+                 merge two copies of a year (MINE, THEIRS) from the copy both started
+                 from (BASE) into OUT, which may be MINE; what came from each side on
+                 standard output, each conflict on standard error. Exit status 0 clean,
+                 1 with conflicts (OUT holds MINE&apos;s side of each), 2 when nothing was
+                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A
+  --sync FILE    update the data file FILE as the window does before it opens it: git pull
+                 in a Git work tree (the file&apos;s changes committed first), else svn update,
+                 merging the year; with --commit, then commit (and push) it
+  --find QUERY FILE...
+                 list the entries of the data files that QUERY finds, with their total
+                 last (exit status 1 when none): words of the description or note (any
+                 case and accents), &quot;two words&quot;, amounts 19 -19 &gt;100 &lt;=50 20..50,
+                 category:NAME, month:mar or month:jan..mar, is:reconciled
+                 is:unreconciled is:deposit is:spending; -TERM leaves out, OR
+                 between alternatives
+  --compare FILE...
+                 the years side by side: per category each year&apos;s total and monthly
+                 average and the change from the year before, in amount and per cent
+  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the
+                 largest spending, the budget table beside a blank Notes column, each
+                 category&apos;s months against its envelopes; every figure whole
+  --fill SOURCE FILE
+                 fill the budgets (with --envelope the envelopes) of FILE&apos;s months from
+                 SOURCE: last-month, average3, average6, average12, last-year-spent,
+                 last-year-budget, spread:AMOUNT or amount:AMOUNT; print each cell changed
+                 and save FILE, keeping a backup (--dry-run: write nothing)
+  --help         show this help
+  --version      print the program&apos;s name and version
+</source>
+        <translation>Aufruf: coinwick [DATEI]
+       coinwick --table DATEI [--envelope [--carry-over]] [--raw] [--csv]
+       coinwick --register MONAT|all DATEI [--envelope [--carry-over]] [--csv]
+       coinwick --print DATEI --output AUSGABE.pdf [--register MONAT] [--paper letter|a4]
+       coinwick --chart months|categories DATEI --output AUSGABE.(png|svg|pdf) [--envelope] [--month MONAT]
+       coinwick --new-year DATEI --output FOLGEJAHR.txt [--carry-unreconciled]
+       coinwick --import AUSZUG --into DATEI [--year JJJJ] [--category NAME]
+                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter Z] [--header yes|no]
+                [--decimal-comma|--decimal-point] [--sign negative|positive]
+                [--skip-lines N] [--skip-bad-rows]
+       coinwick --merge BASIS MEINE IHRE --output AUSGABE
+       coinwick --sync DATEI [--commit]
+       coinwick --find SUCHE DATEI... [--csv]
+       coinwick --compare DATEI... [--csv]
+       coinwick --report DATEI --output AUSGABE.pdf [--paper letter|a4]
+       coinwick --fill QUELLE DATEI [--category NAME] [--months MONAT-MONAT]
+                [--last-year DATEI] [--envelope] [--round N] [--dry-run]
+       coinwick --help | --version
+
+Ohne Optionen öffnet sich das Budgetfenster, mit der Datendatei DATEI, wenn eine angegeben ist.
+Das Fenster nimmt auch die Optionen des Fenstersystems an (-style, -platform, ...).
+
+  --table DATEI  gibt die Budgettabelle der Datendatei DATEI als tabulatorgetrennte Zeilen
+                 aus: eine Kopfzeile, dann die Zeilen Budget, Remain und die Trennzeile
+                 und jede Kategorie
+  --register MONAT DATEI
+                 gibt das Kassenbuch des Monats MONAT (jan ... dec) der Datendatei DATEI
+                 so aus, wie es sich öffnet, nach Tag sortiert: eine Kopfzeile, eine
+                 tabulatorgetrennte Zeile je Buchung, dann Budget und Restbetrag des Monats
+  --register all DATEI
+                 gibt das Kassenbuch des ganzen Jahres aus: eine Kopfzeile, dann eine
+                 tabulatorgetrennte Zeile je Buchung mit ihrem Monat vorn, jeder Monat
+                 nach Tag sortiert
+  --envelope     berechnet die Tabelle oder das Kassenbuch im Umschlagmodus
+  --carry-over   mit --envelope (und nur damit): überträgt, was in jedem Umschlag übrig
+                 ist, in den nächsten Monat
+  --raw          gibt die berechneten Werte ungerundet aus statt der angezeigten ganzen Zahlen
+  --csv          gibt die Tabelle oder das Kassenbuch als CSV aus (kommagetrennt, wo nötig
+                 in Anführungszeichen, CR-LF-Zeilenenden, UTF-8) statt als tabulatorgetrennte
+                 Zeilen; das Kassenbuch ohne Budget und Restbetrag
+  --print DATEI  druckt die Budgettabelle von DATEI, oder mit --register MONAT (jan ... dec)
+                 das Kassenbuch dieses Monats, in die PDF-Datei AUSGABE.pdf auf Papier im
+                 Format letter (Standard) oder a4
+  --chart months|categories DATEI
+                 zeichnet das Diagramm der Jahresübersicht der Datendatei DATEI in AUSGABE,
+                 eine PNG-, SVG- oder PDF-Datei je nach Endung: Budget und Ausgaben jedes
+                 Monats, oder mit categories die Ausgaben je Kategorie im Jahr oder im
+                 Monat --month MONAT
+  --new-year DATEI
+                 schreibt in FOLGEJAHR.txt das Jahr nach dem der Datendatei DATEI: dieselben
+                 Kategorien, Budgets und Umschläge, keine Buchungen; mit
+                 --carry-unreconciled beginnen die nicht abgeglichenen Buchungen des
+                 Dezembers den Januar
+  --output AUSGABE
+                 nie die Datendatei DATEI selbst, unter keinem Namen und über keinen Link:
+                 das wird abgelehnt
+  --import AUSZUG
+                 fügt die Buchungen des Kontoauszugs AUSZUG (CSV, OFX, QFX oder QIF) eines
+                 Jahres (--year JJJJ, sonst das Jahr im Namen von DATEI, sonst das häufigste
+                 des Auszugs) in die mit --into angegebene Datendatei DATEI ein und speichert
+                 sie; was das Jahr schon enthält, wird übersprungen. Jede Buchung kommt in
+                 die Kategorie, die das Kassenbuch anhand ihrer Beschreibung findet, sonst in
+                 --category NAME. Ein von coinwick exportiertes Kassenbuch kommt mit seinen
+                 Kategorien, Vorzeichen, Abgleichmarken und Notizen zurück. Was das
+                 Importfenster wählt:
+    --date-format FORMAT  das Format der Daten (CSV: yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy
+                 MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy;
+                 QIF: dd/MM/yyyy oder MM/dd/yyyy für Tag oder Monat zuerst). Lässt sich
+                 jedes Datum auf beide Arten lesen, sagt ein Hinweis auf der
+                 Standardfehlerausgabe, welche Reihenfolge genommen wurde
+    --columns NAME=N,...  die CSV-Spalten (ab 1) von date, amount, debit, credit, type
+                 (DEBIT/CREDIT, D/C oder DR/CR: das Vorzeichen des Betrags), description
+                 und note, z. B. date=1,amount=3,description=2; nicht genannte Spalten
+                 werden nicht gelesen
+    --delimiter Z  , ; | oder tab      --header yes|no  die erste Zeile benennt die Spalten
+    --decimal-comma, --decimal-point  das Dezimalzeichen der Beträge
+    --sign negative|positive  wie die CSV-Datei Ausgaben schreibt (Standard: negative)
+    --skip-lines N  CSV-Zeilen vor dem eigentlichen Auszug (Bankname, Konto, Zeitraum)
+    --skip-bad-rows  lässt CSV-Zeilen aus, die sich nicht lesen lassen (ein Schlusssaldo),
+                 und listet sie mit ihren Zeilennummern auf; ohne die Option lässt eine
+                 solche Zeile den Import scheitern
+  --merge BASIS MEINE IHRE
+                 führt zwei Kopien eines Jahres (MEINE, IHRE) ausgehend von der Kopie, von
+                 der beide ausgingen (BASIS), in AUSGABE zusammen, das MEINE sein darf; was
+                 von jeder Seite kam, steht auf der Standardausgabe, jeder Konflikt auf der
+                 Standardfehlerausgabe. Exit-Status 0 ohne Konflikte, 1 mit Konflikten
+                 (AUSGABE enthält jeweils die Seite von MEINE), 2, wenn nichts
+                 zusammengeführt wurde. Als Git-Merge-Treiber:
+                 coinwick --merge %O %A %B --output %A
+  --sync DATEI   aktualisiert die Datendatei DATEI, wie es das Fenster vor dem Öffnen tut:
+                 git pull in einer Git-Arbeitskopie (die Änderungen der Datei zuvor
+                 eingecheckt), sonst svn update, und führt das Jahr zusammen; mit --commit
+                 wird sie danach eingecheckt (und gepusht)
+  --find SUCHE DATEI...
+                 listet die Buchungen der Datendateien auf, die SUCHE findet, mit ihrer
+                 Summe am Ende (Exit-Status 1, wenn keine): Wörter der Beschreibung oder
+                 Notiz (Groß-/Kleinschreibung und Akzente egal), &quot;zwei Wörter&quot;, Beträge
+                 19 -19 &gt;100 &lt;=50 20..50, category:NAME, month:mar oder month:jan..mar,
+                 is:reconciled is:unreconciled is:deposit is:spending; -BEGRIFF schließt
+                 aus, OR steht zwischen Alternativen
+  --compare DATEI...
+                 die Jahre nebeneinander: je Kategorie Summe und Monatsdurchschnitt jedes
+                 Jahres und die Änderung zum Vorjahr, als Betrag und in Prozent
+  --report DATEI der Jahresbericht von DATEI in AUSGABE.pdf, quer: das Monatsdiagramm, die
+                 größten Ausgaben, die Budgettabelle neben einer leeren Spalte für Notizen,
+                 die Monate jeder Kategorie neben ihren Umschlägen; alle Zahlen ganz
+  --fill QUELLE DATEI
+                 füllt die Budgets (mit --envelope die Umschläge) der Monate von DATEI aus
+                 QUELLE: last-month, average3, average6, average12, last-year-spent,
+                 last-year-budget, spread:BETRAG oder amount:BETRAG; gibt jede geänderte
+                 Zelle aus und speichert DATEI mit einer Sicherung (--dry-run: schreibt
+                 nichts)
+  --help         zeigt diese Hilfe
+  --version      gibt Namen und Version des Programms aus
+</translation>
+    </message>
+    <message>
+        <source>the output %1 is the data file %2 itself: choose a file of its own</source>
+        <translation>die Ausgabe %1 ist die Datendatei %2 selbst: Wählen Sie eine eigene Datei</translation>
+    </message>
+    <message>
+        <source>--carry-over goes with --envelope</source>
+        <translation>--carry-over gehört zu --envelope</translation>
+    </message>
+    <message>
+        <source>Unknown month &quot;%1&quot;: use one of %2, or %3.
+</source>
+        <translation>Unbekannter Monat „%1“: Verwenden Sie einen von %2 oder %3.
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>cwCompareCommand</name>
+    <message>
+        <source>Usage: coinwick --compare FILE... [--csv]
+
+  --compare FILE...  the years of the data files side by side: per category each year&apos;s
+                     total and monthly average, and the change from the year before
+  --csv              CSV instead of tab-separated lines
+</source>
+        <translation>Aufruf: coinwick --compare DATEI... [--csv]
+
+  --compare DATEI...  die Jahre der Datendateien nebeneinander: je Kategorie Summe und
+                      Monatsdurchschnitt jedes Jahres und die Änderung zum Vorjahr
+  --csv               CSV statt tabulatorgetrennter Zeilen
+</translation>
+    </message>
+    <message>
+        <source>--compare needs at least one data file</source>
+        <translation>--compare braucht mindestens eine Datendatei</translation>
     </message>
 </context>
 <context>
     <name>cwDocumentKeeper</name>
     <message>
         <source>Restore &amp;Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wieder&amp;herstellen…</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened or saved here.
 Overwrite it with this window&apos;s year, save the year under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde.
+Mit dem Jahr dieses Fensters überschreiben, das Jahr unter anderem Namen speichern oder abbrechen?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No backup was kept of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 wurde keine Sicherung angelegt: %2</translation>
     </message>
     <message>
         <source>%1 was changed by another program.
 Click OK to reload it; changes made here since it was last saved are lost.
 Click Cancel to keep this window&apos;s year; saving will ask before overwriting the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert.
+Klicken Sie auf OK, um es neu zu laden; seit dem letzten Speichern hier vorgenommene Änderungen gehen verloren.
+Klicken Sie auf Abbrechen, um das Jahr dieses Fensters zu behalten; beim Speichern wird vor dem Überschreiben der Datei gefragt.</translation>
     </message>
     <message>
         <source>There are no backups yet.
 One is kept each time a save replaces a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Sicherungen.
+Jedes Mal, wenn Speichern eine Datei ersetzt, wird eine angelegt.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Choose a saved version. It opens as an untitled year, to be saved where you want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine gespeicherte Fassung. Sie öffnet sich als unbenanntes Jahr, das Sie speichern können, wo Sie möchten.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Source File %1 not found!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldatei %1 nicht gefunden!
+</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Datei geändert</translation>
     </message>
 </context>
 <context>
@@ -550,14 +1043,887 @@ One is kept each time a save replaces a file.</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>cwFillCommand</name>
+    <message>
+        <source>Usage: coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH] [--last-year FILE]
+                [--envelope] [--round N] [--dry-run]
+
+  SOURCE          last-month, average3, average6, average12, last-year-spent,
+                  last-year-budget, spread:AMOUNT (a yearly amount) or amount:AMOUNT
+  FILE            the data file whose budgets are filled, and saved
+  --envelope      fill the categories&apos; envelopes instead of the Budget row
+  --category NAME with --envelope, that category&apos;s envelopes (again for more); all without it
+  --months MONTH-MONTH  the months filled, e.g. mar-dec (default jan-dec)
+  --last-year FILE  last year&apos;s data file, for last-year-* and the first months&apos; averages
+  --round N       0.01 (default), 1 or 10
+  --dry-run       print what would change, and write nothing
+</source>
+        <translation>Aufruf: coinwick --fill QUELLE DATEI [--category NAME] [--months MONAT-MONAT] [--last-year DATEI]
+                [--envelope] [--round N] [--dry-run]
+
+  QUELLE          last-month, average3, average6, average12, last-year-spent,
+                  last-year-budget, spread:BETRAG (ein Jahresbetrag) oder amount:BETRAG
+  DATEI           die Datendatei, deren Budgets gefüllt und die gespeichert wird
+  --envelope      füllt die Umschläge der Kategorien statt der Zeile Budget
+  --category NAME mit --envelope die Umschläge dieser Kategorie (für weitere wiederholen);
+                  ohne die Option alle
+  --months MONAT-MONAT  die gefüllten Monate, z. B. mar-dec (Standard: jan-dec)
+  --last-year DATEI  die Datendatei des Vorjahres, für last-year-* und die Durchschnitte der
+                  ersten Monate
+  --round N       0.01 (Standard), 1 oder 10
+  --dry-run       zeigt, was sich ändern würde, und schreibt nichts
+</translation>
+    </message>
+    <message>
+        <source>--fill needs one data file</source>
+        <translation>--fill braucht eine Datendatei</translation>
+    </message>
+    <message>
+        <source>unknown source &quot;%1&quot;</source>
+        <translation>unbekannte Quelle „%1“</translation>
+    </message>
+    <message>
+        <source>--months takes MONTH-MONTH from jan to dec, e.g. mar-dec; not %1</source>
+        <translation>--months nimmt MONAT-MONAT von jan bis dec, z. B. mar-dec; nicht %1</translation>
+    </message>
+    <message>
+        <source>--round takes 0.01, 1 or 10, not %1</source>
+        <translation>--round nimmt 0.01, 1 oder 10, nicht %1</translation>
+    </message>
+    <message>
+        <source>--category goes with --envelope</source>
+        <translation>--category gehört zu --envelope</translation>
+    </message>
+    <message>
+        <source>%1 could not be read whole; nothing was filled:
+  %2</source>
+        <translation>%1 konnte nicht vollständig gelesen werden; nichts wurde gefüllt:
+  %2</translation>
+    </message>
+    <message>
+        <source>last year&apos;s file %1: %2; only this year&apos;s months are filled from</source>
+        <translation>Datei des Vorjahres %1: %2; gefüllt wird nur aus den Monaten dieses Jahres</translation>
+    </message>
+    <message>
+        <source>%1 changed, %2 left as it is. Nothing was written (--dry-run).
+</source>
+        <translation>%1 geändert, %2 unverändert. Nichts wurde geschrieben (--dry-run).
+</translation>
+    </message>
+    <message>
+        <source>%1 changed, %2 left as it is.
+</source>
+        <translation>%1 geändert, %2 unverändert.
+</translation>
+    </message>
+    <message>
+        <source>no backup was kept of %1: %2</source>
+        <translation>von %1 wurde keine Sicherung angelegt: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1; nothing was filled</source>
+        <translation>%1 kann nicht geschrieben werden; nichts wurde gefüllt</translation>
+    </message>
+</context>
+<context>
+    <name>cwFindCommand</name>
+    <message>
+        <source>Usage: coinwick --find QUERY FILE... [--csv]
+
+  --find QUERY   list the entries of the data files that the query finds, month by month,
+                 with their total and count last; with several files, each entry&apos;s file
+                 first. Exit status 1 when nothing is found. See coinwick(1) for queries.
+  --csv          CSV instead of tab-separated lines
+</source>
+        <translation>Aufruf: coinwick --find SUCHE DATEI... [--csv]
+
+  --find SUCHE   listet die Buchungen der Datendateien, die die Suche findet, Monat für Monat
+                 auf, mit Summe und Anzahl am Ende; bei mehreren Dateien steht die Datei jeder
+                 Buchung vorn. Exit-Status 1, wenn nichts gefunden wird. Suchanfragen: siehe
+                 coinwick(1).
+  --csv          CSV statt tabulatorgetrennter Zeilen
+</translation>
+    </message>
+    <message>
+        <source>--find needs at least one data file</source>
+        <translation>--find braucht mindestens eine Datendatei</translation>
+    </message>
+</context>
+<context>
+    <name>cwFindCommands</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <source>Export Found Entries AS CSV</source>
+        <translation>Gefundene Buchungen als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Found: %1</source>
+        <translation>Gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>cwFindQuery</name>
+    <message>
+        <source>A quotation mark is not closed: close it, as in &quot;gift card&quot;.</source>
+        <translation>Ein Anführungszeichen ist nicht geschlossen: Schließen Sie es, wie in &quot;Geschenk Karte&quot;.</translation>
+    </message>
+    <message>
+        <source>OR needs a term on each side, as in coffee OR tea.</source>
+        <translation>OR braucht auf jeder Seite einen Begriff, wie in Kaffee OR Tee.</translation>
+    </message>
+    <message>
+        <source>category: needs a category&apos;s name, as in category:Food.</source>
+        <translation>category: braucht den Namen einer Kategorie, wie in category:Lebensmittel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no month: use jan ... dec, a month&apos;s name or 1 ... 12, or two of them as in month:jan..mar.</source>
+        <translation>„%1“ ist kein Monat: Verwenden Sie jan ... dec, einen Monatsnamen oder 1 ... 12, oder zwei davon wie in month:jan..mar.</translation>
+    </message>
+    <message>
+        <source>&quot;is:%1&quot; is not known: use is:reconciled, is:unreconciled, is:deposit or is:spending.</source>
+        <translation>„is:%1“ ist unbekannt: Verwenden Sie is:reconciled, is:unreconciled, is:deposit oder is:spending.</translation>
+    </message>
+    <message>
+        <source>&quot;%1:&quot; is not known: use category:, month: or is:, or put the words in quotation marks to find them as they are.</source>
+        <translation>„%1:“ ist unbekannt: Verwenden Sie category:, month: oder is:, oder setzen Sie die Wörter in Anführungszeichen, um sie so zu finden, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no amount: write an amount as 19 or 19.50, a range as 20..50, or &gt;100, &gt;=100, &lt;50, &lt;=50.</source>
+        <translation>„%1“ ist kein Betrag: Schreiben Sie einen Betrag als 19 oder 19.50, einen Bereich als 20..50 oder &gt;100, &gt;=100, &lt;50, &lt;=50.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no range of amounts: write an amount as 19 or 19.50, a range as 20..50, or &gt;100, &gt;=100, &lt;50, &lt;=50.</source>
+        <translation>„%1“ ist kein Betragsbereich: Schreiben Sie einen Betrag als 19 oder 19.50, einen Bereich als 20..50 oder &gt;100, &gt;=100, &lt;50, &lt;=50.</translation>
+    </message>
+</context>
+<context>
+    <name>cwImportCommand</name>
+    <message>
+        <source>Usage: coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]
+                [--date-format FORMAT] [CSV options]
+
+  --import STATEMENT  the bank statement: CSV, OFX, QFX or QIF
+  --into FILE         the data file the transactions are added to, and saved
+  --year YYYY         the year of the statement to import (default: the year in FILE&apos;s
+                      name, else the year most transactions are dated in)
+  --category NAME     the category of transactions the register&apos;s lookup finds none for
+  --date-format FORMAT  how the dates are written, e.g. dd/MM/yyyy or MM/dd/yyyy (CSV: one of
+                      yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd
+                      yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy; QIF: day or month first)
+CSV options (what is not given is found from the statement):
+  --columns NAME=N,...  the columns that hold date, amount, debit, credit, type (DEBIT/CREDIT,
+                      D/C or DR/CR), description and note, counted from 1; the columns not
+                      named are not read (e.g. --columns date=1,amount=3,description=2)
+  --delimiter C       , ; | or tab
+  --header yes|no     whether the first line read names the columns
+  --decimal-comma, --decimal-point   the amounts&apos; decimal mark
+  --sign negative|positive   how the statement writes spending (default: negative)
+  --skip-lines N      lines before the statement proper (the bank&apos;s name, the account)
+  --skip-bad-rows     leave out the rows that do not read (a closing balance) and list them
+</source>
+        <translation>Aufruf: coinwick --import AUSZUG --into DATEI [--year JJJJ] [--category NAME]
+                [--date-format FORMAT] [CSV-Optionen]
+
+  --import AUSZUG     der Kontoauszug: CSV, OFX, QFX oder QIF
+  --into DATEI        die Datendatei, zu der die Buchungen hinzugefügt werden und die
+                      gespeichert wird
+  --year JJJJ         das Jahr des Auszugs, das importiert wird (Standard: das Jahr im Namen
+                      von DATEI, sonst das Jahr, in dem die meisten Buchungen liegen)
+  --category NAME     die Kategorie der Buchungen, für die die Suche im Kassenbuch keine findet
+  --date-format FORMAT  wie die Daten geschrieben sind, z. B. dd/MM/yyyy oder MM/dd/yyyy (CSV:
+                      eines von yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy MM/dd/yyyy dd-MM-yyyy
+                      yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy; QIF: Tag oder Monat zuerst)
+CSV-Optionen (was nicht angegeben ist, wird aus dem Auszug ermittelt):
+  --columns NAME=N,...  die Spalten mit date, amount, debit, credit, type (DEBIT/CREDIT,
+                      D/C oder DR/CR), description und note, ab 1 gezählt; nicht genannte
+                      Spalten werden nicht gelesen (z. B. --columns date=1,amount=3,description=2)
+  --delimiter Z       , ; | oder tab
+  --header yes|no     ob die erste gelesene Zeile die Spalten benennt
+  --decimal-comma, --decimal-point   das Dezimalzeichen der Beträge
+  --sign negative|positive   wie der Auszug Ausgaben schreibt (Standard: negative)
+  --skip-lines N      Zeilen vor dem eigentlichen Auszug (der Name der Bank, das Konto)
+  --skip-bad-rows     lässt die Zeilen aus, die sich nicht lesen lassen (ein Schlusssaldo),
+                      und listet sie auf
+</translation>
+    </message>
+    <message>
+        <source>no column holds the date: name it with --columns date=N</source>
+        <translation>keine Spalte enthält das Datum: Geben Sie sie mit --columns date=N an</translation>
+    </message>
+    <message>
+        <source>no column holds the amount: name it with --columns amount=N, or debit=N,credit=N</source>
+        <translation>keine Spalte enthält den Betrag: Geben Sie sie mit --columns amount=N oder debit=N,credit=N an</translation>
+    </message>
+    <message>
+        <source>no column holds the description: name it with --columns description=N</source>
+        <translation>keine Spalte enthält die Beschreibung: Geben Sie sie mit --columns description=N an</translation>
+    </message>
+    <message>
+        <source>the dates do not read: give their format with --date-format FORMAT</source>
+        <translation>die Daten lassen sich nicht lesen: Geben Sie ihr Format mit --date-format FORMAT an</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE, and no other file</source>
+        <translation>--import braucht --into DATEI und keine weitere Datei</translation>
+    </message>
+    <message>
+        <source>--year needs a year, not %1</source>
+        <translation>--year braucht eine Jahreszahl, nicht %1</translation>
+    </message>
+    <message>
+        <source>--%1 is for CSV statements</source>
+        <translation>--%1 gilt nur für CSV-Auszüge</translation>
+    </message>
+    <message>
+        <source>--date-format takes one of %1 (QIF: day or month first), not %2</source>
+        <translation>--date-format nimmt eines von %1 (QIF: Tag oder Monat zuerst), nicht %2</translation>
+    </message>
+    <message>
+        <source>--decimal-comma or --decimal-point, not both</source>
+        <translation>--decimal-comma oder --decimal-point, nicht beides</translation>
+    </message>
+    <message>
+        <source>%1 could not be read whole; nothing was added:
+  %2</source>
+        <translation>%1 konnte nicht vollständig gelesen werden; nichts wurde hinzugefügt:
+  %2</translation>
+    </message>
+    <message>
+        <source>--delimiter takes , ; | or tab, not %1</source>
+        <translation>--delimiter nimmt , ; | oder tab, nicht %1</translation>
+    </message>
+    <message>
+        <source>--skip-lines takes a number of lines, not %1</source>
+        <translation>--skip-lines nimmt eine Zeilenzahl, nicht %1</translation>
+    </message>
+    <message>
+        <source>--header takes yes or no, not %1</source>
+        <translation>--header nimmt yes oder no, nicht %1</translation>
+    </message>
+    <message>
+        <source>--columns takes NAME=N pairs, NAME one of date, amount, debit, credit, type, description, note and N counted from 1; not %1</source>
+        <translation>--columns nimmt Paare NAME=N, NAME eines von date, amount, debit, credit, type, description, note und N ab 1 gezählt; nicht %1</translation>
+    </message>
+    <message>
+        <source>--sign takes negative or positive, not %1</source>
+        <translation>--sign nimmt negative oder positive, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+--skip-bad-rows leaves out the rows that do not read, and lists them</source>
+        <translation>%1: %2
+--skip-bad-rows lässt die Zeilen aus, die sich nicht lesen lassen, und listet sie auf</translation>
+    </message>
+    <message>
+        <source>every date in %1 reads day first and month first alike: read as %2; --date-format %3 reads them month first</source>
+        <translation>jedes Datum in %1 lässt sich mit Tag oder Monat zuerst lesen: gelesen als %2; --date-format %3 liest sie mit dem Monat zuerst</translation>
+    </message>
+    <message>
+        <source>every date in %1 reads day first and month first alike: read as %2; --date-format %3 reads them day first</source>
+        <translation>jedes Datum in %1 lässt sich mit Tag oder Monat zuerst lesen: gelesen als %2; --date-format %3 liest sie mit dem Tag zuerst</translation>
+    </message>
+    <message>
+        <source>%1 has no categories: add one first</source>
+        <translation>%1 hat keine Kategorien: Fügen Sie zuerst eine hinzu</translation>
+    </message>
+    <message>
+        <source>%1 has no category &quot;%2&quot;; its categories are: %3</source>
+        <translation>%1 hat keine Kategorie „%2“; seine Kategorien sind: %3</translation>
+    </message>
+    <message>
+        <source>no category found for these transactions; name one with --category NAME:
+%1</source>
+        <translation>für diese Buchungen wurde keine Kategorie gefunden; Geben Sie eine mit --category NAME an:
+%1</translation>
+    </message>
+    <message>
+        <source>left out: %1
+</source>
+        <translation>ausgelassen: %1
+</translation>
+    </message>
+    <message>
+        <source>skipped: line %1: &quot;%2&quot;: %3
+</source>
+        <translation>übersprungen: Zeile %1: „%2“: %3
+</translation>
+    </message>
+    <message>
+        <source>added: %1 to %2
+</source>
+        <translation>hinzugefügt: %1 zu %2
+</translation>
+    </message>
+    <message>
+        <source>skipped: %1: already in the year
+</source>
+        <translation>übersprungen: %1: schon im Jahr
+</translation>
+    </message>
+    <message>
+        <source>skipped: %1: not in %2
+</source>
+        <translation>übersprungen: %1: nicht in %2
+</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 skipped.
+</source>
+        <translation>%1 hinzugefügt, %2 übersprungen.
+</translation>
+    </message>
+    <message>
+        <source>no backup was kept of %1: %2</source>
+        <translation>von %1 wurde keine Sicherung angelegt: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1; nothing was added</source>
+        <translation>%1 kann nicht geschrieben werden; nichts wurde hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>cwImportMenu</name>
+    <message>
+        <source>&amp;Import Statement…</source>
+        <translation>Kontoauszug &amp;importieren…</translation>
+    </message>
+</context>
+<context>
+    <name>cwMergeCommand</name>
+    <message>
+        <source>Usage: coinwick --merge BASE MINE THEIRS --output OUT
+</source>
+        <translation>Aufruf: coinwick --merge BASIS MEINE IHRE --output AUSGABE
+</translation>
+    </message>
+    <message>
+        <source>--merge takes three data files and --output</source>
+        <translation>--merge nimmt drei Datendateien und --output</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>mine: %1
+</source>
+        <translation>meine: %1
+</translation>
+    </message>
+    <message>
+        <source>theirs: %1
+</source>
+        <translation>ihre: %1
+</translation>
+    </message>
+    <message>
+        <source>conflict: %1</source>
+        <translation>Konflikt: %1</translation>
+    </message>
+    <message>
+        <source>%1 conflict(s): %2 holds mine&apos;s side of each</source>
+        <translation>%1 Konflikt(e): %2 enthält jeweils meine Seite</translation>
+    </message>
+</context>
+<context>
+    <name>cwMonths</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>cwOverviewCommands</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>New &amp;Year from This One…</source>
+        <translation>Neues &amp;Jahr aus diesem…</translation>
+    </message>
+    <message>
+        <source>&amp;Year Overview…</source>
+        <translation>Jahres&amp;übersicht…</translation>
+    </message>
+</context>
+<context>
+    <name>cwPlanningCommands</name>
+    <message>
+        <source>&amp;Fill Budgets…</source>
+        <translation>Budgets &amp;füllen…</translation>
+    </message>
+    <message>
+        <source>&amp;Last Year&apos;s File…</source>
+        <translation>&amp;Datei des Vorjahres…</translation>
+    </message>
+    <message>
+        <source>R&amp;epeat Entry…</source>
+        <translation>Buchung &amp;wiederholen…</translation>
+    </message>
+</context>
+<context>
+    <name>cwPrintCommand</name>
+    <message>
+        <source>Usage: coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]
+
+  --print FILE       print the budget table of the data file FILE into a PDF
+  --output OUT.pdf   the PDF file to write
+  --register MONTH   print the register of MONTH (jan, feb, ... dec) instead
+  --paper PAPER      letter (the default) or a4
+</source>
+        <translation>Aufruf: coinwick --print DATEI --output AUSGABE.pdf [--register MONAT] [--paper letter|a4]
+
+  --print DATEI         druckt die Budgettabelle der Datendatei DATEI in eine PDF-Datei
+  --output AUSGABE.pdf  die zu schreibende PDF-Datei
+  --register MONAT      druckt stattdessen das Kassenbuch des Monats MONAT (jan, feb, ... dec)
+  --paper PAPIER        letter (Standard) oder a4
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--print needs --output OUT.pdf</source>
+        <translation>--print braucht --output AUSGABE.pdf</translation>
+    </message>
+    <message>
+        <source>--paper must be letter or a4, not %1</source>
+        <translation>--paper muss letter oder a4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>--register needs a month id (jan, feb, ... dec), not %1</source>
+        <translation>--register braucht eine Monatskennung (jan, feb, ... dec), nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>cwRepeatEntries</name>
+    <message>
+        <source>Repeat Entries</source>
+        <translation>Buchungen wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>cwReportCommand</name>
+    <message>
+        <source>Usage: coinwick --report FILE --output OUT.pdf [--paper letter|a4]
+
+  --report FILE      the year report of the data file FILE: the months chart, the largest
+                     spending, the budget table with a Notes column, each category&apos;s months
+  --output OUT.pdf   the PDF file to write
+  --paper PAPER      letter (the default) or a4, turned landscape
+</source>
+        <translation>Aufruf: coinwick --report DATEI --output AUSGABE.pdf [--paper letter|a4]
+
+  --report DATEI        der Jahresbericht der Datendatei DATEI: das Monatsdiagramm, die
+                        größten Ausgaben, die Budgettabelle mit einer Spalte für Notizen, die
+                        Monate jeder Kategorie
+  --output AUSGABE.pdf  die zu schreibende PDF-Datei
+  --paper PAPIER        letter (Standard) oder a4, quer gedreht
+</translation>
+    </message>
+    <message>
+        <source>Year Report: %1</source>
+        <translation>Jahresbericht: %1</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>--report takes one data file</source>
+        <translation>--report nimmt eine Datendatei</translation>
+    </message>
+    <message>
+        <source>--report needs --output OUT.pdf</source>
+        <translation>--report braucht --output AUSGABE.pdf</translation>
+    </message>
+    <message>
+        <source>--paper must be letter or a4, not %1</source>
+        <translation>--paper muss letter oder a4 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Print Year Repor&amp;t…</source>
+        <translation>Jahresberich&amp;t drucken…</translation>
+    </message>
+</context>
+<context>
+    <name>cwSingleInstance</name>
+    <message>
+        <source>The folder %1 is not a folder of your own that only you may open, so Coinwick cannot check whether it runs already.
+Remove it, or make it yours with mode 0700.</source>
+        <translation>Der Ordner %1 ist kein eigener Ordner, den nur Sie öffnen dürfen, daher kann Coinwick nicht prüfen, ob es bereits läuft.
+Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
+    </message>
+    <message>
+        <source>Coinwick cannot make its lock file in %1.</source>
+        <translation>Coinwick kann seine Sperrdatei in %1 nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Coinwick runs already, but does not answer at %1.</source>
+        <translation>Coinwick läuft bereits, antwortet aber nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>The socket %1 belongs to another user: nothing was sent.</source>
+        <translation>Der Socket %1 gehört einem anderen Benutzer: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The running Coinwick cannot open %1: it is not a file it can read.</source>
+        <translation>Das laufende Coinwick kann %1 nicht öffnen: Es ist keine Datei, die es lesen kann.</translation>
+    </message>
+    <message>
+        <source>Coinwick runs already, but did not take the request.</source>
+        <translation>Coinwick läuft bereits, hat die Anfrage aber nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Coinwick cannot listen at %1 (%2): a later start cannot hand its file to this window, and opens none of its own.</source>
+        <translation>Coinwick kann unter %1 nicht lauschen (%2): Ein späterer Start kann seine Datei nicht an dieses Fenster übergeben und öffnet kein eigenes.</translation>
+    </message>
+</context>
+<context>
+    <name>cwSyncCommand</name>
+    <message>
+        <source>Usage: coinwick --sync FILE [--commit]
+</source>
+        <translation>Aufruf: coinwick --sync DATEI [--commit]
+</translation>
+    </message>
+    <message>
+        <source>svn commit returned status %1</source>
+        <translation>svn commit meldete Status %1</translation>
+    </message>
+    <message>
+        <source>--sync takes one data file</source>
+        <translation>--sync nimmt eine Datendatei</translation>
+    </message>
+    <message>
+        <source>git commit returned status %1</source>
+        <translation>git commit meldete Status %1</translation>
+    </message>
+    <message>
+        <source>git pull returned status %1: %2 is left as it was</source>
+        <translation>git pull meldete Status %1: %2 bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>git push returned status %1</source>
+        <translation>git push meldete Status %1</translation>
+    </message>
+    <message>
+        <source>Subversion client %1 could not be started</source>
+        <translation>Der Subversion-Client %1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>svn update returned status %1</source>
+        <translation>svn update meldete Status %1</translation>
+    </message>
+    <message>
+        <source>svn update left %1 in conflict</source>
+        <translation>svn update hat %1 im Konflikt hinterlassen</translation>
+    </message>
+    <message>
+        <source>svn update left %1 in conflict: %2</source>
+        <translation>svn update hat %1 im Konflikt hinterlassen: %2</translation>
+    </message>
+    <message>
+        <source>conflict: %1</source>
+        <translation>Konflikt: %1</translation>
+    </message>
+    <message>
+        <source>svn update left %1 in conflict: settle it in the window, or with --merge and svn resolve</source>
+        <translation>svn update hat %1 im Konflikt hinterlassen: Lösen Sie ihn im Fenster oder mit --merge und svn resolve</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>svn resolve returned status %1</source>
+        <translation>svn resolve meldete Status %1</translation>
+    </message>
+    <message>
+        <source>theirs: %1
+</source>
+        <translation>ihre: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>cwWindowStart</name>
+    <message>
+        <source>%1 does not exist yet.
+Start a new year under that name? Saving it writes the file.</source>
+        <translation>%1 gibt es noch nicht.
+Ein neues Jahr unter diesem Namen beginnen? Beim Speichern wird die Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>New Year</source>
+        <translation>Neues Jahr</translation>
     </message>
 </context>
 <context>
     <name>cwYear</name>
     <message>
         <source>Import Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+</context>
+<context>
+    <name>cwYearFile</name>
+    <message>
+        <source>Source File %1 not found!
+</source>
+        <translation>Quelldatei %1 nicht gefunden!
+</translation>
+    </message>
+    <message>
+        <source>Selected file is NOT a valid data file
+</source>
+        <translation>Die gewählte Datei ist KEINE gültige Datendatei
+</translation>
+    </message>
+    <message>
+        <source>line %1: the file ends after %2 of the 12 monthly budgets.</source>
+        <translation>Zeile %1: Die Datei endet nach %2 der 12 Monatsbudgets.</translation>
+    </message>
+    <message>
+        <source>line %1: the file ends inside category &quot;%2&quot;, after %3 of its 12 months.</source>
+        <translation>Zeile %1: Die Datei endet in der Kategorie „%2“, nach %3 ihrer 12 Monate.</translation>
+    </message>
+    <message>
+        <source>line %1: a category without a name; its entries are left out.</source>
+        <translation>Zeile %1: eine Kategorie ohne Namen; ihre Buchungen werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>[%1] of &quot;%2&quot;</source>
+        <translation>[%1] von „%2“</translation>
+    </message>
+    <message>
+        <source>line %1: the entry count &quot;%2&quot; of %3 is not a whole number; the lines after it are read out of place.</source>
+        <translation>Zeile %1: Die Buchungsanzahl „%2“ von %3 ist keine ganze Zahl; die folgenden Zeilen werden an falscher Stelle gelesen.</translation>
+    </message>
+    <message>
+        <source>line %1: %2 counts %3 entries, but the file ends after %4 of them.</source>
+        <translation>Zeile %1: %2 zählt %3 Buchungen, aber die Datei endet nach %4 davon.</translation>
+    </message>
+    <message>
+        <source>… and %1 more.</source>
+        <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read whole:
+%2
+The year shows what could be read; saving it replaces the file with what is shown.</source>
+        <translation>%1 konnte nicht vollständig gelesen werden:
+%2
+Das Jahr zeigt, was gelesen werden konnte; beim Speichern wird die Datei durch das Angezeigte ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>cwYearFileMerge</name>
+    <message>
+        <source>%1 could not be read whole:
+%2</source>
+        <translation>%1 konnte nicht vollständig gelesen werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>cwYearMerge</name>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: changed envelope from %2 to %3</source>
+        <translation>%1: Umschlag von %2 auf %3 geändert</translation>
+    </message>
+    <message>
+        <source>%1: removed entry %2</source>
+        <translation>%1: Buchung %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1: changed entry %2 to %3</source>
+        <translation>%1: Buchung %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>%1: added entry %2</source>
+        <translation>%1: Buchung %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>envelope</source>
+        <translation>Umschlag</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Buchung %1</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1: renamed category %2 to %3</source>
+        <translation>%1: Kategorie %2 in %3 umbenannt</translation>
+    </message>
+    <message>
+        <source>%1: added category</source>
+        <translation>%1: Kategorie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: removed category</source>
+        <translation>%1: Kategorie entfernt</translation>
+    </message>
+    <message>
+        <source>renamed category %1 to %2</source>
+        <translation>Kategorie %1 in %2 umbenannt</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>%1: reordered %2</source>
+        <translation>%1: neu geordnet: %2</translation>
+    </message>
+    <message>
+        <source>budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>%1: changed budget from %2 to %3</source>
+        <translation>%1: Budget von %2 auf %3 geändert</translation>
+    </message>
+    <message>
+        <source>%1: named %2, as another category has its name</source>
+        <translation>%1: %2 genannt, da eine andere Kategorie diesen Namen hat</translation>
+    </message>
+    <message>
+        <source>%1: %2: mine: %3; theirs: %4</source>
+        <translation>%1: %2: meine: %3; ihre: %4</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
     </message>
 </context>
 </TS>

@@ -11,24 +11,27 @@
 
 #include "core/cwYear.h"
 #include "overview/cwOverviewCharts.h"
+#include "platform/cwTranslations.h"
 
 namespace {
 
-const char* const usage =
-    "Usage: coinwick --chart months|categories FILE --output OUT.png|OUT.svg|OUT.pdf\n"
-    "                [--envelope] [--month MONTH]\n"
-    "\n"
-    "  --chart months FILE      each month's budget and spending, and what remains of the year\n"
-    "  --chart categories FILE  the spending per category, largest first\n"
-    "  --output OUT             the file to write; its suffix chooses PNG, SVG or PDF\n"
-    "  --envelope               compute the figures in envelope mode\n"
-    "  --month MONTH            the categories of MONTH (jan ... dec) instead of the whole year\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwChartCommand",
+        "Usage: coinwick --chart months|categories FILE --output OUT.png|OUT.svg|OUT.pdf\n"
+        "                [--envelope] [--month MONTH]\n"
+        "\n"
+        "  --chart months FILE      each month's budget and spending, and what remains of the year\n"
+        "  --chart categories FILE  the spending per category, largest first\n"
+        "  --output OUT             the file to write; its suffix chooses PNG, SVG or PDF\n"
+        "  --envelope               compute the figures in envelope mode\n"
+        "  --month MONTH            the categories of MONTH (jan ... dec) instead of the whole year\n");
+}
 
 int refuse(const QString& message)
 {
-    std::fputs(qPrintable(QStringLiteral("coinwick: %1\n").arg(message)), stderr);
-    std::fputs(usage, stderr);
-    return 2;
+    return refuseWithUsage(message, usage());
 }
 
 }  // namespace
@@ -44,6 +47,7 @@ int cwChartCommand::run(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coinwick"));
+    cwTranslations::install();
 
     QCommandLineParser parser;
     const QCommandLineOption chartOption(QStringLiteral("chart"), QString(), QStringLiteral("KIND"));
@@ -55,15 +59,15 @@ int cwChartCommand::run(int argc, char* argv[])
         return refuse(parser.errorText());
     const QString kind = parser.value(chartOption);
     if (kind != u"months" && kind != u"categories")
-        return refuse(QStringLiteral("--chart must be months or categories, not %1").arg(kind));
+        return refuse(QCoreApplication::translate("cwChartCommand", "--chart must be months or categories, not %1").arg(kind));
     if (parser.positionalArguments().size() != 1)
-        return refuse(QStringLiteral("--chart needs one data file"));
+        return refuse(QCoreApplication::translate("cwChartCommand", "--chart needs one data file"));
     if (!parser.isSet(outputOption))
-        return refuse(QStringLiteral("--chart needs --output OUT.png, OUT.svg or OUT.pdf"));
+        return refuse(QCoreApplication::translate("cwChartCommand", "--chart needs --output OUT.png, OUT.svg or OUT.pdf"));
     const QString output = parser.value(outputOption);
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
-        return refuse(QStringLiteral("--output must end in .png, .svg or .pdf, not %1").arg(output));
+        return refuse(QCoreApplication::translate("cwChartCommand", "--output must end in .png, .svg or .pdf, not %1").arg(output));
     const QString refusal = outputOverDataFile(parser.positionalArguments().first(), output);
     if (!refusal.isEmpty())
         return refuse(refusal);
@@ -71,7 +75,7 @@ int cwChartCommand::run(int argc, char* argv[])
     if (parser.isSet(monthOption)) {
         month = cwMonths::indexOf(parser.value(monthOption));
         if (month < 0 || kind != u"categories")
-            return refuse(QStringLiteral("--month needs --chart categories and a month id (jan ... dec)"));
+            return refuse(QCoreApplication::translate("cwChartCommand", "--month needs --chart categories and a month id (jan ... dec)"));
     }
 
     const cwYear* year = yearForOneRun(parser.positionalArguments().first(), parser.isSet(envelopeOption), false,
@@ -82,7 +86,7 @@ int cwChartCommand::run(int argc, char* argv[])
     const std::unique_ptr<QChart> chart(kind == u"months" ? cwOverviewCharts::monthsChart(*year)
                                                           : cwOverviewCharts::categoriesChart(*year, month));
     if (!cwOverviewCharts::save(chart.get(), output)) {
-        std::fputs(qPrintable(QStringLiteral("coinwick: cannot write %1\n").arg(output)), stderr);
+        complain(QCoreApplication::translate("cwChartCommand", "cannot write %1").arg(output));
         return 1;
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "overview/cwNewYear.h"
 #include "platform/cwAtomicWrite.h"
 #include "platform/cwBundle.h"
+#include "platform/cwTranslations.h"
 #include "register/cwCheckViewData.h"
 #include "register/cwRegisterListing.h"
 
@@ -29,106 +30,110 @@
 #include <cstdio>
 
 namespace {
-const char* const kUsage =
-    "Usage: coinwick [FILE]\n"
-    "       coinwick --table FILE [--envelope [--carry-over]] [--raw] [--csv]\n"
-    "       coinwick --register MONTH|all FILE [--envelope [--carry-over]] [--csv]\n"
-    "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
-    "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
-    "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
-    "       coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]\n"
-    "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
-    "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
-    "                [--skip-lines N] [--skip-bad-rows]\n"
-    "       coinwick --merge BASE MINE THEIRS --output OUT\n"
-    "       coinwick --sync FILE [--commit]\n"
-    "       coinwick --find QUERY FILE... [--csv]\n"
-    "       coinwick --compare FILE... [--csv]\n"
-    "       coinwick --report FILE --output OUT.pdf [--paper letter|a4]\n"
-    "       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]\n"
-    "                [--last-year FILE] [--envelope] [--round N] [--dry-run]\n"
-    "       coinwick --help | --version\n"
-    "\n"
-    "Without options, opens the budget window, on the data file FILE when one is given.\n"
-    "The window also takes the window system's own options (-style, -platform, ...).\n"
-    "\n"
-    "  --table FILE   print the budget table of the data file FILE as tab-separated lines:\n"
-    "                 a header, then the Budget, Remain and separator rows and every category\n"
-    "  --register MONTH FILE\n"
-    "                 print the register of MONTH (jan ... dec) of the data file FILE as it\n"
-    "                 opens, sorted by day: a header, one tab-separated line per entry, then\n"
-    "                 the month's budget and remaining amount\n"
-    "  --register all FILE\n"
-    "                 print the whole year's register: a header, then one tab-separated line\n"
-    "                 per entry with its month first, each month sorted by day\n"
-    "  --envelope     compute the table or the register in envelope mode\n"
-    "  --carry-over   with --envelope (and only with it), carry what is left in each envelope\n"
-    "                 into the next month\n"
-    "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
-    "  --csv          print the table or the register as CSV (comma-separated, quoted where\n"
-    "                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the\n"
-    "                 register without its budget and remaining amount\n"
-    "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
-    "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
-    "  --chart months|categories FILE\n"
-    "                 draw the year overview's chart of the data file FILE into OUT, a PNG, SVG\n"
-    "                 or PDF file by its suffix: each month's budget and spending, or with\n"
-    "                 categories the spending per category of the year or of --month MONTH\n"
-    "  --new-year FILE\n"
-    "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
-    "                 categories, budgets and envelopes, no register entries; with\n"
-    "                 --carry-unreconciled December's unreconciled entries start January\n"
-    "  --output OUT   never the data file FILE itself, by any name or link: that is refused\n"
-    "  --import STATEMENT\n"
-    "                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or\n"
-    "                 QIF) of one year (--year YYYY, else the year in FILE's name, else the\n"
-    "                 statement's most frequent) into the data file FILE given by --into, and\n"
-    "                 save it; those the year holds already are skipped. Each goes to the\n"
-    "                 category the register finds from its description, else --category NAME.\n"
-    "                 A register exported by coinwick comes back with its categories, signs,\n"
-    "                 reconciled marks and notes. What the import window chooses:\n"
-    "    --date-format FORMAT  the dates' format (CSV: yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy\n"
-    "                 MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy;\n"
-    "                 QIF: dd/MM/yyyy or MM/dd/yyyy for day or month first). When every date\n"
-    "                 reads both ways, a note on standard error says which order was taken\n"
-    "    --columns NAME=N,...  the CSV columns (from 1) of date, amount, debit, credit, type\n"
-    "                 (DEBIT/CREDIT, D/C or DR/CR: the sign of the amount), description and\n"
-    "                 note, e.g. date=1,amount=3,description=2; columns not named are not read\n"
-    "    --delimiter C  , ; | or tab      --header yes|no  the first line names the columns\n"
-    "    --decimal-comma, --decimal-point  the amounts' decimal mark\n"
-    "    --sign negative|positive  how the CSV writes spending (default negative)\n"
-    "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
-    "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
-    "                 them with their line numbers; without it such a row refuses the import\n"
-    "  --merge BASE MINE THEIRS\n"
-    "                 merge two copies of a year (MINE, THEIRS) from the copy both started\n"
-    "                 from (BASE) into OUT, which may be MINE; what came from each side on\n"
-    "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
-    "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
-    "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
-    "  --sync FILE    update the data file FILE as the window does before it opens it: git pull\n"
-    "                 in a Git work tree (the file's changes committed first), else svn update,\n"
-    "                 merging the year; with --commit, then commit (and push) it\n"
-    "  --find QUERY FILE...\n"
-    "                 list the entries of the data files that QUERY finds, with their total\n"
-    "                 last (exit status 1 when none): words of the description or note (any\n"
-    "                 case and accents), \"two words\", amounts 19 -19 >100 <=50 20..50,\n"
-    "                 category:NAME, month:mar or month:jan..mar, is:reconciled\n"
-    "                 is:unreconciled is:deposit is:spending; -TERM leaves out, OR\n"
-    "                 between alternatives\n"
-    "  --compare FILE...\n"
-    "                 the years side by side: per category each year's total and monthly\n"
-    "                 average and the change from the year before, in amount and per cent\n"
-    "  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the\n"
-    "                 largest spending, the budget table beside a blank Notes column, each\n"
-    "                 category's months against its envelopes; every figure whole\n"
-    "  --fill SOURCE FILE\n"
-    "                 fill the budgets (with --envelope the envelopes) of FILE's months from\n"
-    "                 SOURCE: last-month, average3, average6, average12, last-year-spent,\n"
-    "                 last-year-budget, spread:AMOUNT or amount:AMOUNT; print each cell changed\n"
-    "                 and save FILE, keeping a backup (--dry-run: write nothing)\n"
-    "  --help         show this help\n"
-    "  --version      print the program's name and version\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwCommandLine",
+        "Usage: coinwick [FILE]\n"
+        "       coinwick --table FILE [--envelope [--carry-over]] [--raw] [--csv]\n"
+        "       coinwick --register MONTH|all FILE [--envelope [--carry-over]] [--csv]\n"
+        "       coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
+        "       coinwick --chart months|categories FILE --output OUT.(png|svg|pdf) [--envelope] [--month MONTH]\n"
+        "       coinwick --new-year FILE --output NEXT.txt [--carry-unreconciled]\n"
+        "       coinwick --import STATEMENT --into FILE [--year YYYY] [--category NAME]\n"
+        "                [--date-format FORMAT] [--columns NAME=N,...] [--delimiter C] [--header yes|no]\n"
+        "                [--decimal-comma|--decimal-point] [--sign negative|positive]\n"
+        "                [--skip-lines N] [--skip-bad-rows]\n"
+        "       coinwick --merge BASE MINE THEIRS --output OUT\n"
+        "       coinwick --sync FILE [--commit]\n"
+        "       coinwick --find QUERY FILE... [--csv]\n"
+        "       coinwick --compare FILE... [--csv]\n"
+        "       coinwick --report FILE --output OUT.pdf [--paper letter|a4]\n"
+        "       coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH]\n"
+        "                [--last-year FILE] [--envelope] [--round N] [--dry-run]\n"
+        "       coinwick --help | --version\n"
+        "\n"
+        "Without options, opens the budget window, on the data file FILE when one is given.\n"
+        "The window also takes the window system's own options (-style, -platform, ...).\n"
+        "\n"
+        "  --table FILE   print the budget table of the data file FILE as tab-separated lines:\n"
+        "                 a header, then the Budget, Remain and separator rows and every category\n"
+        "  --register MONTH FILE\n"
+        "                 print the register of MONTH (jan ... dec) of the data file FILE as it\n"
+        "                 opens, sorted by day: a header, one tab-separated line per entry, then\n"
+        "                 the month's budget and remaining amount\n"
+        "  --register all FILE\n"
+        "                 print the whole year's register: a header, then one tab-separated line\n"
+        "                 per entry with its month first, each month sorted by day\n"
+        "  --envelope     compute the table or the register in envelope mode\n"
+        "  --carry-over   with --envelope (and only with it), carry what is left in each envelope\n"
+        "                 into the next month\n"
+        "  --raw          print the computed values unrounded instead of the whole numbers shown\n"
+        "  --csv          print the table or the register as CSV (comma-separated, quoted where\n"
+        "                 needed, CR LF line ends, UTF-8) instead of tab-separated lines; the\n"
+        "                 register without its budget and remaining amount\n"
+        "  --print FILE   print the budget table of FILE, or with --register MONTH (jan ... dec) that\n"
+        "                 month's register, into the PDF file OUT.pdf on letter (default) or a4 paper\n"
+        "  --chart months|categories FILE\n"
+        "                 draw the year overview's chart of the data file FILE into OUT, a PNG, SVG\n"
+        "                 or PDF file by its suffix: each month's budget and spending, or with\n"
+        "                 categories the spending per category of the year or of --month MONTH\n"
+        "  --new-year FILE\n"
+        "                 write into NEXT.txt the year after that of the data file FILE: the same\n"
+        "                 categories, budgets and envelopes, no register entries; with\n"
+        "                 --carry-unreconciled December's unreconciled entries start January\n"
+        "  --output OUT   never the data file FILE itself, by any name or link: that is refused\n"
+        "  --import STATEMENT\n"
+        "                 add the transactions of the bank statement STATEMENT (CSV, OFX, QFX or\n"
+        "                 QIF) of one year (--year YYYY, else the year in FILE's name, else the\n"
+        "                 statement's most frequent) into the data file FILE given by --into, and\n"
+        "                 save it; those the year holds already are skipped. Each goes to the\n"
+        "                 category the register finds from its description, else --category NAME.\n"
+        "                 A register exported by coinwick comes back with its categories, signs,\n"
+        "                 reconciled marks and notes. What the import window chooses:\n"
+        "    --date-format FORMAT  the dates' format (CSV: yyyy-MM-dd dd.MM.yyyy dd/MM/yyyy\n"
+        "                 MM/dd/yyyy dd-MM-yyyy yyyy/MM/dd yyyyMMdd dd.MM.yy dd/MM/yy MM/dd/yy;\n"
+        "                 QIF: dd/MM/yyyy or MM/dd/yyyy for day or month first). When every date\n"
+        "                 reads both ways, a note on standard error says which order was taken\n"
+        "    --columns NAME=N,...  the CSV columns (from 1) of date, amount, debit, credit, type\n"
+        "                 (DEBIT/CREDIT, D/C or DR/CR: the sign of the amount), description and\n"
+        "                 note, e.g. date=1,amount=3,description=2; columns not named are not read\n"
+        "    --delimiter C  , ; | or tab      --header yes|no  the first line names the columns\n"
+        "    --decimal-comma, --decimal-point  the amounts' decimal mark\n"
+        "    --sign negative|positive  how the CSV writes spending (default negative)\n"
+        "    --skip-lines N  CSV lines before the statement proper (bank name, account, period)\n"
+        "    --skip-bad-rows  leave out CSV rows that do not read (a closing balance) and list\n"
+        "                 them with their line numbers; without it such a row refuses the import\n"
+        "  --merge BASE MINE THEIRS\n"
+        "                 merge two copies of a year (MINE, THEIRS) from the copy both started\n"
+        "                 from (BASE) into OUT, which may be MINE; what came from each side on\n"
+        "                 standard output, each conflict on standard error. Exit status 0 clean,\n"
+        "                 1 with conflicts (OUT holds MINE's side of each), 2 when nothing was\n"
+        "                 merged. As a Git merge driver: coinwick --merge %O %A %B --output %A\n"
+        "  --sync FILE    update the data file FILE as the window does before it opens it: git pull\n"
+        "                 in a Git work tree (the file's changes committed first), else svn update,\n"
+        "                 merging the year; with --commit, then commit (and push) it\n"
+        "  --find QUERY FILE...\n"
+        "                 list the entries of the data files that QUERY finds, with their total\n"
+        "                 last (exit status 1 when none): words of the description or note (any\n"
+        "                 case and accents), \"two words\", amounts 19 -19 >100 <=50 20..50,\n"
+        "                 category:NAME, month:mar or month:jan..mar, is:reconciled\n"
+        "                 is:unreconciled is:deposit is:spending; -TERM leaves out, OR\n"
+        "                 between alternatives\n"
+        "  --compare FILE...\n"
+        "                 the years side by side: per category each year's total and monthly\n"
+        "                 average and the change from the year before, in amount and per cent\n"
+        "  --report FILE  the year report of FILE into OUT.pdf, landscape: the months chart, the\n"
+        "                 largest spending, the budget table beside a blank Notes column, each\n"
+        "                 category's months against its envelopes; every figure whole\n"
+        "  --fill SOURCE FILE\n"
+        "                 fill the budgets (with --envelope the envelopes) of FILE's months from\n"
+        "                 SOURCE: last-month, average3, average6, average12, last-year-spent,\n"
+        "                 last-year-budget, spread:AMOUNT or amount:AMOUNT; print each cell changed\n"
+        "                 and save FILE, keeping a backup (--dry-run: write nothing)\n"
+        "  --help         show this help\n"
+        "  --version      print the program's name and version\n");
+}
 
 // The window system's own options, which the window takes ("-style fusion", "--style=fusion"),
 // each with whether a value follows it.
@@ -154,6 +159,11 @@ void write(std::FILE* stream, const QString& text)
 const QString kWholeYear = QStringLiteral("all");
 }  // namespace
 
+void writeText(std::FILE* stream, const QString& text)
+{
+    write(stream, text);
+}
+
 void writeRows(const QList<QStringList>& rows, bool csv)
 {
     write(stdout, csv ? csvBytes(rows) : tabSeparatedLines(rows).toUtf8());
@@ -168,10 +178,10 @@ void complain(const QString& message)
     std::fflush(stderr);
 }
 
-int refuseWithUsage(const QString& message, const char* usage)
+int refuseWithUsage(const QString& message, const QString& usage)
 {
     complain(message);
-    std::fputs(usage, stderr);
+    write(stderr, usage);
     return 2;
 }
 
@@ -215,7 +225,8 @@ QString outputOverDataFile(const QString& fileArgument, const QString& outputArg
 {
     if (!namesSameFile(fileNameForArgument(fileArgument), fileNameForArgument(outputArgument)))
         return {};
-    return QStringLiteral("the output %1 is the data file %2 itself: choose a file of its own")
+    return QCoreApplication::translate("cwCommandLine",
+                                       "the output %1 is the data file %2 itself: choose a file of its own")
         .arg(outputArgument, fileArgument);
 }
 
@@ -259,6 +270,7 @@ int cwCommandLine::run(int argc, char* argv[])
     if (cwFillCommand::handles(argc, argv))
         return cwFillCommand::run(argc, argv);
     QCoreApplication app(argc, argv);
+    cwTranslations::install();
     const QStringList arguments = commandLineArguments(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption table(QStringLiteral("table"), QString(), QStringLiteral("FILE"));
@@ -276,11 +288,11 @@ int cwCommandLine::run(int argc, char* argv[])
         {table, registerMonth, envelope, carryOver, raw, help, version, newYear, output, carryUnreconciled, csv});
     if (!parser.parse(arguments)) {
         write(stderr, parser.errorText() + u'\n');
-        std::fputs(kUsage, stderr);
+        write(stderr, usage());
         return 2;
     }
     if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
+        write(stdout, usage());
         return 0;
     }
     if (parser.isSet(version)) {
@@ -289,26 +301,22 @@ int cwCommandLine::run(int argc, char* argv[])
     }
     // Carrying over is a rule of envelopes alone.
     if (parser.isSet(carryOver) && (!parser.isSet(envelope) || parser.isSet(newYear))) {
-        write(stderr, QStringLiteral("coinwick: --carry-over goes with --envelope\n"));
-        std::fputs(kUsage, stderr);
-        return 2;
+        return refuseWithUsage(QCoreApplication::translate("cwCommandLine", "--carry-over goes with --envelope"),
+                               usage());
     }
     if (parser.isSet(newYear)) {
         if (!parser.isSet(output) || parser.isSet(table) || parser.isSet(registerMonth) || parser.isSet(csv)
             || !parser.positionalArguments().isEmpty()) {
-            std::fputs(kUsage, stderr);
+            write(stderr, usage());
             return 2;
         }
         const QString refusal = outputOverDataFile(parser.value(newYear), parser.value(output));
-        if (!refusal.isEmpty()) {
-            write(stderr, QStringLiteral("coinwick: %1\n").arg(refusal));
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
+        if (!refusal.isEmpty())
+            return refuseWithUsage(refusal, usage());
         return writeNewYear(parser.value(newYear), parser.value(output), parser.isSet(carryUnreconciled));
     }
     if (parser.isSet(output) || parser.isSet(carryUnreconciled)) {
-        std::fputs(kUsage, stderr);
+        write(stderr, usage());
         return 2;
     }
     if (parser.isSet(registerMonth) && !parser.isSet(table) && !parser.isSet(raw)
@@ -316,7 +324,7 @@ int cwCommandLine::run(int argc, char* argv[])
         return printRegister(parser.value(registerMonth), parser.positionalArguments().first(), parser.isSet(envelope),
                              parser.isSet(carryOver), parser.isSet(csv));
     if (!parser.isSet(table) || parser.isSet(registerMonth) || !parser.positionalArguments().isEmpty()) {
-        std::fputs(kUsage, stderr);
+        write(stderr, usage());
         return 2;
     }
     return printTable(parser.value(table), parser.isSet(envelope), parser.isSet(carryOver), parser.isSet(raw),
@@ -336,7 +344,7 @@ int cwCommandLine::printRegister(const QString& monthId, const QString& file, bo
 {
     if (monthId != kWholeYear && cwMonths::indexOf(monthId) < 0) {
         const QStringList months(cwMonths::ids.begin(), cwMonths::ids.end());
-        write(stderr, QStringLiteral("Unknown month \"%1\": use one of %2, or %3.\n")
+        write(stderr, QCoreApplication::translate("cwCommandLine", "Unknown month \"%1\": use one of %2, or %3.\n")
                           .arg(monthId, months.join(u' '), kWholeYear));
         return 2;
     }
@@ -366,7 +374,7 @@ int cwCommandLine::writeNewYear(const QString& file, const QString& output, bool
         return 1;
     turnIntoNextYear(*year, carryUnreconciled);
     if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(output)), writeYear(*year))) {
-        write(stderr, QStringLiteral("coinwick: cannot write %1\n").arg(output));
+        complain(QCoreApplication::translate("cwCommandLine", "cannot write %1").arg(output));
         return 1;
     }
     return 0;

@@ -3,17 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 #include "datafile/cwYearFile.h"
 
 class cwYear;
 
+// The text whole, as UTF-8: usage, reports and complaints in any language.
+void writeText(std::FILE* stream, const QString& text);
 // Says a complaint as every complaint of the command line is said: on standard error, after the
 // program's name, ending its line.
 void complain(const QString& message);
 // A command line that is not understood: the complaint, then the usage given; answers the exit status 2.
-int refuseWithUsage(const QString& message, const char* usage);
+int refuseWithUsage(const QString& message, const QString& usage);
 
 // The year of the data file a kept file name stands for, read as the window reads it unless the
 // options say otherwise; its year is null when the file holds no year, which is said on standard

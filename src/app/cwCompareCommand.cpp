@@ -8,15 +8,20 @@
 
 #include "core/cwYear.h"
 #include "core/cwYearComparison.h"
+#include "platform/cwTranslations.h"
 
 namespace {
 
-const char* const usage =
-    "Usage: coinwick --compare FILE... [--csv]\n"
-    "\n"
-    "  --compare FILE...  the years of the data files side by side: per category each year's\n"
-    "                     total and monthly average, and the change from the year before\n"
-    "  --csv              CSV instead of tab-separated lines\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwCompareCommand",
+        "Usage: coinwick --compare FILE... [--csv]\n"
+        "\n"
+        "  --compare FILE...  the years of the data files side by side: per category each year's\n"
+        "                     total and monthly average, and the change from the year before\n"
+        "  --csv              CSV instead of tab-separated lines\n");
+}
 
 }  // namespace
 
@@ -28,15 +33,16 @@ bool cwCompareCommand::handles(int argc, char* argv[])
 int cwCompareCommand::run(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    cwTranslations::install();
     QCommandLineParser parser;
     const QCommandLineOption compareOption(QStringLiteral("compare"));
     const QCommandLineOption csvOption(QStringLiteral("csv"));
     parser.addOptions({compareOption, csvOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuseWithUsage(parser.errorText(), usage);
+        return refuseWithUsage(parser.errorText(), usage());
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuseWithUsage(QStringLiteral("--compare needs at least one data file"), usage);
+        return refuseWithUsage(QCoreApplication::translate("cwCompareCommand", "--compare needs at least one data file"), usage());
     QStringList labels;
     QList<const cwYear*> years;
     for (const QString& file : files) {

@@ -12,34 +12,31 @@
 #include "datafile/cwURLFormat.h"
 #include "history/cwBackups.h"
 #include "platform/cwAtomicWrite.h"
+#include "platform/cwTranslations.h"
 
 namespace {
 
-const char* const usage =
-    "Usage: coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH] [--last-year FILE]\n"
-    "                [--envelope] [--round N] [--dry-run]\n"
-    "\n"
-    "  SOURCE          last-month, average3, average6, average12, last-year-spent,\n"
-    "                  last-year-budget, spread:AMOUNT (a yearly amount) or amount:AMOUNT\n"
-    "  FILE            the data file whose budgets are filled, and saved\n"
-    "  --envelope      fill the categories' envelopes instead of the Budget row\n"
-    "  --category NAME with --envelope, that category's envelopes (again for more); all without it\n"
-    "  --months MONTH-MONTH  the months filled, e.g. mar-dec (default jan-dec)\n"
-    "  --last-year FILE  last year's data file, for last-year-* and the first months' averages\n"
-    "  --round N       0.01 (default), 1 or 10\n"
-    "  --dry-run       print what would change, and write nothing\n";
-
-void write(std::FILE* stream, const QString& text)
+QString usage()
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    return QCoreApplication::translate(
+        "cwFillCommand",
+        "Usage: coinwick --fill SOURCE FILE [--category NAME] [--months MONTH-MONTH] [--last-year FILE]\n"
+        "                [--envelope] [--round N] [--dry-run]\n"
+        "\n"
+        "  SOURCE          last-month, average3, average6, average12, last-year-spent,\n"
+        "                  last-year-budget, spread:AMOUNT (a yearly amount) or amount:AMOUNT\n"
+        "  FILE            the data file whose budgets are filled, and saved\n"
+        "  --envelope      fill the categories' envelopes instead of the Budget row\n"
+        "  --category NAME with --envelope, that category's envelopes (again for more); all without it\n"
+        "  --months MONTH-MONTH  the months filled, e.g. mar-dec (default jan-dec)\n"
+        "  --last-year FILE  last year's data file, for last-year-* and the first months' averages\n"
+        "  --round N       0.01 (default), 1 or 10\n"
+        "  --dry-run       print what would change, and write nothing\n");
 }
 
 int refuse(const QString& message)
 {
-    complain(message);
-    std::fputs(usage, stderr);
-    return 2;
+    return refuseWithUsage(message, usage());
 }
 
 int fail(const QString& message)
@@ -102,6 +99,7 @@ bool cwFillCommand::handles(int argc, char* argv[])
 int cwFillCommand::run(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    cwTranslations::install();
     QCommandLineParser parser;
     const QCommandLineOption fillOption(QStringLiteral("fill"), QString(), QStringLiteral("SOURCE"));
     const QCommandLineOption categoryOption(QStringLiteral("category"), QString(), QStringLiteral("NAME"));
@@ -115,24 +113,24 @@ int cwFillCommand::run(int argc, char* argv[])
     if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (parser.positionalArguments().size() != 1)
-        return refuse(QStringLiteral("--fill needs one data file"));
+        return refuse(QCoreApplication::translate("cwFillCommand", "--fill needs one data file"));
 
     cwFillRequest request;
     if (!readSource(parser.value(fillOption), request))
-        return refuse(QStringLiteral("unknown source \"%1\"").arg(parser.value(fillOption)));
+        return refuse(QCoreApplication::translate("cwFillCommand", "unknown source \"%1\"").arg(parser.value(fillOption)));
     if (parser.isSet(monthsOption) && !readMonths(parser.value(monthsOption), request))
-        return refuse(QStringLiteral("--months takes MONTH-MONTH from jan to dec, e.g. mar-dec; not %1")
+        return refuse(QCoreApplication::translate("cwFillCommand", "--months takes MONTH-MONTH from jan to dec, e.g. mar-dec; not %1")
                           .arg(parser.value(monthsOption)));
     if (parser.isSet(roundOption)) {
         const std::optional<int> power = roundingPower(parser.value(roundOption));
         if (!power)
-            return refuse(QStringLiteral("--round takes 0.01, 1 or 10, not %1").arg(parser.value(roundOption)));
+            return refuse(QCoreApplication::translate("cwFillCommand", "--round takes 0.01, 1 or 10, not %1").arg(parser.value(roundOption)));
         request.roundingPower = *power;
     }
     request.envelopes = parser.isSet(envelopeOption);
     request.categories = parser.values(categoryOption);
     if (!request.categories.isEmpty() && !request.envelopes)
-        return refuse(QStringLiteral("--category goes with --envelope"));
+        return refuse(QCoreApplication::translate("cwFillCommand", "--category goes with --envelope"));
 
     const QString fileArgument = parser.positionalArguments().first();
     const QString dataPath = localPathForFileName(fileNameForArgument(fileArgument));
@@ -141,7 +139,7 @@ int cwFillCommand::run(int argc, char* argv[])
     if (!read.year)
         return 1;  // the reader's message is already on standard error
     if (!read.problems.isEmpty())
-        return fail(QStringLiteral("%1 could not be read whole; nothing was filled:\n  %2")
+        return fail(QCoreApplication::translate("cwFillCommand", "%1 could not be read whole; nothing was filled:\n  %2")
                         .arg(fileArgument, read.problems.join(QStringLiteral("\n  "))));
     cwYear& year = *read.year;
 
@@ -150,7 +148,7 @@ int cwFillCommand::run(int argc, char* argv[])
     if (parser.isSet(lastYearOption)) {
         lastYear = readYear(fileNameForArgument(parser.value(lastYearOption)));
         if (!lastYear.year)
-            complain(QStringLiteral("last year's file %1: %2; only this year's months are filled from")
+            complain(QCoreApplication::translate("cwFillCommand", "last year's file %1: %2; only this year's months are filled from")
                          .arg(parser.value(lastYearOption), lastYear.error.message));
     }
     const cwFillPlan plan = planBudgetFill(year, lastYear.year.get(), request);
@@ -161,19 +159,21 @@ int cwFillCommand::run(int argc, char* argv[])
     for (const cwFillCell& cell : plan.cells)
         report += fillCellLine(cell) + u'\n';
     const int changed = plan.changeCount();
-    report += QStringLiteral("%1 changed, %2 left as it is.%3\n")
+    report += (parser.isSet(dryRunOption)
+                   ? QCoreApplication::translate("cwFillCommand",
+                                                 "%1 changed, %2 left as it is. Nothing was written (--dry-run).\n")
+                   : QCoreApplication::translate("cwFillCommand", "%1 changed, %2 left as it is.\n"))
                   .arg(changed)
-                  .arg(plan.cells.size() - changed)
-                  .arg(parser.isSet(dryRunOption) ? QStringLiteral(" Nothing was written (--dry-run).") : QString());
+                  .arg(plan.cells.size() - changed);
     if (changed > 0 && !parser.isSet(dryRunOption)) {
         applyBudgetFill(year, plan);
         // The version replaced goes to the backups, as a save in the window keeps it.
         const QString backupFailure = cwBackups().keep(dataPath);
         if (!backupFailure.isEmpty())
-            complain(QStringLiteral("no backup was kept of %1: %2").arg(dataPath, backupFailure));
+            complain(QCoreApplication::translate("cwFillCommand", "no backup was kept of %1: %2").arg(dataPath, backupFailure));
         if (!writeToFileAtomically(dataPath, writeYear(year)))
-            return fail(QStringLiteral("cannot write %1; nothing was filled").arg(fileArgument));
+            return fail(QCoreApplication::translate("cwFillCommand", "cannot write %1; nothing was filled").arg(fileArgument));
     }
-    write(stdout, report);
+    writeText(stdout, report);
     return 0;
 }

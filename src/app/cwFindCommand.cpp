@@ -8,16 +8,21 @@
 
 #include "core/cwFindQuery.h"
 #include "core/cwYear.h"
+#include "platform/cwTranslations.h"
 
 namespace {
 
-const char* const usage =
-    "Usage: coinwick --find QUERY FILE... [--csv]\n"
-    "\n"
-    "  --find QUERY   list the entries of the data files that the query finds, month by month,\n"
-    "                 with their total and count last; with several files, each entry's file\n"
-    "                 first. Exit status 1 when nothing is found. See coinwick(1) for queries.\n"
-    "  --csv          CSV instead of tab-separated lines\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwFindCommand",
+        "Usage: coinwick --find QUERY FILE... [--csv]\n"
+        "\n"
+        "  --find QUERY   list the entries of the data files that the query finds, month by month,\n"
+        "                 with their total and count last; with several files, each entry's file\n"
+        "                 first. Exit status 1 when nothing is found. See coinwick(1) for queries.\n"
+        "  --csv          CSV instead of tab-separated lines\n");
+}
 
 }  // namespace
 
@@ -29,15 +34,16 @@ bool cwFindCommand::handles(int argc, char* argv[])
 int cwFindCommand::run(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    cwTranslations::install();
     QCommandLineParser parser;
     const QCommandLineOption findOption(QStringLiteral("find"), QString(), QStringLiteral("QUERY"));
     const QCommandLineOption csvOption(QStringLiteral("csv"));
     parser.addOptions({findOption, csvOption});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuseWithUsage(parser.errorText(), usage);
+        return refuseWithUsage(parser.errorText(), usage());
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return refuseWithUsage(QStringLiteral("--find needs at least one data file"), usage);
+        return refuseWithUsage(QCoreApplication::translate("cwFindCommand", "--find needs at least one data file"), usage());
     const cwFindQuery query = cwFindQuery::parse(parser.value(findOption));
     if (!query.isValid()) {
         complain(query.errorMessage());

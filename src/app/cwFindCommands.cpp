@@ -1,5 +1,7 @@
 #include "app/cwFindCommands.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QMenu>
 
@@ -23,7 +25,7 @@ void addFindCommand(cwMainWindow* window, MyDataSource& controller)
     auto* panel = new cwFindPanel(controller, ui->centralWidget);
     ui->centralLayout->insertWidget(0, panel);
 
-    auto* find = new QAction(QStringLiteral("&Find…"), window);
+    auto* find = new QAction(QCoreApplication::translate("cwFindCommands", "&Find…"), window);
     find->setObjectName(QStringLiteral("actionFind"));
     find->setShortcut(QKeySequence::Find);
     ui->menuEdit->insertAction(ui->actionPreferences, find);
@@ -31,13 +33,13 @@ void addFindCommand(cwMainWindow* window, MyDataSource& controller)
     QObject::connect(find, &QAction::triggered, panel, &cwFindPanel::openPanel);
 
     QObject::connect(panel, &cwFindPanel::exportRequested, window, [window, panel, &controller] {
-        exportRows(controller, window, QStringLiteral("Export Found Entries AS CSV"), QStringLiteral("found"),
+        exportRows(controller, window, QCoreApplication::translate("cwFindCommands", "Export Found Entries AS CSV"), QStringLiteral("found"),
                    [panel] { return panel->resultRows(); });
     });
     QObject::connect(panel, &cwFindPanel::printRequested, window, [window, panel, &controller] {
         controller.commitOpenEdits();
         cwPrintInfo& printInfo = cwPrintInfo::sharedPrintInfo();
-        cwPrintListView view(QStringLiteral("Found: %1").arg(panel->queryText()), panel->resultRows(), kFoundFigures,
+        cwPrintListView view(QCoreApplication::translate("cwFindCommands", "Found: %1").arg(panel->queryText()), panel->resultRows(), kFoundFigures,
                              &printInfo);
         cwPrintOperation(view, printInfo).runOperation(window);
     });

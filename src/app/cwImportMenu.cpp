@@ -1,5 +1,7 @@
 #include "app/cwImportMenu.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QMenu>
 
@@ -11,7 +13,7 @@
 void addImportCommand(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
-    auto* import = new QAction(QStringLiteral("&Import Statement…"), window);
+    auto* import = new QAction(QCoreApplication::translate("cwImportMenu", "&Import Statement…"), window);
     import->setObjectName(QStringLiteral("actionImportStatement"));
     import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     const QList<QAction*> fileItems = ui->menuFile->actions();

@@ -9,10 +9,16 @@
 #include "datafile/cwURLFormat.h"
 #include "datafile/cwYearFileMerge.h"
 #include "platform/cwAtomicWrite.h"
+#include "platform/cwTranslations.h"
 
 namespace {
 
-const char* const usage = "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwMergeCommand",
+        "Usage: coinwick --merge BASE MINE THEIRS --output OUT\n");
+}
 
 }  // namespace
 
@@ -24,15 +30,16 @@ bool cwMergeCommand::handles(int argc, char* argv[])
 int cwMergeCommand::run(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    cwTranslations::install();
     QCommandLineParser parser;
     const QCommandLineOption merge(QStringLiteral("merge"), QString(), QStringLiteral("BASE"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("OUT"));
     parser.addOptions({merge, output});
     if (!parser.parse(commandLineArguments(argc, argv)))
-        return refuseWithUsage(parser.errorText(), usage);
+        return refuseWithUsage(parser.errorText(), usage());
     const QStringList sides = parser.positionalArguments();
     if (sides.size() != 2 || !parser.isSet(output))
-        return refuseWithUsage(QStringLiteral("--merge takes three data files and --output"), usage);
+        return refuseWithUsage(QCoreApplication::translate("cwMergeCommand", "--merge takes three data files and --output"), usage());
 
     const cwFileMerge merged = mergeYearFiles(fileNameForArgument(parser.value(merge)), fileNameForArgument(sides[0]),
                                               fileNameForArgument(sides[1]));
@@ -42,18 +49,18 @@ int cwMergeCommand::run(int argc, char* argv[])
     }
     const QString out = parser.value(output);
     if (!writeToFileAtomically(localPathForFileName(fileNameForArgument(out)), merged.bytes)) {
-        complain(QStringLiteral("cannot write %1").arg(out));
+        complain(QCoreApplication::translate("cwMergeCommand", "cannot write %1").arg(out));
         return 2;
     }
     for (const QString& line : merged.merge.fromMine)
-        std::fputs(QStringLiteral("mine: %1\n").arg(line).toUtf8().constData(), stdout);
+        writeText(stdout, QCoreApplication::translate("cwMergeCommand", "mine: %1\n").arg(line));
     for (const QString& line : merged.merge.fromTheirs)
-        std::fputs(QStringLiteral("theirs: %1\n").arg(line).toUtf8().constData(), stdout);
+        writeText(stdout, QCoreApplication::translate("cwMergeCommand", "theirs: %1\n").arg(line));
     std::fflush(stdout);
     if (merged.merge.conflicts.isEmpty())
         return 0;
     for (const cwMergeConflict& conflict : merged.merge.conflicts)
-        complain(QStringLiteral("conflict: %1").arg(conflict.line()));
-    complain(QStringLiteral("%1 conflict(s): %2 holds mine's side of each").arg(merged.merge.conflicts.size()).arg(out));
+        complain(QCoreApplication::translate("cwMergeCommand", "conflict: %1").arg(conflict.line()));
+    complain(QCoreApplication::translate("cwMergeCommand", "%1 conflict(s): %2 holds mine's side of each").arg(merged.merge.conflicts.size()).arg(out));
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "app/cwOverviewCommands.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +18,7 @@ QMenu* viewMenu(cwMainWindow* window)
     if (auto* menu = window->findChild<QMenu*>(QStringLiteral("menuView")))
         return menu;
     Ui::MainMenu* ui = window->ui();
-    auto* menu = new QMenu(QStringLiteral("&View"), ui->menuBar);
+    auto* menu = new QMenu(QCoreApplication::translate("cwOverviewCommands", "&View"), ui->menuBar);
     menu->setObjectName(QStringLiteral("menuView"));
     ui->menuBar->insertMenu(ui->menuHelp->menuAction(), menu);
     return menu;
@@ -27,7 +29,7 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
 
-    auto* newYear = new QAction(QStringLiteral("New &Year from This One…"), window);
+    auto* newYear = new QAction(QCoreApplication::translate("cwOverviewCommands", "New &Year from This One…"), window);
     newYear->setObjectName(QStringLiteral("actionNewYear"));
     const QList<QAction*> fileItems = ui->menuFile->actions();
     const qsizetype saveAs = fileItems.indexOf(ui->actionSaveAs);
@@ -36,7 +38,7 @@ void addOverviewCommands(cwMainWindow* window, MyDataSource& model)
     sheet->setParent(window);
     QObject::connect(newYear, &QAction::triggered, window, [sheet, window, &model] { sheet->menuNewYear(model, window); });
 
-    auto* overview = new QAction(QStringLiteral("&Year Overview…"), window);
+    auto* overview = new QAction(QCoreApplication::translate("cwOverviewCommands", "&Year Overview…"), window);
     overview->setObjectName(QStringLiteral("actionYearOverview"));
     viewMenu(window)->addAction(overview);
     QObject::connect(overview, &QAction::triggered, window, [window, &model] {

@@ -1,5 +1,7 @@
 #include "app/cwPlanningCommands.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -17,9 +19,9 @@ void addPlanningCommands(cwMainWindow* window, MyDataSource& model)
 {
     Ui::MainMenu* ui = window->ui();
 
-    auto* fill = new QAction(QStringLiteral("&Fill Budgets…"), window);
+    auto* fill = new QAction(QCoreApplication::translate("cwPlanningCommands", "&Fill Budgets…"), window);
     fill->setObjectName(QStringLiteral("actionFillBudgets"));
-    auto* lastYear = new QAction(QStringLiteral("&Last Year's File…"), window);
+    auto* lastYear = new QAction(QCoreApplication::translate("cwPlanningCommands", "&Last Year's File…"), window);
     lastYear->setObjectName(QStringLiteral("actionLastYearFile"));
     ui->menuBudget->addSeparator();
     ui->menuBudget->addAction(fill);
@@ -31,7 +33,7 @@ void addPlanningCommands(cwMainWindow* window, MyDataSource& model)
     });
     QObject::connect(lastYear, &QAction::triggered, window, [window, &model] { menuLastYearFile(model, window); });
 
-    auto* repeat = new QAction(QStringLiteral("R&epeat Entry…"), window);
+    auto* repeat = new QAction(QCoreApplication::translate("cwPlanningCommands", "R&epeat Entry…"), window);
     repeat->setObjectName(QStringLiteral("actionRepeatEntry"));
     const QList<QAction*> registerItems = ui->menuRegister->actions();
     ui->menuRegister->insertAction(registerItems.value(registerItems.indexOf(ui->actionCarryOver) + 1), repeat);

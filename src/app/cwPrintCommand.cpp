@@ -18,6 +18,7 @@
 #include "datafile/cwYearFile.h"
 #include "platform/cwPrintInfo.h"
 #include "platform/cwPrintOperation.h"
+#include "platform/cwTranslations.h"
 #include "platform/cwUserDefaults.h"
 #include "printing/cwPrintTableView.h"
 #include "register/cwCheckViewCtrl.h"
@@ -26,19 +27,21 @@
 
 namespace {
 
-const char* const usage =
-    "Usage: coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
-    "\n"
-    "  --print FILE       print the budget table of the data file FILE into a PDF\n"
-    "  --output OUT.pdf   the PDF file to write\n"
-    "  --register MONTH   print the register of MONTH (jan, feb, ... dec) instead\n"
-    "  --paper PAPER      letter (the default) or a4\n";
+QString usage()
+{
+    return QCoreApplication::translate(
+        "cwPrintCommand",
+        "Usage: coinwick --print FILE --output OUT.pdf [--register MONTH] [--paper letter|a4]\n"
+        "\n"
+        "  --print FILE       print the budget table of the data file FILE into a PDF\n"
+        "  --output OUT.pdf   the PDF file to write\n"
+        "  --register MONTH   print the register of MONTH (jan, feb, ... dec) instead\n"
+        "  --paper PAPER      letter (the default) or a4\n");
+}
 
 int refuse(const QString& message)
 {
-    std::fputs(qPrintable(QStringLiteral("coinwick: %1\n").arg(message)), stderr);
-    std::fputs(usage, stderr);
-    return 2;
+    return refuseWithUsage(message, usage());
 }
 
 // The data file read as the main window would read it, and the budget table's cells looked at
@@ -84,6 +87,7 @@ int cwPrintCommand::run(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coinwick"));
+    cwTranslations::install();
 
     QCommandLineParser parser;
     const QCommandLineOption printOption(QStringLiteral("print"), QString(), QStringLiteral("FILE"));
@@ -95,12 +99,12 @@ int cwPrintCommand::run(int argc, char* argv[])
     if (!parser.parse(commandLineArguments(argc, argv)))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+        return refuse(QCoreApplication::translate("cwPrintCommand", "unexpected argument %1").arg(parser.positionalArguments().first()));
     if (!parser.isSet(outputOption))
-        return refuse(QStringLiteral("--print needs --output OUT.pdf"));
+        return refuse(QCoreApplication::translate("cwPrintCommand", "--print needs --output OUT.pdf"));
     const QString paper = parser.value(paperOption);
     if (paper != QStringLiteral("letter") && paper != QStringLiteral("a4"))
-        return refuse(QStringLiteral("--paper must be letter or a4, not %1").arg(paper));
+        return refuse(QCoreApplication::translate("cwPrintCommand", "--paper must be letter or a4, not %1").arg(paper));
     const QString refusal = outputOverDataFile(parser.value(printOption), parser.value(outputOption));
     if (!refusal.isEmpty())
         return refuse(refusal);
@@ -124,7 +128,7 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     defaults.set(cwPreferenceKey::syncData, false);
     MyDataSource controller;
     if (!monthId.isEmpty() && !controller.monthIds().contains(monthId))
-        return refuse(QStringLiteral("--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));
+        return refuse(QCoreApplication::translate("cwPrintCommand", "--register needs a month id (jan, feb, ... dec), not %1").arg(monthId));
     connectWindowCommands(controller);
     if (!controller.loadMainWindow())
         return 1;
@@ -145,7 +149,7 @@ int cwPrintCommand::print(const QString& file, const QString& output, const QStr
     const auto view = monthId.isEmpty() ? cwPrintTableView::initWithBudgetView(&controller, &printInfo)
                                         : cwPrintTableView::initWithDataView(&controller, &printInfo);
     if (!cwPrintOperation(*view, printInfo).runToPdf(output)) {
-        std::fputs(qPrintable(QStringLiteral("coinwick: cannot write %1\n").arg(output)), stderr);
+        complain(QCoreApplication::translate("cwPrintCommand", "cannot write %1").arg(output));
         return 1;
     }
     return 0;

@@ -74,6 +74,20 @@ QString cwSingleInstance::problem() const
     return _problem;
 }
 
+QString cwSingleInstance::shownProblem() const
+{
+    return _shownProblem;
+}
+
+void cwSingleInstance::setProblem(const char* text, const QStringList& values)
+{
+    const auto filled = [&values](const QString& problem) {
+        return values.size() == 2 ? problem.arg(values[0], values[1]) : problem.arg(values.value(0));
+    };
+    _problem = filled(QString::fromUtf8(text));
+    _shownProblem = filled(tr(text));
+}
+
 bool cwSingleInstance::makePrivateFolder()
 {
     // Made here, or found: a folder of the user's own, not a link, that nobody else may enter.
@@ -85,9 +99,9 @@ bool cwSingleInstance::makePrivateFolder()
     if (::lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid()
         && (status.st_mode & 077) == 0)
         return true;
-    _problem = QStringLiteral("The folder %1 is not a folder of your own that only you may open, so Coinwick "
-                              "cannot check whether it runs already.\nRemove it, or make it yours with mode 0700.")
-                   .arg(folderName());
+    setProblem(QT_TR_NOOP("The folder %1 is not a folder of your own that only you may open, so Coinwick "
+                          "cannot check whether it runs already.\nRemove it, or make it yours with mode 0700."),
+               {folderName()});
     return false;
 }
 
@@ -102,7 +116,7 @@ cwSingleInstance::Start cwSingleInstance::start(const QStringList& files)
     if (_lock->tryLock(0))
         return listen() ? Start::Serving : Start::Alone;
     if (_lock->error() != QLockFile::LockFailedError) {
-        _problem = QStringLiteral("Coinwick cannot make its lock file in %1.").arg(folderName());
+        setProblem(QT_TR_NOOP("Coinwick cannot make its lock file in %1."), {folderName()});
         return Start::Alone;
     }
     return forward(files);
@@ -120,11 +134,11 @@ cwSingleInstance::Start cwSingleInstance::forward(const QStringList& files)
         QThread::msleep(50);
     }
     if (socket.state() != QLocalSocket::ConnectedState) {
-        _problem = QStringLiteral("Coinwick runs already, but does not answer at %1.").arg(socketName());
+        setProblem(QT_TR_NOOP("Coinwick runs already, but does not answer at %1."), {socketName()});
         return Start::Refused;
     }
     if (!peerIsThisUser(socket)) {
-        _problem = QStringLiteral("The socket %1 belongs to another user: nothing was sent.").arg(socketName());
+        setProblem(QT_TR_NOOP("The socket %1 belongs to another user: nothing was sent."), {socketName()});
         return Start::Refused;
     }
     const QByteArray request = files.isEmpty() ? showRequest : openRequest + localPathBytes(files.first());
@@ -135,9 +149,11 @@ cwSingleInstance::Start cwSingleInstance::forward(const QStringList& files)
         answer += socket.readAll();
     if (answer == taken)
         return Start::Forwarded;
-    _problem = answer == refused ? QStringLiteral("The running Coinwick cannot open %1: it is not a file it can read.")
-                                       .arg(localPathForFileName(files.first()))
-                                 : QStringLiteral("Coinwick runs already, but did not take the request.");
+    if (answer == refused)
+        setProblem(QT_TR_NOOP("The running Coinwick cannot open %1: it is not a file it can read."),
+                   {localPathForFileName(files.first())});
+    else
+        setProblem(QT_TR_NOOP("Coinwick runs already, but did not take the request."), {});
     return Start::Refused;
 }
 
@@ -148,9 +164,9 @@ bool cwSingleInstance::listen()
     _server = new QLocalServer(this);
     _server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!_server->listen(socketName())) {
-        _problem = QStringLiteral("Coinwick cannot listen at %1 (%2): a later start cannot hand its file to this "
-                                  "window, and opens none of its own.")
-                       .arg(socketName(), _server->errorString());
+        setProblem(QT_TR_NOOP("Coinwick cannot listen at %1 (%2): a later start cannot hand its file to this "
+                              "window, and opens none of its own."),
+                   {socketName(), _server->errorString()});
         return false;
     }
     connect(_server, &QLocalServer::newConnection, this, [this] {

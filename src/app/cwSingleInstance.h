@@ -39,8 +39,10 @@ public:
     // Either becomes the running program or hands the request (kept file names, the first
     // one counts) to the one that runs.
     Start start(const QStringList& files);
-    // What went wrong, for the user, after Refused or Alone.
+    // What went wrong after Refused or Alone: as the log keeps it, and for the user, in the
+    // language the program speaks.
     QString problem() const;
+    QString shownProblem() const;
 
     // The longest request a later start sends: a path as long as the system allows, and its frame.
     static const int maximumRequest;
@@ -54,8 +56,10 @@ private:
     Start forward(const QStringList& files);
     bool listen();
     void serve(QLocalSocket* socket);
+    void setProblem(const char* text, const QStringList& values);
 
     std::unique_ptr<QLockFile> _lock;
     QLocalServer* _server = nullptr;
     QString _problem;
+    QString _shownProblem;
 };

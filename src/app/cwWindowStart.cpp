@@ -36,8 +36,11 @@ void openOrStartYear(MyDataSource& controller, const QString& path)
     struct stat status;
     if (::stat(bytesForPlainPath(path).constData(), &status) != 0 && errno == ENOENT) {
         const QString question =
-            QStringLiteral("%1 does not exist yet.\nStart a new year under that name? Saving it writes the file.").arg(path);
-        if (controller.modalAlertMessage(question, QStringLiteral("New Year"), true, controller.getMainWindow()) == 1) {
+            QCoreApplication::translate("cwWindowStart",
+                                        "%1 does not exist yet.\nStart a new year under that name? Saving it writes "
+                                        "the file.")
+                .arg(path);
+        if (controller.modalAlertMessage(question, QCoreApplication::translate("cwWindowStart", "New Year"), true, controller.getMainWindow()) == 1) {
             controller.startNewYearAs(path);
             return;
         }

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         return 0;
     if (start == cwSingleInstance::Start::Refused) {
         cwLog(instance.problem());
-        std::fprintf(stderr, "coinwick: %s\n", instance.problem().toUtf8().constData());
+        std::fprintf(stderr, "coinwick: %s\n", instance.shownProblem().toUtf8().constData());
         return 1;
     }
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         // Said once the window is there: a later start will not open a window of its own either.
         cwLog(instance.problem());
         QTimer::singleShot(0, &controller, [&controller, &instance] {
-            controller.modalAlertMessage(instance.problem(), QStringLiteral("WARNING"), false,
+            controller.modalAlertMessage(instance.shownProblem(), QCoreApplication::translate("main", "WARNING"), false,
                                          controller.getMainWindow());
         });
     }

@@ -1,5 +1,7 @@
 #include "core/cwBudgetFill.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "core/cwYear.h"
@@ -247,16 +249,16 @@ cwFillPlan planBudgetFill(const cwYear& year, const cwYear* lastYear, const cwFi
 {
     cwFillPlan plan;
     if (request.firstMonth < 0 || request.lastMonth >= cwMonths::count || request.firstMonth > request.lastMonth) {
-        plan.error = QStringLiteral("the months run from a month to the same or a later one");
+        plan.error = QCoreApplication::translate("cwBudgetFill", "the months run from a month to the same or a later one");
         return plan;
     }
     if (sourceNeedsLastYear(request.source) && !lastYear) {
-        plan.error = QStringLiteral("this source needs last year's file");
+        plan.error = QCoreApplication::translate("cwBudgetFill", "this source needs last year's file");
         return plan;
     }
     if ((request.source == cwFillSource::spread || request.source == cwFillSource::amount)
         && !isValidNumber(request.amount)) {
-        plan.error = QStringLiteral("the amount \"%1\" is not a number").arg(request.amount);
+        plan.error = QCoreApplication::translate("cwBudgetFill", "the amount \"%1\" is not a number").arg(request.amount);
         return plan;
     }
     if (!request.envelopes) {
@@ -265,7 +267,7 @@ cwFillPlan planBudgetFill(const cwYear& year, const cwYear* lastYear, const cwFi
     }
     for (const QString& name : request.categories) {
         if (!year.getCatDataDictionary().contains(name)) {
-            plan.error = QStringLiteral("there is no category \"%1\"").arg(name);
+            plan.error = QCoreApplication::translate("cwBudgetFill", "there is no category \"%1\"").arg(name);
             return plan;
         }
     }
@@ -279,7 +281,7 @@ cwFillPlan planBudgetFill(const cwYear& year, const cwYear* lastYear, const cwFi
 
 void applyBudgetFill(cwYear& year, const cwFillPlan& plan, const cwChangePlace& place)
 {
-    cwYearChange step(year, QStringLiteral("Fill Budgets"), place);
+    cwYearChange step(year, QCoreApplication::translate("cwBudgetFill", "Fill Budgets"), place);
     for (const cwFillCell& cell : plan.cells) {
         if (cell.left != cwFillCell::Left::no)
             continue;
@@ -299,18 +301,20 @@ void applyBudgetFill(cwYear& year, const cwFillPlan& plan, const cwChangePlace& 
 
 QString fillCellLine(const cwFillCell& cell)
 {
-    const QString place = QStringLiteral("%1, %2: ").arg(cell.category.isNull() ? cwCategoryRow::budgetName
-                                                                                 : cell.category,
-                                                         cwMonths::fullNames[cell.month]);
+    const QString category = cell.category.isNull() ? cwCategoryRow::budgetName : cell.category;
+    const QString month = cwMonths::displayName(cell.month);
     switch (cell.left) {
     case cwFillCell::Left::no:
-        return place + QStringLiteral("%1 → %2").arg(cell.before, cell.after);
+        return QCoreApplication::translate("cwBudgetFill", "%1, %2: %3 → %4").arg(category, month, cell.before, cell.after);
     case cwFillCell::Left::notANumber:
-        return place + QStringLiteral("\"%1\" left as it is: not a number").arg(cell.before);
+        return QCoreApplication::translate("cwBudgetFill", "%1, %2: \"%3\" left as it is: not a number")
+            .arg(category, month, cell.before);
     case cwFillCell::Left::noHistory:
-        return place + QStringLiteral("%1 left as it is: no history to fill it from").arg(cell.before);
+        return QCoreApplication::translate("cwBudgetFill", "%1, %2: %3 left as it is: no history to fill it from")
+            .arg(category, month, cell.before);
     case cwFillCell::Left::sourceNotANumber:
-        return place + QStringLiteral("%1 left as it is: its source is not a number").arg(cell.before);
+        return QCoreApplication::translate("cwBudgetFill", "%1, %2: %3 left as it is: its source is not a number")
+            .arg(category, month, cell.before);
     }
-    return place;
+    return QStringLiteral("%1, %2: ").arg(category, month);
 }

@@ -1,5 +1,6 @@
 #include "core/cwFindQuery.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -77,7 +78,8 @@ int monthOf(const QString& text)
         return number >= 1 && number <= cwMonths::count ? number - 1 : -1;
     for (int month = 0; month < cwMonths::count; ++month) {
         if (text.compare(cwMonths::ids[month], Qt::CaseInsensitive) == 0
-            || text.compare(cwMonths::fullNames[month], Qt::CaseInsensitive) == 0)
+            || text.compare(cwMonths::fullNames[month], Qt::CaseInsensitive) == 0
+            || text.compare(cwMonths::displayName(month), Qt::CaseInsensitive) == 0)
             return month;
     }
     return -1;
@@ -106,7 +108,7 @@ QStringList tokensOf(const QString& text, QString* error)
         }
     }
     if (inQuotes) {
-        *error = QStringLiteral("A quotation mark is not closed: close it, as in \"gift card\".");
+        *error = QCoreApplication::translate("cwFindQuery", "A quotation mark is not closed: close it, as in \"gift card\".");
         return {};
     }
     if (hasToken)
@@ -142,7 +144,7 @@ cwFindQuery cwFindQuery::parse(const QString& text)
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i] == kOr) {
             if (query._alternatives.last().isEmpty() || i + 1 == tokens.size() || tokens[i + 1] == kOr) {
-                query._error = QStringLiteral("OR needs a term on each side, as in coffee OR tea.");
+                query._error = QCoreApplication::translate("cwFindQuery", "OR needs a term on each side, as in coffee OR tea.");
                 query._alternatives.clear();
                 return query;
             }
@@ -173,7 +175,7 @@ QString cwFindQuery::readTerm(const QString& token, Term& term)
         const QString value = rest.mid(colon + 1);
         if (field == u"category") {
             if (value.isEmpty())
-                return QStringLiteral("category: needs a category's name, as in category:Food.");
+                return QCoreApplication::translate("cwFindQuery", "category: needs a category's name, as in category:Food.");
             term.kind = Term::Kind::category;
             term.text = foldedForSearch(value);
             return {};
@@ -183,8 +185,8 @@ QString cwFindQuery::readTerm(const QString& token, Term& term)
             const int first = monthOf(ends.first());
             const int last = ends.size() == 2 ? monthOf(ends.last()) : first;
             if (ends.size() > 2 || first < 0 || last < 0)
-                return QStringLiteral("\"%1\" is no month: use jan ... dec, a month's name or 1 ... 12, "
-                                      "or two of them as in month:jan..mar.")
+                return QCoreApplication::translate("cwFindQuery", "\"%1\" is no month: use jan ... dec, a month's name or 1 ... 12, "
+                                                                "or two of them as in month:jan..mar.")
                     .arg(value);
             term.kind = Term::Kind::months;
             term.firstMonth = std::min(first, last);
@@ -200,14 +202,14 @@ QString cwFindQuery::readTerm(const QString& token, Term& term)
             };
             const auto mark = marks.constFind(value.toLower());
             if (mark == marks.cend())
-                return QStringLiteral("\"is:%1\" is not known: use is:reconciled, is:unreconciled, is:deposit "
-                                      "or is:spending.")
+                return QCoreApplication::translate("cwFindQuery", "\"is:%1\" is not known: use is:reconciled, is:unreconciled, "
+                                                                "is:deposit or is:spending.")
                     .arg(value);
             term.kind = *mark;
             return {};
         }
-        return QStringLiteral("\"%1:\" is not known: use category:, month: or is:, or put the words in "
-                              "quotation marks to find them as they are.")
+        return QCoreApplication::translate("cwFindQuery", "\"%1:\" is not known: use category:, month: or is:, or put the words "
+                                                        "in quotation marks to find them as they are.")
             .arg(rest.left(colon));
     }
     if (!term.negated && (rest.startsWith(u'<') || rest.startsWith(u'>') || startsLikeNumber(rest))) {
@@ -223,13 +225,13 @@ QString cwFindQuery::readTerm(const QString& token, Term& term)
 
 QString cwFindQuery::readAmount(const QString& token, Term& term)
 {
-    const QString example = QStringLiteral(": write an amount as 19 or 19.50, a range as 20..50, or >100, "
-                                           ">=100, <50, <=50.");
     if (token.startsWith(u'<') || token.startsWith(u'>')) {
         const bool inclusive = token.size() > 1 && token[1] == u'=';
         const QString number = token.mid(inclusive ? 2 : 1);
         if (!isNumber(number))
-            return QStringLiteral("\"%1\" is no amount").arg(token) + example;
+            return QCoreApplication::translate("cwFindQuery", "\"%1\" is no amount: write an amount as 19 or 19.50, a range "
+                                                            "as 20..50, or >100, >=100, <50, <=50.")
+                .arg(token);
         const bool above = token.startsWith(u'>');
         term.kind = above ? Term::Kind::amountFrom : Term::Kind::amountTo;
         term.signedAmount = number.startsWith(u'-');
@@ -242,7 +244,9 @@ QString cwFindQuery::readAmount(const QString& token, Term& term)
         const QString from = token.left(dots);
         const QString to = token.mid(dots + 2);
         if (!isNumber(from) || !isNumber(to))
-            return QStringLiteral("\"%1\" is no range of amounts").arg(token) + example;
+            return QCoreApplication::translate("cwFindQuery", "\"%1\" is no range of amounts: write an amount as 19 or 19.50, "
+                                                            "a range as 20..50, or >100, >=100, <50, <=50.")
+                .arg(token);
         term.kind = Term::Kind::amountBetween;
         term.signedAmount = from.startsWith(u'-') || to.startsWith(u'-');
         term.low = cwDecimalNumber::decimalNumberWithString(from);

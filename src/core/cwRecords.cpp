@@ -2,6 +2,8 @@
 
 #include "text/cwNumberText.h"
 
+#include <QCoreApplication>
+
 namespace cwColumnIds {
 const QString desc = QStringLiteral("desc");
 const QString average = QStringLiteral("average");
@@ -15,10 +17,19 @@ const QString category = QStringLiteral("category");
 namespace cwMonths {
 const std::array<QString, count> ids = {"jan", "feb", "mar", "apr", "may", "jun",
                                         "jul", "aug", "sep", "oct", "nov", "dec"};
-const std::array<QString, count> shortNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::array<QString, count> fullNames = {"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+// The names are also the source texts of their translations (displayName, displayShortName).
+const std::array<QString, count> shortNames = {
+    QT_TRANSLATE_NOOP("cwMonths", "Jan"), QT_TRANSLATE_NOOP("cwMonths", "Feb"), QT_TRANSLATE_NOOP("cwMonths", "Mar"),
+    QT_TRANSLATE_NOOP("cwMonths", "Apr"), QT_TRANSLATE_NOOP("cwMonths", "May"), QT_TRANSLATE_NOOP("cwMonths", "Jun"),
+    QT_TRANSLATE_NOOP("cwMonths", "Jul"), QT_TRANSLATE_NOOP("cwMonths", "Aug"), QT_TRANSLATE_NOOP("cwMonths", "Sep"),
+    QT_TRANSLATE_NOOP("cwMonths", "Oct"), QT_TRANSLATE_NOOP("cwMonths", "Nov"), QT_TRANSLATE_NOOP("cwMonths", "Dec")};
+const std::array<QString, count> fullNames = {
+    QT_TRANSLATE_NOOP("cwMonths", "January"),   QT_TRANSLATE_NOOP("cwMonths", "February"),
+    QT_TRANSLATE_NOOP("cwMonths", "March"),     QT_TRANSLATE_NOOP("cwMonths", "April"),
+    QT_TRANSLATE_NOOP("cwMonths", "May"),       QT_TRANSLATE_NOOP("cwMonths", "June"),
+    QT_TRANSLATE_NOOP("cwMonths", "July"),      QT_TRANSLATE_NOOP("cwMonths", "August"),
+    QT_TRANSLATE_NOOP("cwMonths", "September"), QT_TRANSLATE_NOOP("cwMonths", "October"),
+    QT_TRANSLATE_NOOP("cwMonths", "November"),  QT_TRANSLATE_NOOP("cwMonths", "December")};
 
 int indexOf(const QString& monthId)
 {
@@ -38,6 +49,30 @@ QString fullName(const QString& monthId)
 {
     const int index = indexOf(monthId);
     return index < 0 ? QString() : fullNames[index];
+}
+
+namespace {
+QString translated(const std::array<QString, count>& names, int index)
+{
+    if (index < 0 || index >= count)
+        return QString();
+    return QCoreApplication::translate("cwMonths", names[index].toLatin1().constData());
+}
+}  // namespace
+
+QString displayName(int index)
+{
+    return translated(fullNames, index);
+}
+
+QString displayShortName(int index)
+{
+    return translated(shortNames, index);
+}
+
+QString displayName(const QString& monthId)
+{
+    return displayName(indexOf(monthId));
 }
 }  // namespace cwMonths
 

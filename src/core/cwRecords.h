@@ -24,6 +24,11 @@ extern const std::array<QString, count> fullNames;   // "January" ... "December"
 int indexOf(const QString& monthId);                 // -1 for any other text
 QString idAt(int index);                             // null outside 0 to 11
 QString fullName(const QString& monthId);            // "January" ... "December"; null for any other text
+// The names the user reads, in the language the program speaks: shortNames and fullNames are
+// those of the data file and of the listings on standard output, which stay English.
+QString displayName(int index);                      // "January" ... "December", or "Januar" ...; null outside 0 to 11
+QString displayName(const QString& monthId);         // the same by id; null for any other text
+QString displayShortName(int index);                 // "Jan" ... "Dec", or "Jan" ... "Dez"; null outside 0 to 11
 }  // namespace cwMonths
 
 // The identifiers of the columns of the budget table and the register: the one place they are spelled.

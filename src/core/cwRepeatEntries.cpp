@@ -1,5 +1,6 @@
 #include "core/cwRepeatEntries.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -80,7 +81,7 @@ int repeatEntries(cwYear& year, const QList<cwFiledEntry>& entries, const cwRepe
                   const cwChangePlace& place)
 {
     const QList<cwFiledEntry> copies = plannedRepeats(year, entries, rule);
-    cwYearChange step(year, QStringLiteral("Repeat Entries"), place);
+    cwYearChange step(year, QCoreApplication::translate("cwRepeatEntries", "Repeat Entries"), place);
     year.addEntries(copies);
     return int(copies.size());
 }

@@ -1,5 +1,6 @@
 #include "core/cwYearMerge.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -16,8 +17,17 @@ namespace {
 enum Side { baseSide = 0, mineSide = 1, theirsSide = 2 };
 
 const QString kBudgetPlace = QStringLiteral("Budget");
-const QString kCategoriesPlace = QStringLiteral("Categories");
-const QString kRemoved = QStringLiteral("removed");
+
+// The words of the lines and conflicts the user reads, in the language the program speaks.
+QString categoriesPlace()
+{
+    return QCoreApplication::translate("cwYearMerge", "Categories");
+}
+
+QString removed()
+{
+    return QCoreApplication::translate("cwYearMerge", "removed");
+}
 
 // An edited entry keeps at least this many of its five fields.
 constexpr int kFieldsKeptByAnEdit = 3;
@@ -37,9 +47,9 @@ QString entryText(const cwEntry& entry)
 
 QString placeText(const QString& category, const QString& monthId)
 {
-    const QString where = category.isEmpty() ? kCategoriesPlace : category;
+    const QString where = category.isEmpty() ? categoriesPlace() : category;
     const int month = cwMonths::indexOf(monthId);
-    return month < 0 ? where : where + QStringLiteral(", ") + cwMonths::shortNames[month];
+    return month < 0 ? where : QCoreApplication::translate("cwYearMerge", "%1, %2").arg(where, cwMonths::displayShortName(month));
 }
 
 size_t entryHash(const cwEntry& entry)
@@ -275,15 +285,15 @@ QString Merger::settleText(const QString& category, const QString& monthId, cons
     const QString place = placeText(category, monthId);
     if (mine == theirs) {
         if (mine != base)
-            noteBoth(QStringLiteral("%1: %2").arg(place, change.arg(base, mine)));
+            noteBoth(change.arg(place, base, mine));
         return mine;
     }
     if (theirs == base) {
-        note(mineSide, QStringLiteral("%1: %2").arg(place, change.arg(base, mine)));
+        note(mineSide, change.arg(place, base, mine));
         return mine;
     }
     if (mine == base) {
-        note(theirsSide, QStringLiteral("%1: %2").arg(place, change.arg(base, theirs)));
+        note(theirsSide, change.arg(place, base, theirs));
         return theirs;
     }
     return conflict(category, monthId, what, mine, theirs) ? theirs : mine;
@@ -419,18 +429,18 @@ QStringList Merger::monthChanges(const QString& category, const QString& monthId
     const cwEntry baseEnvelope = envelopeOf(base);
     const cwEntry sideEnvelope = envelopeOf(side);
     if (!(baseEnvelope == sideEnvelope))
-        lines << QStringLiteral("%1: changed envelope from %2 to %3")
+        lines << QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
                      .arg(place, baseEnvelope.amount(), sideEnvelope.amount());
     for (qsizetype i = 1; i < base.size(); ++i) {
         const qsizetype j = diff.sideOf[i];
         if (j < 0)
-            lines << QStringLiteral("%1: removed entry %2").arg(place, entryText(base[i]));
+            lines << QCoreApplication::translate("cwYearMerge", "%1: removed entry %2").arg(place, entryText(base[i]));
         else if (diff.edited[i])
-            lines << QStringLiteral("%1: changed entry %2 to %3").arg(place, entryText(base[i]), entryText(side[j]));
+            lines << QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, entryText(base[i]), entryText(side[j]));
     }
     for (qsizetype j = 1; j < side.size(); ++j)
         if (diff.baseOf[j] < 0)
-            lines << QStringLiteral("%1: added entry %2").arg(place, entryText(side[j]));
+            lines << QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(side[j]));
     return lines;
 }
 
@@ -475,16 +485,16 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     cwEntry envelope = mineEnvelope;
     if (mineEnvelope == theirsEnvelope) {
         if (!(mineEnvelope == baseEnvelope))
-            noteBoth(QStringLiteral("%1: changed envelope from %2 to %3")
+            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
                          .arg(place, baseEnvelope.amount(), mineEnvelope.amount()));
     } else if (theirsEnvelope == baseEnvelope) {
-        note(mineSide, QStringLiteral("%1: changed envelope from %2 to %3")
+        note(mineSide, QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
                            .arg(place, baseEnvelope.amount(), mineEnvelope.amount()));
     } else if (mineEnvelope == baseEnvelope) {
-        note(theirsSide, QStringLiteral("%1: changed envelope from %2 to %3")
+        note(theirsSide, QCoreApplication::translate("cwYearMerge", "%1: changed envelope from %2 to %3")
                              .arg(place, baseEnvelope.amount(), theirsEnvelope.amount()));
         envelope = theirsEnvelope;
-    } else if (conflict(category, monthId, QStringLiteral("envelope"), mineEnvelope.amount(),
+    } else if (conflict(category, monthId, QCoreApplication::translate("cwYearMerge", "envelope"), mineEnvelope.amount(),
                         theirsEnvelope.amount())) {
         envelope = theirsEnvelope;
     }
@@ -501,29 +511,29 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
             continue;
         }
         const QString was = entryText(base[i]);
-        const QString what = QStringLiteral("entry ") + was;
+        const QString what = QCoreApplication::translate("cwYearMerge", "entry %1").arg(was);
         if (m < 0 && t < 0) {
-            noteBoth(QStringLiteral("%1: removed entry %2").arg(place, was));
+            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: removed entry %2").arg(place, was));
         } else if (m < 0 || t < 0) {
             const Side remover = m < 0 ? mineSide : theirsSide;
             const bool otherChanged = m < 0 ? theirsChanged : mineChanged;
             if (!otherChanged) {
-                note(remover, QStringLiteral("%1: removed entry %2").arg(place, was));
+                note(remover, QCoreApplication::translate("cwYearMerge", "%1: removed entry %2").arg(place, was));
             } else if (m < 0) {
-                if (conflict(category, monthId, what, kRemoved, entryText(theirs[t])))
+                if (conflict(category, monthId, what, removed(), entryText(theirs[t])))
                     kept[i] = &theirs[t];
-            } else if (!conflict(category, monthId, what, entryText(mine[m]), kRemoved)) {
+            } else if (!conflict(category, monthId, what, entryText(mine[m]), removed())) {
                 kept[i] = &mine[m];
             }
         } else if (!theirsChanged || (mineChanged && mine[m] == theirs[t])) {
-            const QString line = QStringLiteral("%1: changed entry %2 to %3").arg(place, was, entryText(mine[m]));
+            const QString line = QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, was, entryText(mine[m]));
             if (theirsChanged)
                 noteBoth(line);
             else
                 note(mineSide, line);
             kept[i] = &mine[m];
         } else if (!mineChanged) {
-            note(theirsSide, QStringLiteral("%1: changed entry %2 to %3").arg(place, was, entryText(theirs[t])));
+            note(theirsSide, QCoreApplication::translate("cwYearMerge", "%1: changed entry %2 to %3").arg(place, was, entryText(theirs[t])));
             kept[i] = &theirs[t];
         } else {
             kept[i] = conflict(category, monthId, what, entryText(mine[m]), entryText(theirs[t])) ? &theirs[t]
@@ -541,7 +551,7 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     for (qsizetype j = 1; j < theirs.size(); ++j) {
         if (theirsDiff.baseOf[j] >= 0)
             continue;
-        const QString line = QStringLiteral("%1: added entry %2").arg(place, entryText(theirs[j]));
+        const QString line = QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(theirs[j]));
         const size_t hash = entryHash(theirs[j]);
         bool alike = false;
         for (auto it = mineAdded.find(hash); it != mineAdded.end() && it.key() == hash; ++it) {
@@ -557,7 +567,7 @@ cwMonthList Merger::mergeMonth(const QString& category, const QString& monthId, 
     }
     for (qsizetype j = 1; j < mine.size(); ++j)
         if (mineDiff.baseOf[j] < 0 && !mineAddedAlike[j])
-            note(mineSide, QStringLiteral("%1: added entry %2").arg(place, entryText(mine[j])));
+            note(mineSide, QCoreApplication::translate("cwYearMerge", "%1: added entry %2").arg(place, entryText(mine[j])));
 
     // The order of the side that reordered the month, else mine's; what the other side brought
     // goes in by day.
@@ -597,13 +607,13 @@ std::optional<std::pair<QString, cwMonthMap>> Merger::mergeCategory(const Catego
     const cwMonthMap& baseMonths = monthsOf(category, baseSide);
     if (inMine && inTheirs) {
         const QString& base = inBase ? category.names[baseSide] : category.names[mineSide];
-        const QString name = settleText(base, QString(), QStringLiteral("name"), base,
+        const QString name = settleText(base, QString(), QCoreApplication::translate("cwYearMerge", "name"), base,
                                         category.names[mineSide], category.names[theirsSide],
-                                        QStringLiteral("renamed category %1 to %2"));
+                                        QCoreApplication::translate("cwYearMerge", "%1: renamed category %2 to %3"));
         const cwMonthMap& mine = monthsOf(category, mineSide);
         const cwMonthMap& theirs = monthsOf(category, theirsSide);
         if (!inBase)
-            noteBoth(QStringLiteral("%1: added category").arg(name));
+            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: added category").arg(name));
         cwMonthMap months;
         for (const QString& monthId : cwMonths::ids)
             months.insert(monthId, mergeMonth(name, monthId, baseMonths.value(monthId), mine.value(monthId),
@@ -611,7 +621,7 @@ std::optional<std::pair<QString, cwMonthMap>> Merger::mergeCategory(const Catego
         return std::pair(name, months);
     }
     if (!inMine && !inTheirs) {
-        noteBoth(QStringLiteral("%1: removed category").arg(category.names[baseSide]));
+        noteBoth(QCoreApplication::translate("cwYearMerge", "%1: removed category").arg(category.names[baseSide]));
         return std::nullopt;
     }
     const Side holder = inMine ? mineSide : theirsSide;
@@ -619,20 +629,20 @@ std::optional<std::pair<QString, cwMonthMap>> Merger::mergeCategory(const Catego
     const QString& name = category.names[holder];
     const cwMonthMap& months = monthsOf(category, holder);
     if (!inBase) {
-        note(holder, QStringLiteral("%1: added category").arg(name));
+        note(holder, QCoreApplication::translate("cwYearMerge", "%1: added category").arg(name));
         return std::pair(name, months);
     }
     // Removed on one side: gone, unless the other side changed it meanwhile.
     QStringList changes = categoryChanges(name, baseMonths, months);
     if (name != category.names[baseSide])
-        changes.prepend(QStringLiteral("renamed category %1 to %2").arg(category.names[baseSide], name));
+        changes.prepend(QCoreApplication::translate("cwYearMerge", "renamed category %1 to %2").arg(category.names[baseSide], name));
     if (changes.isEmpty()) {
-        note(other, QStringLiteral("%1: removed category").arg(name));
+        note(other, QCoreApplication::translate("cwYearMerge", "%1: removed category").arg(name));
         return std::nullopt;
     }
     const QString held = changes.join(QStringLiteral("; "));
-    const bool keep = inMine ? !conflict(name, QString(), QStringLiteral("category"), held, kRemoved)
-                             : conflict(name, QString(), QStringLiteral("category"), kRemoved, held);
+    const bool keep = inMine ? !conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), held, removed())
+                             : conflict(name, QString(), QCoreApplication::translate("cwYearMerge", "category"), removed(), held);
     if (!keep)
         return std::nullopt;
     (holder == mineSide ? _result.fromMine : _result.fromTheirs) << changes;
@@ -664,7 +674,7 @@ QList<qsizetype> Merger::mergeOrder(const QList<bool>& kept)
             return list.join(QStringLiteral(", "));
         };
         if (mine != theirs
-            && conflict(QString(), QString(), QStringLiteral("order"), names(mine, mineSide),
+            && conflict(QString(), QString(), QCoreApplication::translate("cwYearMerge", "order"), names(mine, mineSide),
                         names(theirs, theirsSide)))
             leading = theirsSide;
     } else if (mineReordered) {
@@ -677,7 +687,7 @@ QList<qsizetype> Merger::mergeOrder(const QList<bool>& kept)
         QStringList names;
         for (qsizetype index : _orders[side])
             names.append(_categories[index].names[side]);
-        note(side, QStringLiteral("%1: reordered %2").arg(kCategoriesPlace, names.join(QStringLiteral(", "))));
+        note(side, QCoreApplication::translate("cwYearMerge", "%1: reordered %2").arg(categoriesPlace(), names.join(QStringLiteral(", "))));
     }
 
     QList<qsizetype> order;
@@ -710,11 +720,11 @@ cwYearMerge Merger::run()
     auto year = std::make_unique<cwYear>();
     for (const QString& monthId : cwMonths::ids)
         year->getMonthlyBudget()[monthId] =
-            settleText(kBudgetPlace, monthId, QStringLiteral("budget"),
+            settleText(kBudgetPlace, monthId, QCoreApplication::translate("cwYearMerge", "budget"),
                        _years[baseSide]->getMonthlyBudget().value(monthId),
                        _years[mineSide]->getMonthlyBudget().value(monthId),
                        _years[theirsSide]->getMonthlyBudget().value(monthId),
-                       QStringLiteral("changed budget from %1 to %2"));
+                       QCoreApplication::translate("cwYearMerge", "%1: changed budget from %2 to %3"));
     matchCategories();
     QList<bool> kept(_categories.size(), false);
     QList<std::pair<QString, cwMonthMap>> merged(_categories.size());
@@ -730,7 +740,7 @@ cwYearMerge Merger::run()
         // One side renamed a category to the name the other gave a new one.
         if (!year->createCategory(name, QStringLiteral("0"))) {
             const QString unique = year->uniqueCategoryName(name);
-            noteBoth(QStringLiteral("%1: named %2, as another category has its name").arg(name, unique));
+            noteBoth(QCoreApplication::translate("cwYearMerge", "%1: named %2, as another category has its name").arg(name, unique));
             name = unique;
             year->createCategory(name, QStringLiteral("0"));
         }
@@ -749,7 +759,7 @@ QString cwMergeConflict::place() const
 
 QString cwMergeConflict::line() const
 {
-    return QStringLiteral("%1: %2: mine: %3; theirs: %4").arg(place(), what, mine, theirs);
+    return QCoreApplication::translate("cwYearMerge", "%1: %2: mine: %3; theirs: %4").arg(place(), what, mine, theirs);
 }
 
 cwYearMerge mergeYears(const cwYear& base, const cwYear& mine, const cwYear& theirs, const QList<bool>& takeTheirs)

@@ -7,6 +7,7 @@
 #include "core/cwEntryComparator.h"
 #include "text/cwNumberText.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -346,11 +347,11 @@ cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwR
     std::optional<QStringView> line = reader.getNextLine();
     cwYearRead read;
     if (!line) {
-        read.error = {cwReadError::Kind::notFound, 0, QStringLiteral("Source File %1 not found!\n").arg(fileName)};
+        read.error = {cwReadError::Kind::notFound, 0, QCoreApplication::translate("cwYearFile", "Source File %1 not found!\n").arg(fileName)};
         return read;
     }
     if (*line != u"Ver 1") {
-        read.error = {cwReadError::Kind::notAYear, reader.lineNumber(), QStringLiteral("Selected file is NOT a valid data file\n")};
+        read.error = {cwReadError::Kind::notAYear, reader.lineNumber(), QCoreApplication::translate("cwYearFile", "Selected file is NOT a valid data file\n")};
         return read;
     }
 
@@ -368,7 +369,7 @@ cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwR
     line = reader.getNextLine();
     for (int m = 0; m < cwMonths::count; ++m) {
         if (!line) {
-            report(QStringLiteral("line %1: the file ends after %2 of the 12 monthly budgets.")
+            report(QCoreApplication::translate("cwYearFile", "line %1: the file ends after %2 of the 12 monthly budgets.")
                        .arg(reader.lineNumber())
                        .arg(m));
             break;
@@ -390,16 +391,16 @@ cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwR
             if (!countLine) {
                 // The empty text after the file's last line break ends every file the writer writes.
                 if (!fileName.isEmpty() || m > 0)
-                    report(QStringLiteral("line %1: the file ends inside category \"%2\", after %3 of its 12 months.")
+                    report(QCoreApplication::translate("cwYearFile", "line %1: the file ends inside category \"%2\", after %3 of its 12 months.")
                                .arg(QString::number(nameLine), fileName, QString::number(m)));
                 break;
             }
             if (m == 0 && !created)
-                report(QStringLiteral("line %1: a category without a name; its entries are left out.").arg(nameLine));
-            const QString where = QStringLiteral("[%1] of \"%2\"").arg(cwMonths::shortNames[m], fileName);
+                report(QCoreApplication::translate("cwYearFile", "line %1: a category without a name; its entries are left out.").arg(nameLine));
+            const QString where = QCoreApplication::translate("cwYearFile", "[%1] of \"%2\"").arg(cwMonths::shortNames[m], fileName);
             if (!isEntryCount(*countLine))
-                report(QStringLiteral("line %1: the entry count \"%2\" of %3 is not a whole number; "
-                                      "the lines after it are read out of place.")
+                report(QCoreApplication::translate("cwYearFile", "line %1: the entry count \"%2\" of %3 is not a whole "
+                                                               "number; the lines after it are read out of place.")
                            .arg(QString::number(reader.lineNumber()), countLine->toString(), where));
             const qsizetype countLineNumber = reader.lineNumber();
             cwMonthList dropped{cwEntry()};
@@ -409,7 +410,7 @@ cwYearRead readYearLines(cwLineArray& reader, const QString& fileName, const cwR
             if (options.sortByDay)
                 sortRegisterEntries(list);
             if (entries < count) {
-                report(QStringLiteral("line %1: %2 counts %3 entries, but the file ends after %4 of them.")
+                report(QCoreApplication::translate("cwYearFile", "line %1: %2 counts %3 entries, but the file ends after %4 of them.")
                            .arg(QString::number(countLineNumber), where, QString::number(count),
                                 QString::number(entries)));
                 break;
@@ -469,8 +470,9 @@ QString readProblemsMessage(const QString& path, const cwYearRead& read)
     constexpr qsizetype shown = 5;
     QStringList lines = read.problems.mid(0, shown);
     if (read.problemCount > shown)
-        lines << QStringLiteral("… and %1 more.").arg(read.problemCount - shown);
-    return QStringLiteral("%1 could not be read whole:\n%2\n"
-                          "The year shows what could be read; saving it replaces the file with what is shown.")
+        lines << QCoreApplication::translate("cwYearFile", "… and %1 more.").arg(read.problemCount - shown);
+    return QCoreApplication::translate("cwYearFile", "%1 could not be read whole:\n%2\n"
+                                                 "The year shows what could be read; saving it replaces the file "
+                                                 "with what is shown.")
         .arg(path, lines.join(u'\n'));
 }

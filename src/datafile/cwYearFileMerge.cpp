@@ -1,5 +1,6 @@
 #include "datafile/cwYearFileMerge.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/cwYear.h"
@@ -16,7 +17,7 @@ std::unique_ptr<cwYear> wholeYear(const QString& fileName, QString& refusal)
     if (!read.year)
         refusal = read.error.message;
     else if (read.problemCount > 0)
-        refusal = QStringLiteral("%1 could not be read whole:\n%2")
+        refusal = QCoreApplication::translate("cwYearFileMerge", "%1 could not be read whole:\n%2")
                       .arg(localPathForFileName(fileName), read.problems.join(u'\n'));
     return refusal.isEmpty() ? std::move(read.year) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "history/cwBackups.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ QString cwBackups::keep(const QString& path, const QDateTime& now)
         return QString();
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(path, original.errorString());
+        return QCoreApplication::translate("cwBackups", "cannot read %1: %2").arg(path, original.errorString());
     const QByteArray bytes = original.readAll();
     const QString fileFolder = folderOf(path);
     // The same bytes as the newest version are no version of their own.
@@ -109,17 +110,17 @@ QString cwBackups::keep(const QString& path, const QDateTime& now)
     if (!kept.isEmpty() && fileHoldsBytes(kept.first().copy, bytes))
         return QString();
     if (!makePrivateFolder(_folder) || !makePrivateFolder(fileFolder))
-        return QStringLiteral("cannot create the folder %1").arg(fileFolder);
+        return QCoreApplication::translate("cwBackups", "cannot create the folder %1").arg(fileFolder);
     const QString sourceFile = fileFolder + u'/' + sourceName;
     if (!writePrivateFile(sourceFile, QFileInfo(path).absoluteFilePath().toUtf8(), QIODevice::Truncate))
-        return QStringLiteral("cannot write %1").arg(sourceFile);
+        return QCoreApplication::translate("cwBackups", "cannot write %1").arg(sourceFile);
 
     const QString stamp = now.toUTC().toString(timeFormat);
     QString copy = fileFolder + u'/' + stamp + suffix;
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = fileFolder + u'/' + stamp + u'-' + QString::number(n) + suffix;
     if (!writePrivateFile(copy, bytes, QIODevice::NewOnly))
-        return QStringLiteral("cannot copy %1 to %2").arg(path, copy);
+        return QCoreApplication::translate("cwBackups", "cannot copy %1 to %2").arg(path, copy);
     prune(fileFolder, now);
     return QString();
 }

@@ -20,7 +20,7 @@
 
 namespace {
 const int settleMilliseconds = 300;
-const char* const changedTitle = "File Changed";
+const char* const changedTitle = QT_TRANSLATE_NOOP("cwDocumentKeeper", "File Changed");
 }  // namespace
 
 cwDocumentKeeper::cwDocumentKeeper(MyDataSource& controller, const cwBackups& backups)

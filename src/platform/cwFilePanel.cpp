@@ -47,7 +47,7 @@ void cwFileChooser::accept()
     }
     if (chosen.exists()
         && QMessageBox::warning(this, windowTitle(),
-                                tr("%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
+                                QCoreApplication::translate("cwFileChooser", "%1 already exists.\nDo you want to replace it?").arg(chosen.fileName()),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;
