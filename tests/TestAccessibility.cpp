@@ -49,9 +49,9 @@ struct Window
         food["mar"].append(cwEntry("4", "150.00", "Market", "", " "));
         source.updateView();
     }
-    void showRegisterAtMarch()
+    void showRegisterAt(int month)
     {
-        source.getCheckView()->openNextAt(2);
+        source.getCheckView()->openNextAt(month);
         tabs()->setCurrentIndex(1);
     }
     QWidget* window() { return source.getMainWindow(); }
@@ -290,7 +290,7 @@ void TestAccessibility::cellsSayRowColumnAndFigure()
     QFETCH(QString, warning);
     Window main(envelopes);
     if (table == "registerTable")
-        main.showRegisterAtMarch();
+        main.showRegisterAt(2);
     cwTableView* view = main.table(qPrintable(table));
     if (row < 0) {
         QCOMPARE(header(view, Qt::Horizontal, view->columnWithIdentifier(column)), spoken);
@@ -317,21 +317,22 @@ void TestAccessibility::cellsSayRowColumnAndFigure()
 
 void TestAccessibility::tabReachesEveryControlVisibly_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::newRow("budget") << 0;
-    QTest::newRow("register") << 1;
+    QTest::addColumn<int>("month");  // the register's, -1 for the budget table
+    QTest::newRow("budget") << -1;
+    QTest::newRow("register") << 2;
+    QTest::newRow("register without entries") << 4;
 }
 
 void TestAccessibility::tabReachesEveryControlVisibly()
 {
-    QFETCH(int, tab);
+    QFETCH(int, month);
     Window main(false);
     QWidget* window = main.window();
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    if (tab == 1)
-        main.showRegisterAtMarch();
+    if (month >= 0)
+        main.showRegisterAt(month);
     // The style marks the keyboard's place once the keyboard has moved it: Tab there and back.
     QWidget* first = main.tabs()->tabBar();
     first->setFocus(Qt::TabFocusReason);

@@ -44,7 +44,7 @@ QString budgetColumnSpokenTitle(const QString& columnId)
         return QCoreApplication::translate("cwBudgetCellSpeech", "Category");
     if (columnId == cwColumnIds::average)
         return QCoreApplication::translate("cwBudgetCellSpeech", "Average");
-    return cwMonths::fullName(columnId);
+    return cwMonths::displayName(columnId);
 }
 
 QString budgetCellSpokenText(int row, const QString& columnId, const QString& shownName, const QString& shown,

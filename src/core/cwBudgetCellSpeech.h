@@ -11,7 +11,7 @@
 
 // The row's name as spoken: the name the table shows, the separator called so.
 QString budgetRowSpokenName(int row, const QString& shownName);
-// The column's title as spoken: the month's full name, "Category", "Average".
+// The column's title as spoken: the month's full name in the language shown, "Category", "Average".
 QString budgetColumnSpokenTitle(const QString& columnId);
 // "Groceries, March: -20, 20 over budget": the row, the column, the figure shown and what a
 // figure below zero means. The category column says the row's name alone.
