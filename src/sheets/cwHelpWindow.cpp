@@ -15,6 +15,7 @@ cwHelpWindow::cwHelpWindow()
     _window->setWindowTitle(QStringLiteral("Coinwick Help"));
     _window->resize(640, 720);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, _window);
+    _browser->setAccessibleName(tr("Help page"));
     auto* layout = new QVBoxLayout(_window);
     layout->addWidget(_browser);
     layout->addWidget(buttons);
@@ -22,7 +23,6 @@ cwHelpWindow::cwHelpWindow()
     // Escape and Ctrl+W close it wherever the desktop has another key for closing, too.
     closeWithWindowKeys(_window);
     _browser->setOpenExternalLinks(true);
-    _browser->setAccessibleName(tr("Help page"));
     // The page is installed with the program, in its resource folder.
     const QString page = cwBundle::resourcePath() + QStringLiteral("/help/coinwick.html");
     if (QFileInfo::exists(page))
