@@ -11,6 +11,7 @@
 #include "budget/cwCategoryEditWinCtrl.h"
 #include "budget/MyDataSource.h"
 #include "envelopes/cwEnvelopeCommands.h"
+#include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
@@ -286,9 +287,13 @@ void TestRegisterView::remainingIsRedWhenNegative()
     _register->setTotal("100", remaining);
     QCOMPARE(_ui->registerRemainAmount->text(), remaining);
     const QColor shown = _ui->registerRemainAmount->palette().color(QPalette::WindowText);
-    QCOMPARE(shown == QColor(Qt::red), red);
+    QCOMPARE(shown == negativeAmountColor(), red);
     if (!red)
         QCOMPARE(shown, _ui->registerRemainTitle->palette().color(QPalette::WindowText));
+    // The red is not the only mark: the hint and a screen reader say it in words.
+    const QString warning = red ? "Over budget by " + remaining.mid(1) + "." : QString();
+    QCOMPARE(_ui->registerRemainAmount->toolTip(), warning);
+    QCOMPARE(_ui->registerRemainAmount->accessibleDescription(), warning);
 }
 
 void TestRegisterView::deleteAndCarryOver()

@@ -53,6 +53,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Each category&apos;s envelope for the month.</source>
+        <translation>Der Umschlag jeder Kategorie für den Monat.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -235,6 +239,42 @@
     <message>
         <source>&amp;Envelopes…</source>
         <translation>&amp;Umschläge…</translation>
+    </message>
+    <message>
+        <source>Budget and register</source>
+        <translation>Budget und Kassenbuch</translation>
+    </message>
+    <message>
+        <source>Budget table</source>
+        <translation>Budgettabelle</translation>
+    </message>
+    <message>
+        <source>The budget and what remains of it by month, then each category by month.</source>
+        <translation>Das Budget und was davon übrig ist, nach Monaten, dann jede Kategorie nach Monaten.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected category and all its entries.</source>
+        <translation>Löscht die ausgewählte Kategorie mit allen ihren Buchungen.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Kassenbuch</translation>
+    </message>
+    <message>
+        <source>The entries of the month shown.</source>
+        <translation>Die Buchungen des angezeigten Monats.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +667,21 @@ Was aus der Kopie des Repositorys kam:</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Sync with</source>
+        <translation>Synchronisieren mit</translation>
+    </message>
+    <message>
+        <source>The program that keeps the data file&apos;s folder in sync.</source>
+        <translation>Das Programm, das den Ordner der Datendatei synchron hält.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -744,6 +799,54 @@ Was aus der Kopie des Repositorys kam:</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Income by month</source>
+        <translation>Einnahmen nach Monaten</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -881,6 +984,58 @@ Gültige Beispiele: 1, 24, 31 usw.</translation>
     <message>
         <source>What is left in the %1 envelope each month. Type to rename it.</source>
         <translation>Was jeden Monat im Umschlag %1 übrig ist. Tippen Sie, um die Kategorie umzubenennen.</translation>
+    </message>
+</context>
+<context>
+    <name>cwBudgetCellSpeech</name>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A budget table&apos;s cell: the row&apos;s name, the column&apos;s title, the figure.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 over budget</source>
+        <translation>%1, %2 über dem Budget</translation>
+    </message>
+    <message>
+        <source>%1, %2 over budget on average</source>
+        <translation>%1, im Durchschnitt %2 über dem Budget</translation>
+    </message>
+    <message>
+        <source>%1, below zero</source>
+        <translation>%1, unter null</translation>
+    </message>
+    <message>
+        <source>Over budget by %1.</source>
+        <translation>%1 über dem Budget.</translation>
+    </message>
+    <message>
+        <source>Over budget by %1 on average.</source>
+        <translation>Im Durchschnitt %1 über dem Budget.</translation>
+    </message>
+    <message>
+        <source>Below zero.</source>
+        <translation>Unter null.</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1223,10 @@ Ihre Änderungen gehen verloren.</translation>
         <source>&amp;Sort By</source>
         <translation>&amp;Sortieren nach</translation>
     </message>
+    <message>
+        <source>Over budget by %1.</source>
+        <translation>%1 über dem Budget.</translation>
+    </message>
 </context>
 <context>
     <name>cwCheckViewData</name>
@@ -1166,6 +1325,14 @@ Ihre Änderungen gehen verloren.</translation>
     <message>
         <source>Carry Over</source>
         <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Buchung %1</translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation>Abgeglichen</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2175,18 @@ wählen Sie eine andere.</translation>
         <source>%1 entries, total %2</source>
         <translation>%1 Buchungen, Summe %2</translation>
     </message>
+    <message>
+        <source>Find entries</source>
+        <translation>Buchungen suchen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Found entries</source>
+        <translation>Gefundene Buchungen</translation>
+    </message>
 </context>
 <context>
     <name>cwFindQuery</name>
@@ -2082,6 +2261,10 @@ Open a year you keep, start a new one, or look around the example year.</source>
     <message>
         <source>The help page %1 is missing: Coinwick is not installed completely.</source>
         <translation>Die Hilfeseite %1 fehlt: Coinwick ist nicht vollständig installiert.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +3511,30 @@ Entfernen Sie ihn oder machen Sie ihn mit Modus 0700 zu Ihrem.</translation>
 </source>
         <translation>ihre: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>cwTableAdapter</name>
+    <message>
+        <source>checked</source>
+        <translation>angehakt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht angehakt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A table cell as a screen reader says it: the row&apos;s name, the column&apos;s title, the cell&apos;s text.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "core/cwBudgetCellHint.h"
 #include "core/cwFiledEntry.h"
 #include "core/cwRecords.h"
 #include "core/cwYear.h"
@@ -198,6 +199,10 @@ public:
     bool shouldSelectRow(int row) override;
     QString toolTipForTableColumn(const QString& column, int row) override;  // what the cell is, in this mode
     bool showsNegativeAmount(const QString& column, int row) override;
+    // What a screen reader says of the cells, rows and columns (budget/MyDataSourceAccessibility.cpp).
+    QString accessibleTextForTableColumn(const QString& column, int row) override;
+    QString accessibleNameForRow(int row) override;
+    QString accessibleTitleForTableColumn(const QString& column) override;
     bool writeRowsWithIndexes(const QList<int>& rows, QMimeData* pasteboard) override;
     Qt::DropActions validateDrop(const QMimeData* info, int proposedRow, DropOperation operation) override;
     bool acceptDrop(const QMimeData* info, int row, DropOperation operation) override;
@@ -276,6 +281,7 @@ private:
     cwNotifyWinCtrl* _dynamicAlertSheet = nullptr;  // made at the first alert with a window
 
     // ---- budget table state ----
+    cwBudgetMode budgetMode() const;  // how the table works its figures out
     QSet<QString> _reportedBadValues;  // stored values already reported as not a number
     int _badValuesToReport = 0;        // found while drawing, reported once the drawing is done
     void reportBadValues();

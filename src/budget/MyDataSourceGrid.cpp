@@ -4,6 +4,7 @@
 #include <QMimeData>
 
 #include "core/cwBudgetCellHint.h"
+#include "core/cwBudgetCellSpeech.h"
 #include "core/cwBudgetCellText.h"
 #include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
@@ -142,15 +143,23 @@ bool MyDataSource::shouldSelectRow(int row)
     return row != 1 && row != 2;
 }
 
+cwBudgetMode MyDataSource::budgetMode() const
+{
+    return !_year.isEnvelopeEnabled()    ? cwBudgetMode::Standard
+           : _year.carriesEnvelopesOver() ? cwBudgetMode::CarriedEnvelopes
+                                          : cwBudgetMode::Envelopes;
+}
+
 QString MyDataSource::toolTipForTableColumn(const QString& column, int row)
 {
     if (row < 0 || row >= _year.getCatArray().size())
         return QString();
-    const cwBudgetMode mode = !_year.isEnvelopeEnabled()    ? cwBudgetMode::Standard
-                              : _year.carriesEnvelopesOver() ? cwBudgetMode::CarriedEnvelopes
-                                                             : cwBudgetMode::Envelopes;
     const int activeMonths = column == cwColumnIds::average ? _year.activeMonthCount() : 0;
-    return budgetCellHint(row, column, _year.getCatArray()[row].desc, mode, activeMonths);
+    const QString hint = budgetCellHint(row, column, _year.getCatArray()[row].desc, budgetMode(), activeMonths);
+    // A figure in red says in words what the red means.
+    const QString shown = budgetCellText(row, column, _year.getCatArray()[row].value(column));
+    const QString warning = budgetFigureWarning(row, column, shown, budgetMode());
+    return warning.isEmpty() ? hint : hint + u'\n' + warning;
 }
 
 bool MyDataSource::showsNegativeAmount(const QString& column, int row)

@@ -58,6 +58,11 @@ int cwEnvelopeWinController::numberOfRowsInTableView()
     return _catKeys.size();
 }
 
+QString cwEnvelopeWinController::accessibleNameForRow(int row)
+{
+    return _catKeys.value(row);
+}
+
 QVariant cwEnvelopeWinController::objectValueForTableColumn(const QString& column, int row)
 {
     const QString category = _catKeys.value(row);

@@ -33,6 +33,7 @@ public:
     QVariant objectValueForTableColumn(const QString& column, int row) override;
     void setObjectValue(const QVariant& value, const QString& column, int row) override;
     bool shouldEditTableColumn(const QString& column, int row) override;
+    QString accessibleNameForRow(int row) override;  // the category, for a screen reader
 
 public slots:
     void closePressed();

@@ -18,6 +18,7 @@
 #include "datafile/cwURLFormat.h"
 #include "exchange/cwStatementFile.h"
 #include "core/cwTableColumn.h"
+#include "platform/cwColors.h"
 #include "platform/cwOpenPanel.h"
 #include "platform/cwTableView.h"
 
@@ -492,7 +493,8 @@ void cwImportSheet::showState()
 {
     if (!_statement.ok()) {
         _summary->setText(_statement.error);
-        _summary->setStyleSheet(QStringLiteral("color: palette(bright-text); background: #b00020; padding: 3px;"));
+        _summary->setStyleSheet(QStringLiteral("color: palette(bright-text); background: %1; padding: 3px;")
+                                    .arg(errorBannerColor().name()));
         _importButton->setEnabled(false);
         return;
     }

@@ -14,6 +14,7 @@
 #include "budget/MyDataSource.h"
 #include "budget/cwMainWindow.h"
 #include "core/cwYear.h"
+#include "platform/cwColors.h"
 #include "platform/cwTableView.h"
 #include "register/cwCheckViewCtrl.h"
 #include "register/cwCheckViewData.h"
@@ -63,6 +64,11 @@ cwFindPanel::cwFindPanel(MyDataSource& controller, QWidget* parent)
     // The register below keeps most of the window.
     _results->setMinimumHeight(120);
     _results->setMaximumHeight(220);
+    // Named for a screen reader, the field's own clear button too.
+    _query->setAccessibleName(tr("Find entries"));
+    for (QToolButton* clear : _query->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear"));
+    _results->setAccessibleName(tr("Found entries"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Find:"), this));
@@ -163,7 +169,7 @@ void cwFindPanel::search()
     _results->reloadData();
     if (!query.isValid()) {
         _summary->setText(query.errorMessage());
-        _summary->setStyleSheet(QStringLiteral("color: #c00000"));
+        _summary->setStyleSheet(QStringLiteral("color: %1").arg(errorTextColor().name()));
     } else {
         const QString total = index().total(_found).stringValue();
         _summary->setText(_found.size() == 1 ? tr("1 entry, total %1").arg(total)

@@ -21,6 +21,7 @@
 #include "core/cwYear.h"
 #include "core/cwYearComparison.h"
 #include "overview/cwOverviewFigures.h"
+#include "platform/cwColors.h"
 
 namespace {
 // The charts' texts, in the language the program speaks.
@@ -90,7 +91,7 @@ QChart* monthsChart(const cwYear& year)
         line->append(month, double(figures.runningRemainder[month]));
     line->setPointsVisible(true);
     // A colour of its own: the bars take the theme's first colours.
-    line->setPen(QPen(QColor(0xd9, 0x5f, 0x02), 2.5));
+    line->setPen(QPen(chartLineColor(), 2.5));
     chart->addSeries(line);
 
     auto* months = new QBarCategoryAxis;

@@ -9,5 +9,6 @@ bool isNegativeAmount(const QString& amount)
 
 QColor negativeAmountColor()
 {
-    return QColor(Qt::red);
+    // A dark red: legible on the table's rows, plain and alternate, and on the window.
+    return QColor(0xc0, 0x00, 0x00);
 }

@@ -117,6 +117,12 @@ QVariant cwTableAdapter::data(const QModelIndex& index, int role) const
         return {};
     const QString column = _table->columnIdentifier(index.column());
     const bool checkBox = _table->cellKind(index.column()) == cwTableView::CellKind::CheckBox;
+    if (role == Qt::AccessibleTextRole)
+        return accessibleText(index);
+    if (role == Qt::AccessibleDescriptionRole) {
+        const QString tip = _source->toolTipForTableColumn(column, index.row());
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     if (checkBox) {
         if (role != Qt::CheckStateRole)
             return {};
@@ -158,12 +164,49 @@ bool cwTableAdapter::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
+QString cwTableAdapter::accessibleText(const QModelIndex& index) const
+{
+    const QString column = _table->columnIdentifier(index.column());
+    const QString text = _source->accessibleTextForTableColumn(column, index.row());
+    if (!text.isEmpty())
+        return text;
+    QString value;
+    if (_table->cellKind(index.column()) == cwTableView::CellKind::CheckBox)
+        value = _source->objectValueForTableColumn(column, index.row()).toInt() != 0 ? tr("checked")
+                                                                                      : tr("not checked");
+    else
+        value = _source->objectValueForTableColumn(column, index.row()).toString();
+    if (value.isEmpty())
+        value = tr("blank");
+    //: A table cell as a screen reader says it: the row's name, the column's title, the cell's text.
+    return tr("%1, %2: %3").arg(accessibleRowName(index.row()), accessibleColumnTitle(index.column()), value);
+}
+
+QString cwTableAdapter::accessibleRowName(int row) const
+{
+    const QString name = _source->accessibleNameForRow(row);
+    return name.isEmpty() ? tr("Row %1").arg(row + 1) : name;
+}
+
+QString cwTableAdapter::accessibleColumnTitle(int column) const
+{
+    const QString title = _source ? _source->accessibleTitleForTableColumn(_table->columnIdentifier(column))
+                                  : QString();
+    return title.isEmpty() ? _table->columnTitle(column) : title;
+}
+
 QVariant cwTableAdapter::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The rows' header is hidden, but a screen reader names the rows by it.
+    if (orientation == Qt::Vertical && role == Qt::AccessibleTextRole && _source && section >= 0
+        && section < rowCount())
+        return accessibleRowName(section);
     if (orientation != Qt::Horizontal || section < 0 || section >= _table->numberOfColumns())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return _table->columnTitle(section);
+    if (role == Qt::AccessibleTextRole)
+        return accessibleColumnTitle(section);
     if (role == Qt::TextAlignmentRole)
         return QVariant(_table->columnAlignment(section) | Qt::AlignVCenter);
     return {};

@@ -46,6 +46,10 @@ public:
                       const QModelIndex& parent) override;
 
 private:
+    // What a screen reader says of a cell, a row and a column, from the source where it says it.
+    QString accessibleText(const QModelIndex& index) const;
+    QString accessibleRowName(int row) const;
+    QString accessibleColumnTitle(int column) const;
     // Qt names a drop by a gap row or by the item under the cursor; the source wants a row
     // and whether the drop is onto it or above it.
     void dropPlace(int row, const QModelIndex& parent, int* place, int* operation) const;

@@ -18,6 +18,21 @@ bool cwTableDataSource::showsNegativeAmount(const QString&, int)
     return false;
 }
 
+QString cwTableDataSource::accessibleTextForTableColumn(const QString&, int)
+{
+    return QString();
+}
+
+QString cwTableDataSource::accessibleNameForRow(int)
+{
+    return QString();
+}
+
+QString cwTableDataSource::accessibleTitleForTableColumn(const QString&)
+{
+    return QString();
+}
+
 bool cwTableDataSource::shouldEditTableColumn(const QString&, int)
 {
     return true;

@@ -30,6 +30,14 @@ public:
     // Whether the cell shows an amount below zero, drawn in the colour of negative amounts.
     virtual bool showsNegativeAmount(const QString& column, int row);
 
+    // What a screen reader says of the cell; "" lets the table say the row's name, the column's
+    // title and the text the cell shows.
+    virtual QString accessibleTextForTableColumn(const QString& column, int row);
+    // The row's name and the column's title as a screen reader says them; "" for "Row 4" and
+    // the title the header shows.
+    virtual QString accessibleNameForRow(int row);
+    virtual QString accessibleTitleForTableColumn(const QString& column);
+
     // Asked when the user starts an edit of a cell (a double click, a key, a check box click).
     virtual bool shouldEditTableColumn(const QString& column, int row);
     // Asked when the user clicks or keys a row into the selection.

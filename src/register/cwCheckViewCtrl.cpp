@@ -123,6 +123,11 @@ void cwCheckViewCtrl::setTotal(const QString& total, const QString& remaining)
     palette.setColor(QPalette::WindowText, isNegativeAmount(remaining) ? negativeAmountColor()
                                                                        : _remainTitle->palette().color(QPalette::WindowText));
     _remainAmount->setPalette(palette);
+    // Red is not the only mark of a month over budget: the hint and a screen reader say it too.
+    const QString warning = isNegativeAmount(remaining) ? tr("Over budget by %1.").arg(remaining.trimmed().mid(1))
+                                                        : QString();
+    _remainAmount->setToolTip(warning);
+    _remainAmount->setAccessibleDescription(warning);
 }
 
 void cwCheckViewCtrl::initView()

@@ -61,6 +61,10 @@ public:
     QVariant objectValueForTableColumn(const QString& column, int row) override;
     void setObjectValue(const QVariant& value, const QString& column, int row) override;
     bool shouldSelectTableColumn(const QString& column) override;  // the view controller decides
+    // A row is named by its entry's description for a screen reader; the R column is said in
+    // full (register/cwCheckViewDataAccessibility.cpp).
+    QString accessibleNameForRow(int row) override;
+    QString accessibleTitleForTableColumn(const QString& column) override;
 
     QString getDataForColumnIndex(int position, int row);
     QRect rectOfTableColumn(int position) const;

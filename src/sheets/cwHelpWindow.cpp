@@ -16,6 +16,7 @@ cwHelpWindow::cwHelpWindow()
     _window->setWindowTitle(tr("Coinwick Help"));
     _window->resize(640, 720);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, _window);
+    _browser->setAccessibleName(tr("Help page"));
     auto* layout = new QVBoxLayout(_window);
     layout->addWidget(_browser);
     layout->addWidget(buttons);

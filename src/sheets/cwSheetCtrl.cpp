@@ -1,5 +1,6 @@
 #include "sheets/cwSheetCtrl.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 
@@ -31,8 +32,12 @@ void cwSheetCtrl::openModalSheet(QWidget* parent)
         const QRect area = parentWindow->geometry();
         _myCustomSheet->move(area.x() + (area.width() - _myCustomSheet->width()) / 2, area.y());
     }
+    nameForAssistiveTechnology();
     _myCustomSheet->show();
     _myCustomSheet->activateWindow();
+    // A screen reader reads the sheet out as it comes, as it would an alert.
+    QAccessibleEvent shown(_myCustomSheet, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
 
     _loop.run();
 
@@ -75,4 +80,13 @@ QLabel* cwSheetCtrl::makeTitleLabel(const QString& title)
     bold.setBold(true);
     label->setFont(bold);
     return label;
+}
+
+void cwSheetCtrl::nameForAssistiveTechnology()
+{
+    const auto* title = _myCustomSheet->findChild<QLabel*>(QStringLiteral("_windowTitle"));
+    const auto* message = _myCustomSheet->findChild<QLabel*>(QStringLiteral("_windowMessage"));
+    _myCustomSheet->setAccessibleName(title && !title->text().isEmpty() ? title->text()
+                                                                        : _myCustomSheet->windowTitle());
+    _myCustomSheet->setAccessibleDescription(message ? message->text() : QString());
 }

@@ -38,6 +38,10 @@ protected:
     QDialog* _myCustomSheet;
 
 private:
+    // A screen reader names the sheet by its heading (the label "_windowTitle", else the window's
+    // title) and reads its message (the label "_windowMessage") as the sheet's description.
+    void nameForAssistiveTechnology();
+
     cwModalLoop _loop;
     QPointer<QDialog> _sheetAlive;  // the sheet goes with its parent window when that closes first
 };
