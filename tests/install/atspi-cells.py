@@ -52,17 +52,23 @@ def find_in_program(pyatspi, matches):
     return None
 
 
+# The names the program gives, in English and in German (run with LANGUAGE=de to hear the German).
+TABLE_NAMES = {"Budget table", "Budgettabelle"}
+SHEET_NAMES = {"About Coinwick", "Über Coinwick"}
+CLOSE_NAMES = {"Close", "Schließen"}
+
+
 def find_table(pyatspi):
-    return find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == "Budget table")
+    return find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name in TABLE_NAMES)
 
 
 def close_first_start_sheet(pyatspi):
     # A first start shows the About sheet over the window, and reads the year once it is closed:
     # its Close button is pressed as a screen reader's user presses it.
-    sheet = find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "About Coinwick")
+    sheet = find_in_program(pyatspi, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name in SHEET_NAMES)
     if sheet is None:
         return False
-    close = find(sheet, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close")
+    close = find(sheet, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name in CLOSE_NAMES)
     if close is None:
         return False
     print("sheet: %s, pressing %s" % (sheet.name, close.name))
