@@ -14,12 +14,18 @@
 #include "budget/MyDataSource.h"
 #include "budget/cwCategoryEditWinCtrl.h"
 #include "envelopes/cwEnvelopeWinController.h"
+#include "exchange/cwImportSheet.h"
+#include "overview/cwNewYearSheet.h"
+#include "overview/cwOverviewWindow.h"
 #include "platform/cwColors.h"
 #include "platform/cwNegativeAmount.h"
 #include "platform/cwTableView.h"
+#include "planning/cwFillSheet.h"
+#include "planning/cwRepeatSheet.h"
 #include "platform/cwUserDefaults.h"
 #include "register/cwCheckViewCtrl.h"
 #include "sheets/cwAboutWinCtrl.h"
+#include "sheets/cwChoiceSheet.h"
 #include "sheets/cwHelpWindow.h"
 #include "sheets/cwNotifyWinCtrl.h"
 #include "sheets/cwPrefWindowCtrl.h"
@@ -195,7 +201,8 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<QString>("window");
     for (const char* window : {"main window", "envelope mode", "preferences", "notice", "about", "worksheet",
-                               "envelopes", "categories", "help", "progress"})
+                               "envelopes", "categories", "help", "progress", "overview", "fill budgets",
+                               "repeat entry", "new year", "import statement", "choice"})
         QTest::newRow(window) << QString(window);
 }
 
@@ -241,6 +248,30 @@ void TestAccessibility::everyControlIsNamed()
         auto* progress = new cwProgressWinController;
         controller.reset(progress);
         root = progress->window();
+    } else if (window == "overview") {
+        auto* overview = new cwOverviewWindow(main.source);
+        controller.reset(overview);
+        root = overview;
+    } else if (window == "fill budgets") {
+        auto* sheet = new cwFillSheet;
+        controller.reset(sheet);
+        root = sheet->sheetWindow();
+    } else if (window == "repeat entry") {
+        auto* sheet = new cwRepeatSheet;
+        controller.reset(sheet);
+        root = sheet->sheetWindow();
+    } else if (window == "new year") {
+        auto* sheet = new cwNewYearSheet;
+        controller.reset(sheet);
+        root = sheet->sheetWindow();
+    } else if (window == "import statement") {
+        auto* sheet = new cwImportSheet;
+        controller.reset(sheet);
+        root = sheet->sheetWindow();
+    } else if (window == "choice") {
+        auto* sheet = new cwChoiceSheet;
+        controller.reset(sheet);
+        root = sheet->sheetWindow();
     }
     QStringList unnamed;
     collectUnnamed(QAccessible::queryAccessibleInterface(root), nullptr, window, &unnamed);

@@ -2077,6 +2077,18 @@ choose another one.</source>
         <translation>Die Datei des Vorjahres muss eine andere sein als die dieses Jahres:
 wählen Sie eine andere.</translation>
     </message>
+    <message>
+        <source>Fill from</source>
+        <translation>Füllen aus</translation>
+    </message>
+    <message>
+        <source>Categories to fill</source>
+        <translation>Zu füllende Kategorien</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>cwFindCommand</name>
@@ -2687,6 +2699,10 @@ CSV-Optionen (was nicht angegeben ist, wird aus dem Auszug ermittelt):
         <source> %1 without a category: choose one.</source>
         <translation> %1 ohne Kategorie: Wählen Sie eine.</translation>
     </message>
+    <message>
+        <source>Statement rows</source>
+        <translation>Zeilen des Kontoauszugs</translation>
+    </message>
 </context>
 <context>
     <name>cwMergeCommand</name>
@@ -2921,6 +2937,10 @@ wählen Sie einen anderen Namen.</translation>
         <source>Copied %1 entries into January</source>
         <translation>%1 Buchungen in den Januar kopiert</translation>
     </message>
+    <message>
+        <source>Carry repeating entries</source>
+        <translation>Wiederkehrende Buchungen übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>cwOfxReader</name>
@@ -3088,6 +3108,18 @@ wählen Sie einen anderen Namen.</translation>
     <message>
         <source>WARNING</source>
         <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>Chart of the months</source>
+        <translation>Diagramm der Monate</translation>
+    </message>
+    <message>
+        <source>Chart of the categories</source>
+        <translation>Diagramm der Kategorien</translation>
+    </message>
+    <message>
+        <source>Overview pages</source>
+        <translation>Seiten der Übersicht</translation>
     </message>
 </context>
 <context>
@@ -3345,6 +3377,10 @@ wählen Sie einen anderen Namen.</translation>
     <message>
         <source>Added %1 entries</source>
         <translation>%1 Buchungen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Weeks between copies</source>
+        <translation>Wochen zwischen den Kopien</translation>
     </message>
 </context>
 <context>
@@ -3808,6 +3844,14 @@ Das Jahr zeigt, was gelesen werden konnte; beim Speichern wird die Datei durch d
     <message>
         <source>All categories</source>
         <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Chart of the years</source>
+        <translation>Diagramm der Jahre</translation>
+    </message>
+    <message>
+        <source>Years compared</source>
+        <translation>Verglichene Jahre</translation>
     </message>
 </context>
 <context>

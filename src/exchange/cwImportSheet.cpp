@@ -109,6 +109,7 @@ cwImportSheet::cwImportSheet()
     _year->setObjectName(QStringLiteral("_year"));
     _year->setRange(1900, 2999);
     _rows->setObjectName(QStringLiteral("_rows"));
+    _rows->setAccessibleName(tr("Statement rows"));
     _summary->setObjectName(QStringLiteral("_summary"));
     _summary->setWordWrap(true);
     _importButton->setObjectName(QStringLiteral("_importButton"));
@@ -156,10 +157,14 @@ cwImportSheet::cwImportSheet()
     csv->addRow(QString(), numbers);
 
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(tr("Import the year:"), _myCustomSheet));
+    auto* yearLabel = new QLabel(tr("Import the year:"), _myCustomSheet);
+    yearLabel->setBuddy(_year);
+    auto* fallbackLabel = new QLabel(tr("Category of rows without one:"), _myCustomSheet);
+    fallbackLabel->setBuddy(_fallbackCategory);
+    choices->addWidget(yearLabel);
     choices->addWidget(_year);
     choices->addSpacing(24);
-    choices->addWidget(new QLabel(tr("Category of rows without one:"), _myCustomSheet));
+    choices->addWidget(fallbackLabel);
     choices->addWidget(_fallbackCategory);
     choices->addStretch();
 

@@ -32,6 +32,7 @@ cwNewYearSheet::cwNewYearSheet()
     message->setObjectName(QStringLiteral("_windowMessage"));
     _carryUnreconciled->setObjectName(QStringLiteral("_carryUnreconciled"));
     _carryRepeating->setObjectName(QStringLiteral("_carryRepeating"));
+    _carryRepeating->setAccessibleName(tr("Carry repeating entries"));
     _addLeftOvers->setObjectName(QStringLiteral("_addLeftOvers"));
 
     auto* cancel = new QPushButton(tr("Cancel"), _myCustomSheet);

@@ -26,9 +26,12 @@
 #include "sheets/cwCloseKeys.h"
 
 namespace {
-QChartView* newChartView(QWidget* parent)
+QChartView* newChartView(QWidget* parent, const QString& name)
 {
     auto* view = new QChartView(parent);
+    // The chart is drawn in the view's viewport, which the keyboard reaches: both go by its name.
+    view->setAccessibleName(name);
+    view->viewport()->setAccessibleName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(400, 280);
     return view;
@@ -47,14 +50,15 @@ cwOverviewWindow::cwOverviewWindow(MyDataSource& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       _model(model),
       _tabs(new QTabWidget(this)),
-      _monthsView(newChartView(this)),
-      _categoriesView(newChartView(this)),
+      _monthsView(newChartView(this, tr("Chart of the months"))),
+      _categoriesView(newChartView(this, tr("Chart of the categories"))),
       _period(new QComboBox(this)),
       _yearsPage(new cwYearsPage(model, this)),
       _refreshSoon(new QTimer(this))
 {
     setWindowTitle(tr("Year Overview"));
     setObjectName(QStringLiteral("yearOverview"));
+    _tabs->setAccessibleName(tr("Overview pages"));
 
     auto* categoriesPage = new QWidget(this);
     auto* categoriesLayout = new QVBoxLayout(categoriesPage);

@@ -71,6 +71,8 @@ cwYearsPage::cwYearsPage(MyDataSource& model, QWidget* parent)
     row->addWidget(remove);
 
     _chartView->setRenderHint(QPainter::Antialiasing);
+    _chartView->setAccessibleName(tr("Chart of the years"));
+    _chartView->viewport()->setAccessibleName(_chartView->accessibleName());
     _chartView->setMinimumSize(400, 240);
 
     auto* layout = new QVBoxLayout(this);
@@ -144,6 +146,7 @@ void cwYearsPage::refresh()
         // Other years, other columns: a table made for them.
         auto* fresh = new cwTableView(this);
         fresh->setObjectName(QStringLiteral("yearsTable"));
+        fresh->setAccessibleName(tr("Years compared"));
         fresh->setMinimumHeight(140);
         for (int column = 0; column < _rows.first().size(); ++column)
             fresh->addTableColumn(QString::number(column), _rows.first()[column], column == 0 ? 160 : 90,

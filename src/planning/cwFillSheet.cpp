@@ -76,7 +76,9 @@ cwFillSheet::cwFillSheet()
     _windowMessage->setObjectName(QStringLiteral("_windowMessage"));
     _source->setObjectName(QStringLiteral("_source"));
     _amount->setObjectName(QStringLiteral("_amount"));
+    _source->setAccessibleName(tr("Fill from"));
     _amount->setPlaceholderText(tr("Amount"));
+    _amount->setAccessibleName(tr("Amount"));
     _rounding->setObjectName(QStringLiteral("_rounding"));
     _rounding->addItem(tr("To the cent"), -2);
     _rounding->addItem(tr("To 1"), 0);
@@ -88,10 +90,12 @@ cwFillSheet::cwFillSheet()
         _toMonth->addItem(cwMonths::displayName(month));
     }
     _categories->setObjectName(QStringLiteral("_categories"));
+    _categories->setAccessibleName(tr("Categories to fill"));
     _lastYearFile->setObjectName(QStringLiteral("_lastYearFile"));
     _lastYearFile->setWordWrap(true);
     _preview->setObjectName(QStringLiteral("_preview"));
     _preview->setReadOnly(true);
+    _preview->setAccessibleName(tr("Preview"));
     _preview->setMinimumSize(460, 180);
     _summary->setObjectName(QStringLiteral("_summary"));
 

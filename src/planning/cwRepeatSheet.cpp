@@ -52,6 +52,7 @@ cwRepeatSheet::cwRepeatSheet()
     _weeks->setRange(1, 52);
     _weeks->setValue(2);
     _weeks->setSuffix(tr(" weeks"));
+    _weeks->setAccessibleName(tr("Weeks between copies"));
     _until->setObjectName(QStringLiteral("_until"));
     _calendarYear->setObjectName(QStringLiteral("_calendarYear"));
     _calendarYear->setRange(1900, 2999);
