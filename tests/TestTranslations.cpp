@@ -234,7 +234,8 @@ void TestTranslations::savedYearIsTheSameInEveryLanguage()
         speakEnglish();
         saved[german] = readFile(file);
     }
-    QVERIFY(saved[0] != readFile(COINWICK_TEST_DATA "/groceries.txt"));
+    QVERIFY(saved[0].contains("Books & Papers"));
+    QVERIFY(saved[0].contains("New Category"));  // the name a new category is given, in every language
     QCOMPARE(saved[1], saved[0]);
 }
 
