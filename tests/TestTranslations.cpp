@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -13,6 +14,7 @@
 #include "platform/cwTableView.h"
 #include "platform/cwTranslations.h"
 #include "platform/cwUserDefaults.h"
+#include "sheets/cwHelpWindow.h"
 #include "support/cwRunCoinwick.h"
 #include "support/cwSheetAnswerer.h"
 #include "support/cwStartedProgram.h"
@@ -201,6 +203,15 @@ void TestTranslations::windowAndAlertsInGerman()
     QVERIFY(menus.size() >= 4);
     for (const char* english : {"&File", "&Edit", "&View", "&Help"})
         QVERIFY2(menus.contains(germanOf(english)), qPrintable(menus.join(' ')));
+
+    // The tables' titles and the help page are German too.
+    const QAbstractItemModel* budget = p.table()->model();
+    QCOMPARE(budget->headerData(p.table()->columnWithIdentifier("mar"), Qt::Horizontal).toString(), germanOf("Mar"));
+    const auto* entries = p.window()->findChild<cwTableView*>("registerTable");
+    QCOMPARE(entries->model()->headerData(entries->columnWithIdentifier("amount"), Qt::Horizontal).toString(),
+             germanOf("Amount"));
+    cwHelpWindow help;
+    QCOMPARE(help.browser()->source().fileName(), QString("coinwick_de.html"));
 
     // A budget typed with a decimal comma is refused, in German, and answered in German.
     const QString title = germanOf("Currency Conversion Error");
